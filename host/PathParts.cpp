@@ -1,0 +1,48 @@
+#include "PathParts.h"
+
+#include <cstring>
+
+namespace orvutil {
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+}  // namespace
+
+PathParts SplitPath(const char* path) {
+    const std::size_t length = std::strlen(path);
+    const char* end = path + length;
+    PathParts parts{};
+
+    const char* rest = path;
+    const bool hasDrive = length >= 2 && IsLetter(path[0]) && path[1] == ':';
+    parts.drive = Span{path, hasDrive ? 2u : 0u};
+    if (hasDrive) rest += 2;
+
+    const char* last = rest;  // start of the last component
+    for (const char* p = rest; p < end; ++p) {
+        if (IsSeparator(*p)) last = p + 1;
+    }
+    parts.dir = Span{rest, static_cast<std::size_t>(last - rest)};
+
+    const char* dot = nullptr;
+    for (const char* p = last; p < end; ++p) {
+        if (*p == '.') dot = p;
+    }
+    const char* stemEnd = dot != nullptr ? dot : end;
+    parts.fname = Span{last, static_cast<std::size_t>(stemEnd - last)};
+    parts.ext = Span{stemEnd, static_cast<std::size_t>(end - stemEnd)};
+    return parts;
+}
+
+void CopyPart(char* buffer, Span part, std::size_t size) {
+    if (buffer == nullptr) return;
+    const std::size_t kept = part.length < size ? part.length : size - 1;
+    std::memcpy(buffer, part.begin, kept);
+    buffer[kept] = '\0';
+}
+
+}  // namespace orvutil

@@ -1,0 +1,287 @@
+#include <cstring>
+
+#include "HostText.h"
+#include "OrvUtil.h"
+#include "Vantorel.h"
+
+namespace {
+
+constexpr std::uint32_t kOk = 0;
+constexpr std::uint32_t kNullOutput = 0xFFFFFFFE;
+constexpr std::uint32_t kNoBlock = 0xFFFFFFFD;
+constexpr std::uint32_t kOutputTooShort = 0xFFFFFFFC;
+
+constexpr char kUnnamedClip[CLIP_NAME_LEN + 1] = "????????";
+
+// The record is packed: its pointer fields are moved by value, never
+// through a char** that would be dereferenced misaligned.
+char* LoadField(char* const* field) {
+    char* value;
+    std::memcpy(&value, field, sizeof value);
+    return value;
+}
+
+void StoreField(char** field, char* value) { std::memcpy(field, &value, sizeof value); }
+
+// Gives a held text back to the host; the caller stores the null returned,
+// so the field never points at a released block.
+char* Released(char* text) {
+    if (text != nullptr) OrvFree(text);
+    return nullptr;
+}
+
+void CopyRecordNumbers(DCLIP& to, const DCLIP& from) {
+    to.dwClipIn = from.dwClipIn;
+    to.dwClipOut = from.dwClipOut;
+    to.dwClipStart = from.dwClipStart;
+    to.dwClipEnd = from.dwClipEnd;
+    to.dwClipAux = from.dwClipAux;
+    to.dwReserved = from.dwReserved;
+    to.dwVidChan = from.dwVidChan;
+    to.dwAudChan = from.dwAudChan;
+    to.dwInfChan = from.dwInfChan;
+}
+
+// Through the setters, so each text lands in a block of the clip's own.
+void CopyTexts(CClip& to, const DCLIP& from) {
+    to.SetClipName(from.pszClipName);
+    to.SetName(from.pszName);
+    to.SetReel(from.pszReel);
+    to.SetComment(from.pszComment);
+}
+
+}  // namespace
+
+CClip::CClip()
+    : pUserData(nullptr), dwChannel(0), dwSelect(0), pParent(nullptr), pNext(nullptr),
+      pPrev(nullptr) {
+    pszClipName = pszName = pszComment = pszReel = nullptr;
+    ClearClip();
+}
+
+CClip::CClip(const char* clipName) : CClip() { SetClipName(clipName); }
+
+CClip::CClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn, std::uint32_t clipStart,
+             std::uint32_t maxLen, const char* clipName, const char* name, void* userData,
+             std::uint32_t channel, const char* reel, const char* comment)
+    : CClip() {
+    InDur(in, dur);
+    dwClipIn = clipIn;
+    dwClipOut = clipIn + dur;
+    dwClipStart = clipStart;
+    dwClipEnd = clipStart + maxLen;
+    dwChannel = channel;
+    pUserData = userData;
+    SetClipName(clipName);
+    SetName(name);
+    SetReel(reel);
+    SetComment(comment);
+}
+
+// The range part is built from the source's range (without its effect) only
+// when this clip is the most-derived object; C++ skips it otherwise.
+CClip::CClip(const CClip& other)
+    : CTCRange(other.dwIn, other.dwDur), DCLIP(), pUserData(nullptr), dwChannel(0), dwSelect(0),
+      pParent(nullptr), pNext(nullptr), pPrev(nullptr) {
+    pszClipName = pszName = pszComment = pszReel = nullptr;
+    ClearClip();
+    SetClip(other);
+}
+
+CClip::CClip(CClip* other) : CClip() { SetClip(static_cast<const CClip*>(other)); }
+
+CClip::CClip(DCLIP* const record, std::uint32_t in) : CClip() {
+    SetClip(static_cast<const DCLIP*>(record));
+    InDur(in, dwClipOut - dwClipIn);
+}
+
+CClip::CClip(DCLIP* const record, std::uint32_t in, std::uint32_t channel, void* userData)
+    : CClip(record, in) {
+    dwChannel = channel;
+    pUserData = userData;
+}
+
+CClip::~CClip() {
+    pszClipName = Released(pszClipName);
+    pszName = Released(pszName);
+    pszReel = Released(pszReel);
+    pszComment = Released(pszComment);
+}
+
+CClip& CClip::operator=(const CClip& other) {
+    if (this != &other) SetClip(other);
+    return *this;
+}
+
+void CClip::SetClip(const CClip& other) {
+    CopyRecordNumbers(*this, other);
+    InDur(other.dwIn, other.dwDur);
+    CopyTexts(*this, other);
+    pUserData = other.pUserData;
+    dwChannel = other.dwChannel;
+    dwSelect = other.dwSelect;
+    llCreationTime = other.llCreationTime;
+}
+
+void CClip::SetClip(const CClip* other) {
+    CopyRecordNumbers(*this, *other);
+    InDur(other->dwIn, other->dwDur);
+    CopyTexts(*this, *other);
+    // SetEffect may cut the name it is given; the cut must land here, never
+    // on the source.
+    char name[EFFECT_NAME_SIZE + 1];
+    const std::size_t length = strnlen(other->szEffectName, EFFECT_NAME_SIZE);
+    std::memcpy(name, other->szEffectName, length);
+    name[length] = '\0';
+    SetEffect(other->dwEffectType, name, other->dwEffectLen);
+    pUserData = other->pUserData;
+    dwChannel = other->dwChannel;
+    llCreationTime = other->llCreationTime;
+}
+
+void CClip::SetClip(const DCLIP* record) {
+    CopyRecordNumbers(*this, *record);
+    InDur(0, dwClipOut - dwClipIn);
+    CopyTexts(*this, *record);
+    llCreationTime = record->llCreationTime;
+}
+
+void CClip::GetClip(DCLIP* record) {
+    CopyRecordNumbers(*record, *this);
+    record->pszClipName = pszClipName;
+    record->pszName = pszName;
+    record->pszReel = pszReel;
+    record->pszComment = pszComment;
+    record->llCreationTime = llCreationTime;
+}
+
+std::uint32_t CClip::SetCreationTime(std::int64_t t) {
+    llCreationTime = t;
+    return kOk;
+}
+
+void CClip::ClipInDur(std::uint32_t i, std::uint32_t d) {
+    dwClipIn = i;
+    dwClipOut = i + d;
+}
+
+void CClip::ClipInOut(std::uint32_t i, std::uint32_t o) {
+    dwClipIn = i;
+    dwClipOut = o;
+}
+
+void CClip::ClipOutDur(std::uint32_t o, std::uint32_t d) {
+    dwClipOut = o;
+    dwClipIn = o - d;
+}
+
+std::uint32_t CClip::Translate(std::uint32_t f) const {
+    const std::uint32_t position = f - dwIn;
+    if (position >= dwDur) return TC_NOT_IN_RANGE;
+    const std::uint32_t offset =
+        dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart;
+    return position + offset;
+}
+
+std::uint32_t CClip::SetClipName(const char* text) {
+    if (text == nullptr) return kOk;
+    if (pszClipName == nullptr) {
+        pszClipName = static_cast<char*>(OrvAlloc(CLIP_NAME_LEN + 1));
+        if (pszClipName == nullptr) return kNoBlock;
+    }
+    if (text[0] == '\0') {
+        std::memcpy(pszClipName, kUnnamedClip, sizeof kUnnamedClip);
+    } else {
+        strcpyClip(pszClipName, text);
+    }
+    return kOk;
+}
+
+std::uint32_t CClip::SetName(const char* text) {
+    char* field = pszName;
+    const std::uint32_t status = SetString(&field, text);
+    pszName = field;
+    return status;
+}
+
+std::uint32_t CClip::SetReel(const char* text) {
+    char* field = pszReel;
+    const std::uint32_t status = SetString(&field, text);
+    pszReel = field;
+    return status;
+}
+
+std::uint32_t CClip::SetComment(const char* text) {
+    char* field = pszComment;
+    const std::uint32_t status = SetString(&field, text);
+    pszComment = field;
+    return status;
+}
+
+std::uint32_t CClip::SetString(char** field, const char* text) {
+    char* held = LoadField(field);
+    // A text inside the held block is copied before the block goes.
+    const bool fromHeld =
+        held != nullptr && text != nullptr && vantorel::TextLiesIn(text, held);
+    if (held != nullptr && !fromHeld) {
+        OrvFree(held);
+        StoreField(field, nullptr);
+    }
+    char* copy = nullptr;
+    std::uint32_t status = kOk;
+    if (text != nullptr && text[0] != '\0') {
+        copy = vantorel::DuplicateText(text);
+        if (copy == nullptr) status = kNoBlock;
+    }
+    if (fromHeld) OrvFree(held);
+    StoreField(field, copy);
+    return status;
+}
+
+std::uint32_t CClip::ClipName(char* out, std::uint64_t length) {
+    return GetString(out, pszClipName, length);
+}
+
+std::uint32_t CClip::Name(char* out, std::uint64_t length) {
+    return GetString(out, pszName, length);
+}
+
+std::uint32_t CClip::Reel(char* out, std::uint64_t length) {
+    return GetString(out, pszReel, length);
+}
+
+std::uint32_t CClip::Comment(char* out, std::uint64_t length) {
+    return GetString(out, pszComment, length);
+}
+
+std::uint32_t CClip::GetString(char* out, const char* text, std::uint64_t length) {
+    if (out == nullptr) return kNullOutput;
+    out[0] = '\0';
+    if (text == nullptr || text[0] == '\0') return kOk;
+    const std::size_t textLength = std::strlen(text);
+    if (textLength > length) return kOutputTooShort;
+    // The first `length` bytes come back zeroed past the text's NUL.
+    std::memcpy(out, text, textLength + 1);
+    if (length > textLength + 1) {
+        std::memset(out + textLength + 1, 0, static_cast<std::size_t>(length - textLength - 1));
+    }
+    return kOk;
+}
+
+void CClip::ClearClip() {
+    dwClipIn = dwClipOut = dwClipStart = dwClipEnd = dwClipAux = 0;
+    dwReserved = dwVidChan = dwAudChan = dwInfChan = 0;
+    pszClipName = Released(pszClipName);
+    pszName = Released(pszName);
+    pszComment = Released(pszComment);
+    pszReel = Released(pszReel);
+    dwIn = 0;
+    dwDur = 0;
+    pUserData = nullptr;
+    dwChannel = 0;
+    dwSelect = 0;
+    llCreationTime = 0;
+    pParent = nullptr;
+    pNext = nullptr;
+    pPrev = nullptr;
+}

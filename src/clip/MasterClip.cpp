@@ -1,0 +1,94 @@
+#include "HostText.h"
+#include "OrvUtil.h"
+#include "Vantorel.h"
+
+namespace {
+
+void ReleaseChanNames(CMasterClip& clip) {
+    for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
+        if (clip.pChanName[i] != nullptr) {
+            OrvFree(clip.pChanName[i]);
+            clip.pChanName[i] = nullptr;
+        }
+    }
+}
+
+// Runs on empty tables: a refused block leaves its slot null.
+void CopyChannels(CMasterClip& to, const CMasterClip& from) {
+    for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
+        if (from.pChanName[i] != nullptr) to.pChanName[i] = vantorel::DuplicateText(from.pChanName[i]);
+        to.pChanUserData[i] = from.pChanUserData[i];
+    }
+}
+
+}  // namespace
+
+CMasterClip::CMasterClip() : CTCRange(), CClip() { CMASTERCLIP_ZEROCHANS(); }
+
+CMasterClip::CMasterClip(const char* clipName) : CTCRange(), CClip(clipName) {
+    CMASTERCLIP_ZEROCHANS();
+}
+
+CMasterClip::CMasterClip(const CClip* clip) : CTCRange(), CClip(*clip) { CMASTERCLIP_ZEROCHANS(); }
+
+CMasterClip::CMasterClip(const CMasterClip* other) : CTCRange(), CClip() {
+    CClip::SetClip(static_cast<const CClip*>(other));
+    CMASTERCLIP_ZEROCHANS();
+    CopyChannels(*this, *other);
+}
+
+CMasterClip::CMasterClip(const CMasterClip& other)
+    : CTCRange(), CClip(static_cast<const CClip&>(other)) {
+    CMASTERCLIP_ZEROCHANS();
+    CopyChannels(*this, other);
+}
+
+CMasterClip::~CMasterClip() {
+    ReleaseChanNames(*this);
+    ClearClip();
+}
+
+CMasterClip& CMasterClip::operator=(const CMasterClip& other) {
+    SetClip(other);
+    return *this;
+}
+
+// Copying from itself would empty the tables before reading them.
+void CMasterClip::SetClip(const CMasterClip& other) {
+    if (this == &other) return;
+    CClip::SetClip(static_cast<const CClip&>(other));
+    ReleaseChanNames(*this);
+    CMASTERCLIP_ZEROCHANS();
+    CopyChannels(*this, other);
+}
+
+char* CMasterClip::ChanName(std::uint32_t index) {
+    return index <= MAX_CHANS ? pChanName[index] : nullptr;
+}
+
+void CMasterClip::SetChanName(std::uint32_t index, char* text) {
+    if (index >= MAX_CHANS || text == nullptr) return;
+    // The copy is taken before the old name goes, so a text inside the
+    // slot's own block is read while it is still held.
+    char* copy = vantorel::DuplicateText(text);
+    if (copy == nullptr) return;
+    if (pChanName[index] != nullptr) OrvFree(pChanName[index]);
+    pChanName[index] = copy;
+}
+
+void* CMasterClip::ChanUserData(std::uint32_t index) {
+    return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
+}
+
+void CMasterClip::ChanUserData(std::uint32_t index, void* data) {
+    if (index < MAX_CHANS) pChanUserData[index] = data;
+}
+
+void CMasterClip::ResetIn(std::uint32_t in) { InDur(in, dwDur); }
+
+void CMasterClip::CMASTERCLIP_ZEROCHANS() {
+    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
+        pChanName[i] = nullptr;
+        pChanUserData[i] = nullptr;
+    }
+}

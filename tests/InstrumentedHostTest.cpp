@@ -1,0 +1,72 @@
+// The instrumented host itself, and that the library's calls reach it.
+#include <cstring>
+
+#include "HostFixture.h"
+#include "Vantorel.h"
+
+namespace {
+
+TEST(InstrumentedHost, RecordsSizesAndReleases) {
+    TestHostReset();
+    void* a = OrvAlloc(12);
+    void* b = OrvAlloc(3);
+    EXPECT_EQ(TestHostLiveBlockCount(), 2u);
+    EXPECT_EQ(TestHostLiveBlockSize(a), 12u);
+    OrvFree(a);
+    EXPECT_EQ(TestHostLiveBlockSize(a), 0u);
+    OrvFree(b);
+    ASSERT_EQ(TestHostCallCount(), 4u);
+    EXPECT_EQ(TestHostCallAt(0)->kind, kHostAlloc);
+    EXPECT_EQ(TestHostCallAt(1)->bytes, 3u);
+    EXPECT_EQ(TestHostCallAt(2)->kind, kHostFree);
+    EXPECT_EQ(TestHostCallAt(2)->block, a);
+    EXPECT_EQ(TestHostLiveBlockCount(), 0u);
+    EXPECT_EQ(TestHostFaultCount(), 0u);
+}
+
+TEST(InstrumentedHost, CatchesDoubleAndForeignReleases) {
+    TestHostReset();
+    void* block = OrvAlloc(4);
+    OrvFree(block);
+    OrvFree(block);
+    int local = 0;
+    OrvFree(&local);
+    ASSERT_EQ(TestHostFaultCount(), 2u);
+    EXPECT_NE(std::strstr(TestHostFaultAt(0), "released twice"), nullptr);
+    EXPECT_NE(std::strstr(TestHostFaultAt(1), "foreign pointer"), nullptr);
+    TestHostReset();
+}
+
+TEST(InstrumentedHost, RefusesTheNthAllocationOnce) {
+    TestHostReset();
+    TestHostRefuseAllocation(2);
+    void* first = OrvAlloc(1);
+    void* second = OrvAlloc(1);
+    void* third = OrvAlloc(1);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_NE(third, nullptr);
+    EXPECT_EQ(TestHostAllocationCount(), 3u);
+    EXPECT_EQ(TestHostLiveBlockCount(), 2u);
+    OrvFree(first);
+    OrvFree(third);
+}
+
+class LibraryCalls : public HostTest {};
+
+// The library under test resolves its host calls to this host, not to the
+// stand-in it was linked against.
+TEST_F(LibraryCalls, ReachTheInstrumentedHost) {
+    {
+        CClip clip("TAKE1");
+        ASSERT_EQ(TestHostLiveBlockCount(), 1u);
+        EXPECT_EQ(TestHostLiveBlockSize(clip.pClipName()), CLIP_NAME_LEN + 1);
+    }
+    EXPECT_EQ(IsWritableClip("C:\\media\\take1.hdr"), 1);
+    const auto splits = testhost::CallsOf(kHostSplitPath);
+    ASSERT_EQ(splits.size(), 1u);
+    EXPECT_STREQ(splits[0].path, "C:\\media\\take1.hdr");
+    EXPECT_EQ(testhost::CallsOf(kHostFree).size(), 1u);
+}
+
+}  // namespace
