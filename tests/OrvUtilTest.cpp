@@ -20,8 +20,7 @@ constexpr std::size_t kGuardBytes = 16;
 // A part buffer of the size callers provide, then guard bytes; no NUL
 // anywhere, so an unwritten part shows.
 struct Part {
-    explicit Part(std::size_t bytesCalledFor)
-        : size(bytesCalledFor), bytes(bytesCalledFor + kGuardBytes, kGuard) {}
+    explicit Part(std::size_t partSize) : size(partSize), bytes(partSize + kGuardBytes, kGuard) {}
     char* get() { return bytes.data(); }
     std::string text() const { return std::string(bytes.data(), strnlen(bytes.data(), size)); }
     bool terminated() const { return std::memchr(bytes.data(), '\0', size) != nullptr; }
