@@ -1,0 +1,702 @@
+// CMasterClip: its constructors, copies, channel tables and destructor, and
+// every block it takes from and gives back to the host.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HostFixture.h"
+#include "Vantorel.h"
+
+namespace {
+
+class MasterClipTest : public HostTest {};
+
+using ClipPtr = std::unique_ptr<CMasterClip>;
+
+// Stand-ins for the caller's data: only their addresses matter.
+char gCallerData[4];
+char gChannelData[MAX_CHANS + 1];
+CClip gNeighbours[2];
+
+void* DataFor(std::uint32_t slot) { return &gChannelData[slot]; }
+
+struct ChannelEntry {
+    std::uint32_t slot;
+    const char* name;  // null: no name
+    bool hasData;
+};
+
+// Set out of slot order: the destructor must still release in slot order.
+constexpr ChannelEntry kSourceChannels[] = {
+    {95, "Last", true},  {0, "Dialogue", false}, {17, "Music & effects", true},
+    {3, "", false},  // an empty text is a name like any other
+    {40, nullptr, true},
+};
+
+void NameChannel(CMasterClip& clip, std::uint32_t slot, const char* name) {
+    std::string text = name;
+    clip.SetChanName(slot, text.data());
+}
+
+// A master clip with every field set, an effect, dwSelect 5 and the channels
+// above.
+ClipPtr MakeSource() {
+    auto clip = std::make_unique<CMasterClip>("TAKE0042");
+    clip->InDur(1200, 300);
+    clip->ClipInDur(5000, 300);
+    clip->ClipStart(4000);
+    clip->ClipEnd(9000);
+    clip->ClipAux(7);
+    clip->dwReserved = 11;
+    clip->VidChan(1);
+    clip->AudChan(15);
+    clip->InfChan(2);
+    clip->SetName("Harbour at dawn");
+    clip->SetReel("REEL07");
+    clip->SetComment("keep the gulls");
+    clip->SetCreationTime(1700000000);
+    clip->UserData(&gCallerData[0]);
+    clip->Channel(4);
+    clip->Select(5);
+    clip->Parent(&gCallerData[1]);
+    clip->Next(&gNeighbours[0]);
+    clip->Prev(&gNeighbours[1]);
+    clip->SetEffect(1, nullptr, 0xFFFFFFFF);  // "Horizontal", 20 frames
+    for (const ChannelEntry& entry : kSourceChannels) {
+        if (entry.name != nullptr) NameChannel(*clip, entry.slot, entry.name);
+        if (entry.hasData) clip->ChanUserData(entry.slot, DataFor(entry.slot));
+    }
+    return clip;
+}
+
+// A master clip to copy into: names and user data in slots the source leaves
+// empty, its own effect, dwSelect and linkage.
+ClipPtr MakeTarget(const char* clipName) {
+    auto clip = std::make_unique<CMasterClip>(clipName);
+    clip->InDur(10, 20);
+    clip->SetName("Old name");
+    clip->SetReel("OLDREEL");
+    char wipe[] = "Own wipe";
+    clip->SetEffect(3, wipe, 12);
+    clip->Select(9);
+    clip->Parent(&gCallerData[2]);
+    clip->Next(&gNeighbours[1]);
+    clip->Prev(&gNeighbours[0]);
+    NameChannel(*clip, 3, "old three");
+    NameChannel(*clip, 50, "old fifty");
+    clip->ChanUserData(50, DataFor(50));
+    clip->ChanUserData(60, DataFor(60));
+    return clip;
+}
+
+std::string SlotKey(const char* table, std::uint32_t slot) {
+    return std::string(table) + "[" + std::to_string(slot) + "]";
+}
+
+struct HeldText {
+    std::string key;
+    const char* text;
+};
+
+// The clip part's texts that are held; the packed record's pointers are
+// read by value.
+std::vector<HeldText> ClipTexts(const CClip& clip) {
+    const HeldText texts[] = {{"clipName", clip.pszClipName},
+                              {"name", clip.pszName},
+                              {"reel", clip.pszReel},
+                              {"comment", clip.pszComment}};
+    std::vector<HeldText> held;
+    for (const HeldText& text : texts) {
+        if (text.text != nullptr) held.push_back(text);
+    }
+    return held;
+}
+
+// Every text the object holds: the clip part's, then all 97 name slots.
+std::vector<HeldText> HeldTexts(const CMasterClip& clip) {
+    std::vector<HeldText> held = ClipTexts(clip);
+    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
+        if (clip.pChanName[i] != nullptr) {
+            held.push_back({SlotKey("chanName", i), clip.pChanName[i]});
+        }
+    }
+    return held;
+}
+
+std::uint32_t BlockSizeFor(const HeldText& held) {
+    return held.key == "clipName" ? CLIP_NAME_LEN + 1
+                                  : static_cast<std::uint32_t>(std::strlen(held.text) + 3);
+}
+
+std::string PointerText(const void* pointer) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%p", pointer);
+    return text;
+}
+
+// Everything a caller can see, by value; texts and non-null slots appear
+// only when held.
+using Description = std::map<std::string, std::string>;
+
+Description DescribeNumbers(const CClip& clip) {
+    const std::int64_t creationTime = clip.llCreationTime;
+    return {
+        {"dwIn", std::to_string(clip.dwIn)},
+        {"dwDur", std::to_string(clip.dwDur)},
+        {"effectType", std::to_string(clip.dwEffectType)},
+        {"effectLen", std::to_string(clip.dwEffectLen)},
+        {"effectName", clip.szEffectName},
+        {"clipIn", std::to_string(clip.dwClipIn)},
+        {"clipOut", std::to_string(clip.dwClipOut)},
+        {"clipStart", std::to_string(clip.dwClipStart)},
+        {"clipEnd", std::to_string(clip.dwClipEnd)},
+        {"clipAux", std::to_string(clip.dwClipAux)},
+        {"reserved", std::to_string(clip.dwReserved)},
+        {"vidChan", std::to_string(clip.dwVidChan)},
+        {"audChan", std::to_string(clip.dwAudChan)},
+        {"infChan", std::to_string(clip.dwInfChan)},
+        {"creationTime", std::to_string(creationTime)},
+        {"userData", PointerText(clip.pUserData)},
+        {"channel", std::to_string(clip.dwChannel)},
+        {"select", std::to_string(clip.dwSelect)},
+        {"parent", PointerText(clip.pParent)},
+        {"next", PointerText(clip.pNext)},
+        {"prev", PointerText(clip.pPrev)},
+    };
+}
+
+void AddTexts(Description& description, const std::vector<HeldText>& texts) {
+    for (const HeldText& text : texts) description[text.key] = std::string("'") + text.text + "'";
+}
+
+Description DescribeClip(const CClip& clip) {
+    Description description = DescribeNumbers(clip);
+    AddTexts(description, ClipTexts(clip));
+    return description;
+}
+
+Description Describe(const CMasterClip& clip) {
+    Description description = DescribeNumbers(clip);
+    AddTexts(description, HeldTexts(clip));
+    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
+        if (clip.pChanUserData[i] != nullptr) {
+            description[SlotKey("chanData", i)] = PointerText(clip.pChanUserData[i]);
+        }
+    }
+    return description;
+}
+
+std::vector<TestHostCall> CallsSince(std::size_t mark, TestHostCallKind kind) {
+    std::vector<TestHostCall> calls;
+    for (std::size_t i = mark; i < TestHostCallCount(); ++i) {
+        if (TestHostCallAt(i)->kind == kind) calls.push_back(*TestHostCallAt(i));
+    }
+    return calls;
+}
+
+std::vector<void*> FreedSince(std::size_t mark) {
+    std::vector<void*> freed;
+    for (const TestHostCall& call : CallsSince(mark, kHostFree)) freed.push_back(call.block);
+    return freed;
+}
+
+// The text each allocation became, in allocation order; each must be held
+// by `clip` in a block of exactly the size its text needs.
+std::vector<std::string> TextsFedBy(const std::vector<TestHostCall>& allocations,
+                                    const CMasterClip& clip) {
+    const std::vector<HeldText> held = HeldTexts(clip);
+    std::vector<std::string> keys;
+    for (const TestHostCall& allocation : allocations) {
+        const auto owner = std::find_if(held.begin(), held.end(), [&](const HeldText& text) {
+            return text.text == allocation.block;
+        });
+        if (owner == held.end()) {
+            ADD_FAILURE() << "a block of " << allocation.bytes << " bytes went to no text";
+            keys.emplace_back("?");
+            continue;
+        }
+        EXPECT_EQ(allocation.bytes, BlockSizeFor(*owner)) << owner->key;
+        keys.push_back(owner->key);
+    }
+    return keys;
+}
+
+const ChannelEntry* SourceEntry(std::uint32_t slot) {
+    for (const ChannelEntry& entry : kSourceChannels) {
+        if (entry.slot == slot) return &entry;
+    }
+    return nullptr;
+}
+
+// The source's channels, each name live in a block of its own of n + 3
+// bytes; slot 96 null. Holds after the source is gone.
+void ExpectSourceChannels(CMasterClip& clip) {
+    std::set<const char*> blocks;
+    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
+        SCOPED_TRACE(SlotKey("slot", i));
+        const ChannelEntry* entry = SourceEntry(i);
+        const char* name = clip.ChanName(i);
+        if (entry != nullptr && entry->name != nullptr) {
+            ASSERT_NE(name, nullptr);
+            EXPECT_STREQ(name, entry->name);
+            EXPECT_EQ(TestHostLiveBlockSize(name), std::strlen(entry->name) + 3);
+            EXPECT_TRUE(blocks.insert(name).second) << "a block shared between slots";
+        } else {
+            EXPECT_EQ(name, nullptr);
+        }
+        EXPECT_EQ(clip.ChanUserData(i), entry != nullptr && entry->hasData ? DataFor(i) : nullptr);
+    }
+}
+
+void ExpectEmptyTables(CMasterClip& clip) {
+    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
+        EXPECT_EQ(clip.ChanName(i), nullptr) << "slot " << i;
+        EXPECT_EQ(clip.ChanUserData(i), nullptr) << "slot " << i;
+    }
+}
+
+void ExpectHostClean() {
+    EXPECT_EQ(TestHostFaultCount(), 0u) << testhost::Faults();
+    EXPECT_EQ(TestHostLiveBlockCount(), 0u) << "blocks still live";
+}
+
+// ---------------------------------------------------------------------------
+// Constructors
+
+enum class Effect { kNone, kSource };
+enum class Tables { kEmpty, kCopied };
+
+struct ConstructorCase {
+    const char* name;
+    CMasterClip* (*build)(const CMasterClip& source);
+    // The plain clip whose values the clip part must take.
+    std::unique_ptr<CClip> (*reference)(const CMasterClip& source);
+    Effect effect;
+    std::uint32_t select;
+    Tables tables;
+};
+
+const ConstructorCase kConstructors[] = {
+    {"CMasterClip()", [](const CMasterClip&) { return new CMasterClip(); },
+     [](const CMasterClip&) { return std::make_unique<CClip>(); }, Effect::kNone, 0,
+     Tables::kEmpty},
+    {"CMasterClip(clip name)", [](const CMasterClip&) { return new CMasterClip("TAKE1"); },
+     [](const CMasterClip&) { return std::make_unique<CClip>("TAKE1"); }, Effect::kNone, 0,
+     Tables::kEmpty},
+    {"CMasterClip(null clip name)",
+     [](const CMasterClip&) { return new CMasterClip(static_cast<const char*>(nullptr)); },
+     [](const CMasterClip&) { return std::make_unique<CClip>(); }, Effect::kNone, 0,
+     Tables::kEmpty},
+    {"CMasterClip(const CClip*) from a master clip's clip part",
+     [](const CMasterClip& source) { return new CMasterClip(static_cast<const CClip*>(&source)); },
+     [](const CMasterClip& source) {
+         return std::make_unique<CClip>(static_cast<const CClip&>(source));
+     },
+     Effect::kNone, 5, Tables::kEmpty},
+    {"CMasterClip(const CMasterClip*)",
+     [](const CMasterClip& source) { return new CMasterClip(&source); },
+     [](const CMasterClip& source) {
+         auto clip = std::make_unique<CClip>();
+         clip->SetClip(static_cast<const CClip*>(&source));
+         return clip;
+     },
+     Effect::kSource, 0, Tables::kCopied},
+    {"CMasterClip(const CMasterClip&)",
+     [](const CMasterClip& source) { return new CMasterClip(source); },
+     [](const CMasterClip& source) {
+         return std::make_unique<CClip>(static_cast<const CClip&>(source));
+     },
+     Effect::kNone, 5, Tables::kCopied},
+};
+
+TEST_F(MasterClipTest, EachConstructorBuildsItsClipPartAndTables) {
+    for (const ConstructorCase& row : kConstructors) {
+        SCOPED_TRACE(row.name);
+        TestHostReset();
+        ClipPtr source = MakeSource();
+        const Description expected = DescribeClip(*row.reference(*source));
+        const std::size_t mark = TestHostCallCount();
+        ClipPtr clip(row.build(*source));
+        const std::vector<TestHostCall> allocations = CallsSince(mark, kHostAlloc);
+        // Nothing may lean on the source from here on.
+        source.reset();
+
+        EXPECT_EQ(DescribeClip(*clip), expected);
+        if (row.effect == Effect::kNone) {
+            EXPECT_EQ(clip->dwEffectType, 0u);
+            EXPECT_EQ(clip->dwEffectLen, 0u);
+            EXPECT_STREQ(clip->szEffectName, "");
+        } else {
+            EXPECT_EQ(clip->dwEffectType, 1u);
+            EXPECT_EQ(clip->dwEffectLen, EFFECT_DEFAULT_LEN);
+            EXPECT_STREQ(clip->szEffectName, "Horizontal");
+        }
+        EXPECT_EQ(clip->dwSelect, row.select);
+        EXPECT_EQ(clip->Parent(), nullptr);
+        EXPECT_EQ(clip->Next(), nullptr);
+        EXPECT_EQ(clip->Prev(), nullptr);
+        if (row.tables == Tables::kEmpty) {
+            ExpectEmptyTables(*clip);
+        } else {
+            ExpectSourceChannels(*clip);
+        }
+        // One block per text and name held, none besides.
+        EXPECT_EQ(TextsFedBy(allocations, *clip).size(), HeldTexts(*clip).size());
+
+        clip.reset();
+        ExpectHostClean();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Channel slots
+
+TEST_F(MasterClipTest, SetChanNameStoresACopyInABlockOfItsOwn) {
+    struct Case {
+        std::uint32_t slot;
+        const char* text;
+    };
+    const Case cases[] = {{0, "Dialogue"}, {95, "A"}, {3, ""}};
+    CMasterClip clip;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.slot);
+        std::string text = row.text;
+        const std::size_t mark = TestHostCallCount();
+        clip.SetChanName(row.slot, text.data());
+        text.assign("overwritten");
+
+        ASSERT_NE(clip.ChanName(row.slot), nullptr);
+        EXPECT_STREQ(clip.ChanName(row.slot), row.text);
+        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), std::strlen(row.text) + 3);
+        EXPECT_EQ(CallsSince(mark, kHostAlloc).size(), 1u);
+        EXPECT_TRUE(FreedSince(mark).empty());
+    }
+    EXPECT_EQ(clip.ChanName(96), nullptr);
+}
+
+TEST_F(MasterClipTest, SetChanNameWithANullTextChangesNothing) {
+    ClipPtr clip = MakeSource();
+    const Description before = Describe(*clip);
+    const std::size_t mark = TestHostCallCount();
+    clip->SetChanName(0, nullptr);  // a named slot
+    clip->SetChanName(5, nullptr);  // an empty one
+    EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
+    EXPECT_EQ(Describe(*clip), before);
+}
+
+TEST_F(MasterClipTest, SetChanNameReleasesTheNameItReplacesOnce) {
+    CMasterClip clip;
+    NameChannel(clip, 3, "first");
+    char* first = clip.ChanName(3);
+    const std::size_t mark = TestHostCallCount();
+    NameChannel(clip, 3, "second");
+
+    EXPECT_STREQ(clip.ChanName(3), "second");
+    const std::vector<TestHostCall> allocations = CallsSince(mark, kHostAlloc);
+    ASSERT_EQ(allocations.size(), 1u);
+    EXPECT_EQ(allocations[0].bytes, 9u);
+    EXPECT_EQ(FreedSince(mark), std::vector<void*>{first});
+}
+
+// The text may lie in the very block it replaces; it is read before that
+// block goes.
+TEST_F(MasterClipTest, SetChanNameTakesATextFromASlotsOwnBlock) {
+    struct Case {
+        const char* why;
+        std::uint32_t slot;
+        std::size_t offset;  // into slot 0's "Dialogue"
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the slot's own name", 0, 0, "Dialogue"},
+        {"a text inside the slot's block", 0, 5, "gue"},
+        {"another slot's name", 4, 0, "Dialogue"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.why);
+        CMasterClip clip;
+        NameChannel(clip, 0, "Dialogue");
+        char* held = clip.ChanName(row.slot);
+        const std::size_t mark = TestHostCallCount();
+        clip.SetChanName(row.slot, clip.ChanName(0) + row.offset);
+
+        ASSERT_NE(clip.ChanName(row.slot), nullptr);
+        EXPECT_STREQ(clip.ChanName(row.slot), row.expected);
+        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), std::strlen(row.expected) + 3);
+        EXPECT_EQ(FreedSince(mark),
+                  held != nullptr ? std::vector<void*>{held} : std::vector<void*>{});
+        if (row.slot != 0) {
+            EXPECT_STREQ(clip.ChanName(0), "Dialogue");
+        }
+    }
+}
+
+TEST_F(MasterClipTest, SlotsPast95AreNeitherStoredNorRead) {
+    // Every slot full, so a read past a table would find something.
+    auto clip = std::make_unique<CMasterClip>();
+    for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
+        NameChannel(*clip, i, "x");
+        clip->ChanUserData(i, DataFor(i));
+    }
+    const Description before = Describe(*clip);
+    const std::size_t mark = TestHostCallCount();
+    for (const std::uint32_t index : {96u, 97u, 193u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(index);
+        NameChannel(*clip, index, "A");
+        clip->ChanUserData(index, &gCallerData[0]);
+        EXPECT_EQ(clip->ChanName(index), nullptr);
+        EXPECT_EQ(clip->ChanUserData(index), nullptr);
+    }
+    EXPECT_EQ(TestHostCallCount(), mark);
+    EXPECT_EQ(Describe(*clip), before);
+}
+
+TEST_F(MasterClipTest, ChanUserDataStoresTheCallersPointerAsIs) {
+    CMasterClip clip;
+    clip.ChanUserData(0, DataFor(0));
+    clip.ChanUserData(95, DataFor(95));
+    EXPECT_EQ(clip.ChanUserData(0), DataFor(0));
+    EXPECT_EQ(clip.ChanUserData(95), DataFor(95));
+    clip.ChanUserData(95, nullptr);
+    EXPECT_EQ(clip.ChanUserData(95), nullptr);
+    EXPECT_EQ(TestHostCallCount(), 0u);
+}
+
+// Whatever a caller wrote into slot 96 of a source, no copy takes it.
+TEST_F(MasterClipTest, CopiesNeverCarrySlot96) {
+    char stray[] = "stray";
+    const ClipPtr source = MakeSource();
+    source->pChanName[MAX_CHANS] = stray;
+    source->pChanUserData[MAX_CHANS] = &gCallerData[3];
+    const CMasterClip viaCopy(*source);
+    const CMasterClip viaPointer(source.get());
+    CMasterClip viaAssignment;
+    viaAssignment = *source;
+    CMasterClip viaSetClip;
+    viaSetClip.SetClip(*source);
+    const CMasterClip* const copies[] = {&viaCopy, &viaPointer, &viaAssignment, &viaSetClip};
+    for (const CMasterClip* copy : copies) {
+        EXPECT_EQ(copy->pChanName[MAX_CHANS], nullptr);
+        EXPECT_EQ(copy->pChanUserData[MAX_CHANS], nullptr);
+        EXPECT_STREQ(copy->pChanName[95], "Last");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ResetIn
+
+TEST_F(MasterClipTest, ResetInAppliesTheRangeStoreRule) {
+    struct Case {
+        std::uint32_t durBefore;
+        std::uint32_t in;
+        std::uint32_t inAfter;
+        std::uint32_t durAfter;
+    };
+    const Case cases[] = {
+        {100, 500, 500, 100},
+        {100, TC_MAX_FRAME - 50, TC_MAX_FRAME - 50, 51},  // cut to end at the ceiling
+        {100, TC_MAX_FRAME + 1, TC_MAX_FRAME, 1},
+        {100, 0xFFFFFFFF, TC_MAX_FRAME, 1},
+        {TC_MAX_FRAME, 5, 5, TC_MAX_FRAME},  // a count of exactly the ceiling stays
+        {0, TC_MAX_FRAME + 1, TC_MAX_FRAME, 0},
+        {0, 0xFFFFFFFF, TC_MAX_FRAME, 0},
+    };
+    ClipPtr clip = MakeSource();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::to_string(row.durBefore) + " frames moved to " + std::to_string(row.in));
+        clip->dwIn = 7;
+        clip->dwDur = row.durBefore;
+        Description expected = Describe(*clip);
+        expected["dwIn"] = std::to_string(row.inAfter);
+        expected["dwDur"] = std::to_string(row.durAfter);
+        clip->ResetIn(row.in);
+        EXPECT_EQ(Describe(*clip), expected);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Copying into an existing master clip
+
+void Assign(const CMasterClip& source, ClipPtr& target) {
+    CMasterClip& result = (*target = source);
+    EXPECT_EQ(&result, target.get());
+}
+
+void SetClipFrom(const CMasterClip& source, ClipPtr& target) { target->SetClip(source); }
+
+struct CopyInto {
+    const char* name;
+    void (*run)(const CMasterClip& source, ClipPtr& target);
+};
+
+const CopyInto kCopiesInto[] = {{"operator=", Assign}, {"SetClip", SetClipFrom}};
+
+TEST_F(MasterClipTest, CopyIntoReplacesNamesAndKeepsOwnEffectAndLinkage) {
+    for (const CopyInto& route : kCopiesInto) {
+        SCOPED_TRACE(route.name);
+        TestHostReset();
+        ClipPtr source = MakeSource();
+        ClipPtr target = MakeTarget("MINE");
+        const Description own = Describe(*target);
+        Description expected = Describe(*source);
+        for (const char* key :
+             {"effectType", "effectLen", "effectName", "parent", "next", "prev"}) {
+            expected[key] = own.at(key);
+        }
+        std::vector<void*> replaced = {target->pName(), target->pReel(), target->ChanName(3),
+                                       target->ChanName(50)};
+        const std::size_t mark = TestHostCallCount();
+        route.run(*source, target);
+
+        EXPECT_EQ(Describe(*target), expected);
+        std::vector<void*> freed = FreedSince(mark);
+        std::sort(freed.begin(), freed.end());
+        std::sort(replaced.begin(), replaced.end());
+        EXPECT_EQ(freed, replaced);
+        // Exactly the source's texts and names, each once; the clip name is
+        // rewritten in the block the target holds.
+        std::vector<std::string> fed = TextsFedBy(CallsSince(mark, kHostAlloc), *target);
+        std::sort(fed.begin(), fed.end());
+        const std::vector<std::string> needed = {"chanName[0]",  "chanName[17]", "chanName[3]",
+                                                 "chanName[95]", "comment",      "name",
+                                                 "reel"};
+        EXPECT_EQ(fed, needed);
+
+        source.reset();
+        ExpectSourceChannels(*target);
+        target.reset();
+        ExpectHostClean();
+    }
+}
+
+TEST_F(MasterClipTest, CopyFromItselfChangesNothing) {
+    for (const CopyInto& route : kCopiesInto) {
+        SCOPED_TRACE(route.name);
+        ClipPtr clip = MakeSource();
+        const Description before = Describe(*clip);
+        char* const name = clip->pName();
+        char* const channel = clip->ChanName(0);
+        const std::size_t mark = TestHostCallCount();
+        route.run(*clip, clip);
+        EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
+        EXPECT_EQ(Describe(*clip), before);
+        EXPECT_EQ(clip->pName(), name);
+        EXPECT_EQ(clip->ChanName(0), channel);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Destructor
+
+TEST_F(MasterClipTest, DestructorReleasesChannelNamesThenClipTexts) {
+    void* callerBlock = OrvAlloc(16);
+    ClipPtr clip = MakeSource();
+    clip->UserData(callerBlock);
+    clip->ChanUserData(7, callerBlock);
+    std::vector<void*> expected;
+    for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
+        if (clip->ChanName(i) != nullptr) expected.push_back(clip->ChanName(i));
+    }
+    for (void* text : {clip->pClipName(), clip->pName(), clip->pComment(), clip->pReel()}) {
+        expected.push_back(text);
+    }
+    const std::size_t mark = TestHostCallCount();
+    // Through its range, as a host's list of ranges would.
+    delete static_cast<CTCRange*>(clip.release());
+
+    EXPECT_EQ(FreedSince(mark), expected);
+    EXPECT_TRUE(CallsSince(mark, kHostAlloc).empty());
+    EXPECT_NE(TestHostLiveBlockSize(callerBlock), 0u) << "the caller's data was released";
+    OrvFree(callerBlock);
+}
+
+// ---------------------------------------------------------------------------
+// Refused blocks
+
+ClipPtr NoTarget() { return nullptr; }
+
+ClipPtr TargetWithoutClipName() { return MakeTarget(nullptr); }
+
+struct CopyRoute {
+    const char* name;
+    std::size_t allocations;  // one per text and name the route stores
+    bool refusedNameKept;     // true: the slot keeps its name; else it is left empty
+    ClipPtr (*prepare)();
+    void (*run)(const CMasterClip& source, ClipPtr& target);
+};
+
+const CopyRoute kCopyRoutes[] = {
+    {"CMasterClip(const CMasterClip&)", 8, false, NoTarget,
+     [](const CMasterClip& source, ClipPtr& target) {
+         target = std::make_unique<CMasterClip>(source);
+     }},
+    {"CMasterClip(const CMasterClip*)", 8, false, NoTarget,
+     [](const CMasterClip& source, ClipPtr& target) {
+         target = std::make_unique<CMasterClip>(&source);
+     }},
+    {"operator=", 8, false, TargetWithoutClipName, Assign},
+    {"SetClip", 8, false, TargetWithoutClipName, SetClipFrom},
+    {"SetChanName", 1, true, TargetWithoutClipName,
+     [](const CMasterClip&, ClipPtr& target) { NameChannel(*target, 3, "new three"); }},
+    {"CMasterClip(clip name)", 1, false, NoTarget,
+     [](const CMasterClip&, ClipPtr& target) { target = std::make_unique<CMasterClip>("TAKE1"); }},
+    {"CMasterClip(const CClip*)", 4, false, NoTarget,
+     [](const CMasterClip& source, ClipPtr& target) {
+         target = std::make_unique<CMasterClip>(static_cast<const CClip*>(&source));
+     }},
+};
+
+struct RouteRun {
+    Description before;  // the target before the route; empty for a constructor
+    Description after;
+    std::vector<std::string> fed;  // the text each allocation became
+};
+
+// Runs a route on fresh objects, refusing its n-th allocation (0: none),
+// then destroys them and checks the host is clean.
+RouteRun RunRoute(const CopyRoute& route, std::size_t refuse) {
+    TestHostReset();
+    RouteRun run;
+    ClipPtr source = MakeSource();
+    ClipPtr target = route.prepare();
+    if (target != nullptr) run.before = Describe(*target);
+    const std::size_t mark = TestHostCallCount();
+    TestHostRefuseAllocation(refuse);
+    route.run(*source, target);
+    TestHostRefuseAllocation(0);
+    run.after = Describe(*target);
+    if (refuse == 0) run.fed = TextsFedBy(CallsSince(mark, kHostAlloc), *target);
+    target.reset();
+    source.reset();
+    ExpectHostClean();
+    return run;
+}
+
+TEST_F(MasterClipTest, RefusedBlockLosesOnlyItsOwnText) {
+    for (const CopyRoute& route : kCopyRoutes) {
+        SCOPED_TRACE(route.name);
+        const RouteRun reference = RunRoute(route, 0);
+        ASSERT_EQ(reference.fed.size(), route.allocations);
+        for (std::size_t n = 1; n <= route.allocations; ++n) {
+            const std::string& lost = reference.fed[n - 1];
+            SCOPED_TRACE("allocation " + std::to_string(n) + " refused: " + lost);
+            const RouteRun refused = RunRoute(route, n);
+            Description expected = reference.after;
+            expected.erase(lost);
+            const auto held = refused.before.find(lost);
+            if (route.refusedNameKept && held != refused.before.end())
+                expected[lost] = held->second;
+            EXPECT_EQ(refused.after, expected);
+        }
+    }
+}
+
+}  // namespace
