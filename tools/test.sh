@@ -15,7 +15,10 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null ||
     echo "tools/test.sh: no MinGW-w64 cross compiler, Wine or GoogleTest sources" \
         "(Debian packages $windows_packages): Linux build only"
     # CI installs them, so there a missing one is a failure, not a skip.
-    [ "${CI:-}" != true ] || exit 1
+    if [ "${CI:-}" = true ]; then
+        echo "tools/test.sh: CI runs the Windows build too" >&2
+        exit 1
+    fi
     exit 0
 fi
 
