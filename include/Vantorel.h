@@ -477,6 +477,15 @@ protected:
     void CMASTERCLIP_ZEROCHANS();
 };
 
+// Hosts allocate and embed these objects, so their sizes are interface too.
+// They are the same under GCC and Clang on Linux and MinGW-w64 (one C++ ABI);
+// MSVC lays out virtual bases its own way.
+#if (defined(__x86_64__) || defined(_M_X64)) && !defined(_MSC_VER)
+static_assert(sizeof(CTCRange) == 288, "CTCRange layout");
+static_assert(sizeof(CClip) == 408, "CClip layout");
+static_assert(sizeof(CMasterClip) == 1968, "CMasterClip layout");
+#endif
+
 /// @name Fixed-width clip names
 /// A clip-name field is CLIP_NAME_LEN (8) characters in a 9-byte buffer.
 /// Bytes are taken as 0 to 255; 128 to 255 are ordinary characters. The

@@ -1,0 +1,92 @@
+# Reads the PE tables of the Windows build as a host's linker and loader see
+# them (objdump -p) and fails unless:
+# - Vantorel.dll exports its classes whole: constructors (complete and base
+#   object forms), destructors, protected members, vtables, VTTs, typeinfo,
+#   and the free functions;
+# - it imports OrvAlloc, OrvFree and orvOSSplitPath from OrvUtil.dll and
+#   defines none of them;
+# - no binary given needs a MinGW runtime DLL (libgcc, libstdc++,
+#   winpthread): those are linked in statically.
+#
+#   cmake -DOBJDUMP=<objdump> -DLIBRARY=<Vantorel.dll> -P CheckWindowsDll.cmake <binary>...
+
+set(exports
+    _ZN8CTCRangeC1Ev _ZN8CTCRangeC2Ejj _ZN8CTCRangeD0Ev
+    _ZN8CTCRange9SetEffectEjPcj _ZNK8CTCRange9IntersectERKS_
+    _ZN8CTCRangeaSERKS_ _ZTV8CTCRange _ZTI8CTCRange
+    _ZN5CClipC1Ev _ZN5CClipC2Ev _ZN5CClipC1EP5DCLIPjjPv _ZN5CClipD1Ev
+    _ZN5CClip9ClearClipEv _ZN5CClip9SetStringEPPcPKc
+    _ZN5CClip9GetStringEPcPKcy _ZN5CClip7SetClipEPK5DCLIP
+    _ZNK5CClip9TranslateEj _ZTV5CClip _ZTT5CClip _ZTI5CClip
+    _ZN11CMasterClipC1EPKS_ _ZN11CMasterClipC2Ev _ZN11CMasterClipD0Ev
+    _ZN11CMasterClip21CMASTERCLIP_ZEROCHANSEv _ZN11CMasterClip11SetChanNameEjPc
+    _ZTV11CMasterClip _ZTT11CMasterClip _ZTI11CMasterClip
+    _Z10strcpyClipPhPKh _Z10strcmpClipPcPKc _Z7padClipPci _Z8termClipPhi
+    _Z13IsSpecialClipPKc _Z14IsWritableClipPKc)
+set(host_calls OrvAlloc OrvFree orvOSSplitPath)
+
+set(failures "")
+
+function(pe_tables file result)
+    execute_process(COMMAND ${OBJDUMP} -p ${file}
+        OUTPUT_VARIABLE tables ERROR_VARIABLE error RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${OBJDUMP} -p ${file}: ${error}")
+    endif()
+    set(${result} "${tables}" PARENT_SCOPE)
+endfunction()
+
+pe_tables(${LIBRARY} tables)
+
+# Exported names are listed one a line as "\t[   n] name".
+foreach(name IN LISTS exports)
+    string(FIND "${tables}" "] ${name}\n" at)
+    if(at EQUAL -1)
+        list(APPEND failures "Vantorel.dll does not export ${name}")
+    endif()
+endforeach()
+foreach(name IN LISTS host_calls)
+    string(FIND "${tables}" "] ${name}\n" at)
+    if(NOT at EQUAL -1)
+        list(APPEND failures "Vantorel.dll defines ${name}, which belongs to OrvUtil")
+    endif()
+endforeach()
+
+# Each imported DLL is a "DLL Name:" line, a heading, then one name a line
+# up to a blank line.
+string(REGEX MATCH "DLL Name: OrvUtil\\.dll\n[^\n]*\n([^\n]+\n)*" orvutil_imports "${tables}")
+if(orvutil_imports STREQUAL "")
+    list(APPEND failures "Vantorel.dll imports nothing from OrvUtil.dll")
+endif()
+foreach(name IN LISTS host_calls)
+    string(FIND "${orvutil_imports}" " ${name}\n" at)
+    if(at EQUAL -1)
+        list(APPEND failures "Vantorel.dll does not import ${name} from OrvUtil.dll")
+    endif()
+endforeach()
+
+# The binaries to check follow the script's name on the command line.
+math(EXPR last "${CMAKE_ARGC} - 1")
+set(arguments "")
+foreach(i RANGE ${last})
+    list(APPEND arguments "${CMAKE_ARGV${i}}")
+endforeach()
+list(FIND arguments -P script_at)
+math(EXPR first_binary "${script_at} + 2")
+list(SUBLIST arguments ${first_binary} -1 binaries)
+foreach(binary IN LISTS binaries)
+    pe_tables(${binary} binary_tables)
+    string(REGEX MATCHALL "DLL Name: [^\n]+" needed "${binary_tables}")
+    list(TRANSFORM needed REPLACE "^DLL Name: " "")
+    foreach(dll IN LISTS needed)
+        if(dll MATCHES "^lib(gcc|stdc\\+\\+|winpthread)")
+            list(APPEND failures "${binary} needs ${dll}, which belongs linked in statically")
+        endif()
+    endforeach()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "Windows DLL tables:\n  ${text}")
+endif()
+message(STATUS "Vantorel.dll exports its classes and imports its host calls from OrvUtil.dll")
