@@ -400,6 +400,39 @@ std::string SelfCopyName(const ::testing::TestParamInfo<SelfCopy>& param) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, SelfCopyTest, ::testing::ValuesIn(kSelfCopies), SelfCopyName);
 
+// A host that edits what GetClip lent it may hand the clip's own blocks back
+// in other fields than their own. Each text is read before any setter's
+// release takes its block, and lands in a block of its own; when the early
+// copy of a text is refused, that text alone is absent.
+TEST_F(ClipCopyTest, SetClipFromARecordWithTheClipsTextsCrossed) {
+    for (const bool refuseFirstCopy : {false, true}) {
+        SCOPED_TRACE(refuseFirstCopy ? "first copy refused" : "all blocks given");
+        {
+            CClip c(0, 0, 0, 0, 0, "CROSSED1", "the name", nullptr, 0, "the reel", "the comment");
+            DCLIP record;
+            c.GetClip(&record);
+            char* const name = record.pszName;
+            char* const reel = record.pszReel;
+            record.pszReel = name;
+            record.pszComment = reel;
+
+            TestHostRefuseAllocation(refuseFirstCopy ? 1 : 0);
+            c.SetClip(&record);
+            TestHostRefuseAllocation(0);
+            EXPECT_STREQ(c.pName(), "the name");
+            EXPECT_EQ(HeldText(c.pReel()),
+                      refuseFirstCopy ? std::nullopt : std::optional<std::string>("the name"));
+            EXPECT_STREQ(c.pComment(), "the reel");
+            for (char* text : {c.pName(), c.pReel(), c.pComment()}) {
+                if (text != nullptr) {
+                    EXPECT_EQ(TestHostLiveBlockSize(text), std::strlen(text) + 3);
+                }
+            }
+        }
+        EXPECT_EQ(TestHostLiveBlockCount(), 0u);
+    }
+}
+
 // --- Refused blocks --------------------------------------------------------
 
 CClip& ConstructFromFields(Subjects& s) {
