@@ -42,12 +42,42 @@ void CopyRecordNumbers(DCLIP& to, const DCLIP& from) {
     to.dwInfChan = from.dwInfChan;
 }
 
-// Through the setters, so each text lands in a block of the clip's own.
+// True when `text` lies in the held `block`; false when either is null.
+bool LiesIn(const char* text, const char* block) {
+    return text != nullptr && block != nullptr && vantorel::TextLiesIn(text, block);
+}
+
+// A text that a release would take along before it is read: copied up front
+// when `early`, passed on as it is otherwise. A refused copy leaves no text.
+class EarlyCopy {
+public:
+    EarlyCopy(const char* text, bool early)
+        : copy_(early ? vantorel::DuplicateText(text) : nullptr), text_(early ? copy_ : text) {}
+    ~EarlyCopy() {
+        if (copy_ != nullptr) OrvFree(copy_);
+    }
+    EarlyCopy(const EarlyCopy&) = delete;
+    EarlyCopy& operator=(const EarlyCopy&) = delete;
+
+    const char* text() const { return text_; }
+
+private:
+    char* copy_;
+    const char* text_;
+};
+
+// Through the setters, so each text lands in a block of the clip's own. A
+// record may hand back the clip's own blocks in other fields than their own
+// (a host that edited what GetClip lent it): a text lying in the name or
+// reel block, which an earlier setter releases, is copied before that.
 void CopyTexts(CClip& to, const DCLIP& from) {
+    const EarlyCopy reel(from.pszReel, LiesIn(from.pszReel, to.pszName));
+    const EarlyCopy comment(from.pszComment, LiesIn(from.pszComment, to.pszName) ||
+                                                 LiesIn(from.pszComment, to.pszReel));
     to.SetClipName(from.pszClipName);
     to.SetName(from.pszName);
-    to.SetReel(from.pszReel);
-    to.SetComment(from.pszComment);
+    to.SetReel(reel.text());
+    to.SetComment(comment.text());
 }
 
 }  // namespace
@@ -221,8 +251,7 @@ std::uint32_t CClip::SetComment(const char* text) {
 std::uint32_t CClip::SetString(char** field, const char* text) {
     char* held = LoadField(field);
     // A text inside the held block is copied before the block goes.
-    const bool fromHeld =
-        held != nullptr && text != nullptr && vantorel::TextLiesIn(text, held);
+    const bool fromHeld = LiesIn(text, held);
     if (held != nullptr && !fromHeld) {
         OrvFree(held);
         StoreField(field, nullptr);
