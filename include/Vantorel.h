@@ -50,6 +50,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VantorelVersion.h"
+
 #if defined(VANTOREL_STATIC)
 #define VANTOREL_API
 #elif defined(_WIN32)
