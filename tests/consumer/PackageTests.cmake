@@ -1,0 +1,50 @@
+# The package as hosts see it: installed into a prefix inside the build
+# tree, then used by the separate project in this folder (find_package) and,
+# on Linux, by a one-file program built with pkg-config's flags. A cross
+# build hands its toolchain file and emulator on to the host project.
+set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/package)
+set(VANTOREL_PACKAGE_PREFIX ${VANTOREL_PACKAGE_DIR}/prefix)
+set(VANTOREL_CONSUMER ${CMAKE_CURRENT_SOURCE_DIR}/consumer)
+
+set(vantorel_consumer_init "set(CMAKE_PREFIX_PATH [==[${VANTOREL_PACKAGE_PREFIX}]==] CACHE PATH \"\")\n")
+if(CMAKE_MAKE_PROGRAM)
+    string(APPEND vantorel_consumer_init "set(CMAKE_MAKE_PROGRAM [==[${CMAKE_MAKE_PROGRAM}]==] CACHE FILEPATH \"\")\n")
+endif()
+if(CMAKE_CROSSCOMPILING)
+    # A cross toolchain usually looks for packages under its own root
+    # alone, so the package's folder is named outright.
+    string(APPEND vantorel_consumer_init
+        "set(CMAKE_TOOLCHAIN_FILE [==[${CMAKE_TOOLCHAIN_FILE}]==] CACHE FILEPATH \"\")\n"
+        "set(Vantorel_DIR [==[${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel]==] CACHE PATH \"\")\n"
+        "set(CMAKE_CROSSCOMPILING_EMULATOR [==[${CMAKE_CROSSCOMPILING_EMULATOR}]==] CACHE STRING \"\")\n")
+else()
+    string(APPEND vantorel_consumer_init "set(CMAKE_CXX_COMPILER [==[${CMAKE_CXX_COMPILER}]==] CACHE FILEPATH \"\")\n")
+endif()
+file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/consumer-init.cmake CONTENT "${vantorel_consumer_init}" @ONLY)
+
+add_test(NAME Package.Install
+    COMMAND ${CMAKE_COMMAND} -DSTEP=install -DCONFIG=$<CONFIG>
+            -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${VANTOREL_PACKAGE_PREFIX}
+            -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+set_tests_properties(Package.Install PROPERTIES FIXTURES_SETUP VantorelInstalled)
+
+add_test(NAME Package.FindPackage
+    COMMAND ${CMAKE_COMMAND} -DSTEP=find_package -DCONFIG=$<CONFIG>
+            -DGENERATOR=${CMAKE_GENERATOR}
+            -DINIT_CACHE=${VANTOREL_PACKAGE_DIR}/consumer-init.cmake
+            -DCONSUMER_BUILD=${VANTOREL_PACKAGE_DIR}/consumer
+            -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+set_tests_properties(Package.FindPackage PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+    find_program(VANTOREL_PKG_CONFIG pkg-config)
+    if(VANTOREL_PKG_CONFIG)
+        add_test(NAME Package.PkgConfig
+            COMMAND sh ${VANTOREL_CONSUMER}/pkg-config-host.sh
+                    ${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
+                    ${CMAKE_CXX_COMPILER} ${VANTOREL_PACKAGE_DIR}/pkg-config)
+        set_tests_properties(Package.PkgConfig PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
+    else()
+        message(STATUS "pkg-config not found: Package.PkgConfig is not run")
+    endif()
+endif()
