@@ -48,3 +48,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
         message(STATUS "pkg-config not found: Package.PkgConfig is not run")
     endif()
 endif()
+
+# The reference builds with every public member documented.
+if(TARGET docs)
+    add_test(NAME Package.ApiReference
+        COMMAND Doxygen::doxygen ${PROJECT_BINARY_DIR}/Doxyfile.docs
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()
