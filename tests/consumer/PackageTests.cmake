@@ -55,3 +55,19 @@ if(TARGET docs)
         COMMAND Doxygen::doxygen ${PROJECT_BINARY_DIR}/Doxyfile.docs
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
+
+# Hosts built against the checked-in ABI baseline keep working. The check
+# builds its own GCC debug-info library, in a folder of this build tree.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+    find_program(VANTOREL_ABI_DUMPER abi-dumper)
+    find_program(VANTOREL_ABI_CHECKER abi-compliance-checker)
+    find_program(VANTOREL_CTAGS ctags)
+    find_program(VANTOREL_GXX g++)
+    if(VANTOREL_ABI_DUMPER AND VANTOREL_ABI_CHECKER AND VANTOREL_CTAGS AND VANTOREL_GXX)
+        add_test(NAME Package.AbiCompatible
+            COMMAND ${PROJECT_SOURCE_DIR}/tools/abi-check.sh ${VANTOREL_PACKAGE_DIR}/abi)
+    else()
+        message(STATUS "abi-dumper, abi-compliance-checker, ctags or g++ not found: "
+                       "Package.AbiCompatible is not run")
+    endif()
+endif()
