@@ -49,10 +49,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
     endif()
 endif()
 
-# The reference builds with every public member documented.
+# The reference builds with every public member documented. (The path, not
+# the imported target, which a cross build would run through its emulator.)
 if(TARGET docs)
     add_test(NAME Package.ApiReference
-        COMMAND Doxygen::doxygen ${PROJECT_BINARY_DIR}/Doxyfile.docs
+        COMMAND ${DOXYGEN_EXECUTABLE} ${PROJECT_BINARY_DIR}/Doxyfile.docs
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endif()
 
