@@ -1,45 +1,46 @@
-/*
+/**
+ * @file
  * Vantorel: in-memory clip records for a video timeline.
  *
  * One header holds the whole interface: the constants, the frame range
  * CTCRange with its transition effect, the source record DCLIP, the clip
  * CClip, the master clip CMasterClip and the free clip-name functions.
  *
- * Frames
+ * @par Frames
  *   Frame numbers, frame counts, effect kinds and effect lengths are 32-bit
  *   unsigned. Every sum and difference of them wraps modulo 2^32 and every
  *   comparison is unsigned.
  *
- * Status codes
+ * @par Status codes
  *   CClip text operations return std::uint32_t, the free functions
  *   std::int32_t; both use the same values:
  *
- *     0            0x00000000  success (strcmpClip: the fields are equal)
- *    -1            0xFFFFFFFF  the first pointer argument is null
- *    -2            0xFFFFFFFE  the second pointer argument is null
- *                              (CClip getters: the output pointer is null)
- *    -3            0xFFFFFFFD  OrvAlloc gave no block, or the text is too
- *                              long for a 32-bit block size
- *    -4            0xFFFFFFFC  CClip getters: the output is too short for
- *                              the text; an empty string was written
- *     1 and -11    0xFFFFFFF5  strcmpClip only: the fields differ
+ *        0            0x00000000  success (strcmpClip: the fields are equal)
+ *       -1            0xFFFFFFFF  the first pointer argument is null
+ *       -2            0xFFFFFFFE  the second pointer argument is null
+ *                                 (CClip getters: the output pointer is null)
+ *       -3            0xFFFFFFFD  OrvAlloc gave no block, or the text is too
+ *                                 long for a 32-bit block size
+ *       -4            0xFFFFFFFC  CClip getters: the output is too short for
+ *                                 the text; an empty string was written
+ *        1 and -11    0xFFFFFFF5  strcmpClip only: the fields differ
  *
  *   CClip::Translate gives TC_NOT_IN_RANGE for a frame outside the clip.
  *   IsSpecialClip and IsWritableClip give 1 or 0. Range, effect and
  *   master-clip operations return no status. Nothing throws or logs.
  *
- * Ownership
+ * @par Ownership
  *   A clip owns its four source texts and a master clip its channel names.
- *   Every such text is a block from the host's OrvAlloc (the text's length
- *   + 3 bytes; the clip name one 9-byte block, rewritten in place) and goes
- *   back through OrvFree when it is replaced, cleared or destroyed.
+ *   Every such text is a block from the host's OrvAlloc (the text's
+ *   length + 3 bytes; the clip name one 9-byte block, rewritten in place)
+ *   and goes back through OrvFree when it is replaced, cleared or destroyed.
  *   Pointers the clip hands out (GetClip, the p accessors, ChanName) are
  *   lent: never release them; each stays valid until the object replaces
  *   or releases that text. User-data, owner, previous and next pointers
  *   belong to the caller: they are stored and copied, never dereferenced
  *   or released.
  *
- * Threads
+ * @par Threads
  *   No global state and no locks: one object must not be used from two
  *   threads at once; distinct objects are as independent as the host
  *   allocator makes them.
@@ -50,6 +51,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VantorelVersion.h"
+
+/// Marks what the library exports: dllexport while building the DLL,
+/// dllimport for its users, default visibility elsewhere; empty for a
+/// static build (VANTOREL_STATIC).
 #if defined(VANTOREL_STATIC)
 #define VANTOREL_API
 #elif defined(_WIN32)
@@ -99,6 +105,7 @@ public:
 
     /// @name Construction
     /// @{
+
     /// Empty range at frame 0, no effect (kind 0, length 0, empty name).
     CTCRange();
     /// The range store rule on (in, dur); no effect.
@@ -114,8 +121,8 @@ public:
 
     /// @name Queries (all arithmetic wraps modulo 2^32)
     /// @{
-    std::uint32_t In() const { return dwIn; }
-    std::uint32_t Dur() const { return dwDur; }
+    std::uint32_t In() const { return dwIn; }    ///< first frame, dwIn
+    std::uint32_t Dur() const { return dwDur; }  ///< frame count, dwDur
     /// Out point, the first frame after the range: dwIn + dwDur.
     std::uint32_t Out() const { return dwIn + dwDur; }
     /// Last frame, dwIn + dwDur - 1; dwIn - 1 for an empty range.
@@ -149,6 +156,7 @@ public:
 
     /// @name Setting the range (the effect is never touched)
     /// @{
+
     /// First frame limited to TC_MAX_FRAME; the count stays, so the out
     /// point may pass the ceiling.
     void SetIn(std::uint32_t in);
@@ -157,8 +165,8 @@ public:
     /// The larger frame is the out point: (10, 20) and (20, 10) both give
     /// frames 10 to 19; equal frames give an empty range. Then the rule.
     void InOut(std::uint32_t a, std::uint32_t b);
-    /// Count dur stored unlimited; first frame = min(out, TC_MAX_FRAME)
-    /// - dur, which wraps when dur is the larger.
+    /// Count dur stored unlimited; first frame =
+    /// min(out, TC_MAX_FRAME) - dur, which wraps when dur is the larger.
     void OutDur(std::uint32_t out, std::uint32_t dur);
     /// @}
 
@@ -247,6 +255,7 @@ public:
     /// Texts are copied through the setters below; a text whose block
     /// cannot be had is simply absent (constructors report nothing).
     /// @{
+
     /// A cleared clip.
     CClip();
     /// A cleared clip, then SetClipName(clipName); null gives no name.
@@ -278,6 +287,7 @@ public:
 
     /// @name Copying
     /// @{
+
     /// As SetClip(const CClip&); assigning to itself changes nothing.
     CClip& operator=(const CClip& other);
     /// Copies record numbers, range (store rule), texts, user data,
@@ -298,31 +308,31 @@ public:
 
     /// @name Source record numbers
     /// @{
-    std::uint32_t ClipIn() const { return dwClipIn; }
-    void ClipIn(std::uint32_t v) { dwClipIn = v; }
-    std::uint32_t ClipOut() const { return dwClipOut; }
-    void ClipOut(std::uint32_t v) { dwClipOut = v; }
-    std::uint32_t ClipStart() const { return dwClipStart; }
-    void ClipStart(std::uint32_t v) { dwClipStart = v; }
-    std::uint32_t ClipEnd() const { return dwClipEnd; }
-    void ClipEnd(std::uint32_t v) { dwClipEnd = v; }
-    std::uint32_t ClipAux() const { return dwClipAux; }
-    void ClipAux(std::uint32_t v) { dwClipAux = v; }
-    std::uint32_t VidChan() const { return dwVidChan; }
-    void VidChan(std::uint32_t v) { dwVidChan = v; }
-    std::uint32_t AudChan() const { return dwAudChan; }
-    void AudChan(std::uint32_t v) { dwAudChan = v; }
-    std::uint32_t InfChan() const { return dwInfChan; }
-    void InfChan(std::uint32_t v) { dwInfChan = v; }
-    std::int64_t CreationTime() { return llCreationTime; }
+    std::uint32_t ClipIn() const { return dwClipIn; }        ///< source in point
+    void ClipIn(std::uint32_t v) { dwClipIn = v; }           ///< sets dwClipIn
+    std::uint32_t ClipOut() const { return dwClipOut; }      ///< source out point
+    void ClipOut(std::uint32_t v) { dwClipOut = v; }         ///< sets dwClipOut
+    std::uint32_t ClipStart() const { return dwClipStart; }  ///< first stored frame
+    void ClipStart(std::uint32_t v) { dwClipStart = v; }     ///< sets dwClipStart
+    std::uint32_t ClipEnd() const { return dwClipEnd; }      ///< end of the media
+    void ClipEnd(std::uint32_t v) { dwClipEnd = v; }         ///< sets dwClipEnd
+    std::uint32_t ClipAux() const { return dwClipAux; }      ///< auxiliary value
+    void ClipAux(std::uint32_t v) { dwClipAux = v; }         ///< sets dwClipAux
+    std::uint32_t VidChan() const { return dwVidChan; }      ///< video channel
+    void VidChan(std::uint32_t v) { dwVidChan = v; }         ///< sets dwVidChan
+    std::uint32_t AudChan() const { return dwAudChan; }      ///< audio channel
+    void AudChan(std::uint32_t v) { dwAudChan = v; }         ///< sets dwAudChan
+    std::uint32_t InfChan() const { return dwInfChan; }      ///< info channel
+    void InfChan(std::uint32_t v) { dwInfChan = v; }         ///< sets dwInfChan
+    std::int64_t CreationTime() { return llCreationTime; }   ///< creation time
     /// Stores the time; always returns 0.
     std::uint32_t SetCreationTime(std::int64_t t);
     /// Source length dwClipOut - dwClipIn; the setter moves dwClipOut.
     std::uint32_t ClipDur() const { return dwClipOut - dwClipIn; }
-    void ClipDur(std::uint32_t d) { dwClipOut = dwClipIn + d; }
+    void ClipDur(std::uint32_t d) { dwClipOut = dwClipIn + d; }  ///< sets the source length
     /// Media length dwClipEnd - dwClipStart; the setter moves dwClipEnd.
     std::uint32_t ClipMaxLen() const { return dwClipEnd - dwClipStart; }
-    void ClipMaxLen(std::uint32_t m) { dwClipEnd = dwClipStart + m; }
+    void ClipMaxLen(std::uint32_t m) { dwClipEnd = dwClipStart + m; }  ///< sets the media length
     /// dwClipIn = i, dwClipOut = i + d.
     void ClipInDur(std::uint32_t i, std::uint32_t d);
     /// dwClipIn = i, dwClipOut = o, unordered (unlike CTCRange::InOut).
@@ -339,18 +349,18 @@ public:
 
     /// @name The caller's fields
     /// @{
-    std::uint32_t Channel() const { return dwChannel; }
-    void Channel(std::uint32_t v) { dwChannel = v; }
-    std::uint32_t Select() const { return dwSelect; }
-    void Select(std::uint32_t v) { dwSelect = v; }
-    void* UserData() { return pUserData; }
-    void UserData(void* p) { pUserData = p; }
-    void* Parent() { return pParent; }
-    void Parent(void* p) { pParent = p; }
-    CClip* Next() const { return pNext; }
-    void Next(CClip* p) { pNext = p; }
-    CClip* Prev() const { return pPrev; }
-    void Prev(CClip* p) { pPrev = p; }
+    std::uint32_t Channel() const { return dwChannel; }  ///< channel number
+    void Channel(std::uint32_t v) { dwChannel = v; }     ///< sets dwChannel
+    std::uint32_t Select() const { return dwSelect; }    ///< selection value
+    void Select(std::uint32_t v) { dwSelect = v; }       ///< sets dwSelect
+    void* UserData() { return pUserData; }               ///< the caller's data
+    void UserData(void* p) { pUserData = p; }            ///< sets pUserData
+    void* Parent() { return pParent; }                   ///< owner pointer
+    void Parent(void* p) { pParent = p; }                ///< sets pParent
+    CClip* Next() const { return pNext; }                ///< next clip, or null
+    void Next(CClip* p) { pNext = p; }                   ///< sets pNext
+    CClip* Prev() const { return pPrev; }                ///< previous clip, or null
+    void Prev(CClip* p) { pPrev = p; }                   ///< sets pPrev
     /// @}
 
     /// @name Texts
@@ -365,9 +375,9 @@ public:
      * by strcpyClip; an empty text gives "????????".
      */
     std::uint32_t SetClipName(const char* text);
-    std::uint32_t SetName(const char* text);
-    std::uint32_t SetReel(const char* text);
-    std::uint32_t SetComment(const char* text);
+    std::uint32_t SetName(const char* text);     ///< sets the name
+    std::uint32_t SetReel(const char* text);     ///< sets the reel name
+    std::uint32_t SetComment(const char* text);  ///< sets the comment
     /**
      * Copy a text out. `length` is the longest text `out` takes, and `out`
      * must hold length + 1 bytes: a fitting text is written with its NUL
@@ -376,19 +386,19 @@ public:
      * a null `out` gives -2. A clip name needs a length of 8 or more.
      */
     std::uint32_t ClipName(char* out, std::uint64_t length);
-    std::uint32_t Name(char* out, std::uint64_t length);
-    std::uint32_t Reel(char* out, std::uint64_t length);
-    std::uint32_t Comment(char* out, std::uint64_t length);
+    std::uint32_t Name(char* out, std::uint64_t length);     ///< as ClipName, the name
+    std::uint32_t Reel(char* out, std::uint64_t length);     ///< as ClipName, the reel
+    std::uint32_t Comment(char* out, std::uint64_t length);  ///< as ClipName, the comment
     /// True while the text is held ("????????" counts as a clip name).
     bool HasClipName() const { return pszClipName != nullptr; }
-    bool HasName() const { return pszName != nullptr; }
-    bool HasReel() const { return pszReel != nullptr; }
-    bool HasComment() const { return pszComment != nullptr; }
+    bool HasName() const { return pszName != nullptr; }        ///< a name is held
+    bool HasReel() const { return pszReel != nullptr; }        ///< a reel name is held
+    bool HasComment() const { return pszComment != nullptr; }  ///< a comment is held
     /// The clip's own block, or null; lent, never release it.
     char* pClipName() { return pszClipName; }
-    char* pName() { return pszName; }
-    char* pReel() { return pszReel; }
-    char* pComment() { return pszComment; }
+    char* pName() { return pszName; }        ///< the name block, or null
+    char* pReel() { return pszReel; }        ///< the reel block, or null
+    char* pComment() { return pszComment; }  ///< the comment block, or null
     /// @}
 
 protected:
@@ -406,10 +416,10 @@ protected:
     /// The common text getter, as ClipName and the others above.
     std::uint32_t GetString(char* out, const char* text,
                             std::uint64_t length);
-    char* pClipName() const { return pszClipName; }
-    char* pName() const { return pszName; }
-    char* pReel() const { return pszReel; }
-    char* pComment() const { return pszComment; }
+    char* pClipName() const { return pszClipName; }  ///< as pClipName(), for derived classes
+    char* pName() const { return pszName; }          ///< as pName(), for derived classes
+    char* pReel() const { return pszReel; }          ///< as pReel(), for derived classes
+    char* pComment() const { return pszComment; }    ///< as pComment(), for derived classes
 };
 
 /**
@@ -427,6 +437,7 @@ public:
 
     /// @name Construction
     /// @{
+
     /// Cleared clip part, empty tables.
     CMasterClip();
     /// Clip part as CClip(clipName), empty tables.
@@ -450,13 +461,14 @@ public:
     /// linkage), the held names are released and the source's tables
     /// copied; a name whose block cannot be had leaves its slot null.
     /// @{
-    CMasterClip& operator=(const CMasterClip& other);
-    void SetClip(const CMasterClip& other);
+    CMasterClip& operator=(const CMasterClip& other);  ///< copies other; returns *this
+    void SetClip(const CMasterClip& other);            ///< copies other
     using CClip::SetClip;
     /// @}
 
     /// @name Channels (index 0 to 95; others are ignored or give null)
     /// @{
+
     /// The slot's own name block, or null; lent until the slot's name is
     /// replaced or the object destroyed.
     char* ChanName(std::uint32_t index);
@@ -464,8 +476,8 @@ public:
     /// the slot's old name. A null text, an index of 96 or more, or a
     /// refused block changes nothing.
     void SetChanName(std::uint32_t index, char* text);
-    void* ChanUserData(std::uint32_t index);
-    void ChanUserData(std::uint32_t index, void* data);
+    void* ChanUserData(std::uint32_t index);             ///< the slot's data, or null
+    void ChanUserData(std::uint32_t index, void* data);  ///< stores the slot's data
     /// @}
 
     /// The range store rule on (in, Dur()): unlike SetIn, the count may be
@@ -498,10 +510,10 @@ static_assert(sizeof(CMasterClip) == 1968, "CMasterClip layout");
  * with spaces, byte 8 NUL. 0; -1 for a null dest; -2 for a null src.
  */
 VANTOREL_API std::int32_t strcpyClip(char* dest, const char* src);
-VANTOREL_API std::int32_t strcpyClip(char* dest, const unsigned char* src);
-VANTOREL_API std::int32_t strcpyClip(unsigned char* dest, const char* src);
+VANTOREL_API std::int32_t strcpyClip(char* dest, const unsigned char* src);  ///< as above
+VANTOREL_API std::int32_t strcpyClip(unsigned char* dest, const char* src);  ///< as above
 VANTOREL_API std::int32_t strcpyClip(unsigned char* dest,
-                                     const unsigned char* src);
+                                     const unsigned char* src);  ///< as above
 
 /**
  * Compares two 8-character fields exactly (case counts); byte 8 is never
@@ -512,10 +524,10 @@ VANTOREL_API std::int32_t strcpyClip(unsigned char* dest,
  * `first` is only read.
  */
 VANTOREL_API std::int32_t strcmpClip(char* first, const char* second);
-VANTOREL_API std::int32_t strcmpClip(char* first, const unsigned char* second);
-VANTOREL_API std::int32_t strcmpClip(unsigned char* first, const char* second);
+VANTOREL_API std::int32_t strcmpClip(char* first, const unsigned char* second);  ///< as above
+VANTOREL_API std::int32_t strcmpClip(unsigned char* first, const char* second);  ///< as above
 VANTOREL_API std::int32_t strcmpClip(unsigned char* first,
-                                     const unsigned char* second);
+                                     const unsigned char* second);  ///< as above
 
 /**
  * Pads a field of n = length characters (8 when length is 0): a control
@@ -524,24 +536,25 @@ VANTOREL_API std::int32_t strcmpClip(unsigned char* first,
  * n + 1 bytes. 0; -1 for a null buffer; a negative length writes nothing.
  */
 VANTOREL_API std::int32_t padClip(char* buffer, std::int32_t length);
-VANTOREL_API std::int32_t padClip(unsigned char* buffer, std::int32_t length);
+VANTOREL_API std::int32_t padClip(unsigned char* buffer, std::int32_t length);  ///< as above
 
 /**
  * Cuts trailing blanks: byte `length` becomes NUL, then walking down from
- * there every byte of 32 or less becomes NUL until the first byte above
- * 32. The buffer holds length + 1 bytes. 0; -1 for a null buffer; a
- * negative length writes nothing.
+ * there every byte of 32 or less becomes NUL until the first byte above 32.
+ * The buffer holds length + 1 bytes. 0; -1 for a null buffer; a negative
+ * length writes nothing.
  */
 VANTOREL_API std::int32_t termClip(char* buffer, std::int32_t length);
-VANTOREL_API std::int32_t termClip(unsigned char* buffer, std::int32_t length);
+VANTOREL_API std::int32_t termClip(unsigned char* buffer, std::int32_t length);  ///< as above
 /// @}
 
 /// @name Clip classification
 /// @{
+
 /// 1 when the name begins with "::Test", "::VTR_TC", "::Black", "::Bars",
 /// "::Film", "::Edit" or "::Specia" (ASCII case folded), else 0; null: 0.
 VANTOREL_API std::int32_t IsSpecialClip(const char* clipName);
-VANTOREL_API std::int32_t IsSpecialClip(const unsigned char* clipName);
+VANTOREL_API std::int32_t IsSpecialClip(const unsigned char* clipName);  ///< as above
 /// 1 when the path's extension, as the host's orvOSSplitPath gives it,
 /// begins with ".hdr", ".rtin" or ".rtindex", or is ".dhdr" (ASCII case
 /// folded), else 0. A null or empty path gives 0 without asking the host.

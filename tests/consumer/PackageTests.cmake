@@ -1,0 +1,74 @@
+# The package as hosts see it: installed into a prefix inside the build
+# tree, then used by the separate project in this folder (find_package) and,
+# on Linux, by a one-file program built with pkg-config's flags. A cross
+# build hands its toolchain file and emulator on to the host project.
+set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/package)
+set(VANTOREL_PACKAGE_PREFIX ${VANTOREL_PACKAGE_DIR}/prefix)
+set(VANTOREL_CONSUMER ${CMAKE_CURRENT_SOURCE_DIR}/consumer)
+
+set(vantorel_consumer_init "set(CMAKE_PREFIX_PATH [==[${VANTOREL_PACKAGE_PREFIX}]==] CACHE PATH \"\")\n")
+if(CMAKE_MAKE_PROGRAM)
+    string(APPEND vantorel_consumer_init "set(CMAKE_MAKE_PROGRAM [==[${CMAKE_MAKE_PROGRAM}]==] CACHE FILEPATH \"\")\n")
+endif()
+if(CMAKE_CROSSCOMPILING)
+    # A cross toolchain usually looks for packages under its own root
+    # alone, so the package's folder is named outright.
+    string(APPEND vantorel_consumer_init
+        "set(CMAKE_TOOLCHAIN_FILE [==[${CMAKE_TOOLCHAIN_FILE}]==] CACHE FILEPATH \"\")\n"
+        "set(Vantorel_DIR [==[${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel]==] CACHE PATH \"\")\n"
+        "set(CMAKE_CROSSCOMPILING_EMULATOR [==[${CMAKE_CROSSCOMPILING_EMULATOR}]==] CACHE STRING \"\")\n")
+else()
+    string(APPEND vantorel_consumer_init "set(CMAKE_CXX_COMPILER [==[${CMAKE_CXX_COMPILER}]==] CACHE FILEPATH \"\")\n")
+endif()
+file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/consumer-init.cmake CONTENT "${vantorel_consumer_init}" @ONLY)
+
+add_test(NAME Package.Install
+    COMMAND ${CMAKE_COMMAND} -DSTEP=install -DCONFIG=$<CONFIG>
+            -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${VANTOREL_PACKAGE_PREFIX}
+            -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+set_tests_properties(Package.Install PROPERTIES FIXTURES_SETUP VantorelInstalled)
+
+add_test(NAME Package.FindPackage
+    COMMAND ${CMAKE_COMMAND} -DSTEP=find_package -DCONFIG=$<CONFIG>
+            -DGENERATOR=${CMAKE_GENERATOR}
+            -DINIT_CACHE=${VANTOREL_PACKAGE_DIR}/consumer-init.cmake
+            -DCONSUMER_BUILD=${VANTOREL_PACKAGE_DIR}/consumer
+            -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+set_tests_properties(Package.FindPackage PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+    find_program(VANTOREL_PKG_CONFIG pkg-config)
+    if(VANTOREL_PKG_CONFIG)
+        add_test(NAME Package.PkgConfig
+            COMMAND sh ${VANTOREL_CONSUMER}/pkg-config-host.sh
+                    ${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
+                    ${CMAKE_CXX_COMPILER} ${VANTOREL_PACKAGE_DIR}/pkg-config)
+        set_tests_properties(Package.PkgConfig PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
+    else()
+        message(STATUS "pkg-config not found: Package.PkgConfig is not run")
+    endif()
+endif()
+
+# The reference builds with every public member documented. (The path, not
+# the imported target, which a cross build would run through its emulator.)
+if(TARGET docs)
+    add_test(NAME Package.ApiReference
+        COMMAND ${DOXYGEN_EXECUTABLE} ${PROJECT_BINARY_DIR}/Doxyfile.docs
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()
+
+# Hosts built against the checked-in ABI baseline keep working. The check
+# builds its own GCC debug-info library, in a folder of this build tree.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+    find_program(VANTOREL_ABI_DUMPER abi-dumper)
+    find_program(VANTOREL_ABI_CHECKER abi-compliance-checker)
+    find_program(VANTOREL_CTAGS ctags)
+    find_program(VANTOREL_GXX g++)
+    if(VANTOREL_ABI_DUMPER AND VANTOREL_ABI_CHECKER AND VANTOREL_CTAGS AND VANTOREL_GXX)
+        add_test(NAME Package.AbiCompatible
+            COMMAND ${PROJECT_SOURCE_DIR}/tools/abi-check.sh ${VANTOREL_PACKAGE_DIR}/abi)
+    else()
+        message(STATUS "abi-dumper, abi-compliance-checker, ctags or g++ not found: "
+                       "Package.AbiCompatible is not run")
+    endif()
+endif()

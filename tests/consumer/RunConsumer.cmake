@@ -1,0 +1,31 @@
+# Driver of the package tests, run as `cmake -DSTEP=... -P RunConsumer.cmake`:
+#   install       a fresh install of BUILD_DIR into PREFIX
+#   find_package  configure, build and test the host project in this folder
+#                 into CONSUMER_BUILD, with INIT_CACHE as its initial cache
+#                 (prefix, compiler, or toolchain file and emulator)
+# CONFIG may be empty: a single-configuration build without a build type.
+if(CONFIG)
+    set(config_option --config ${CONFIG})
+    set(ctest_config_option -C ${CONFIG})
+endif()
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        list(JOIN ARGN " " command)
+        message(FATAL_ERROR "failed (${status}): ${command}")
+    endif()
+endfunction()
+
+if(STEP STREQUAL "install")
+    file(REMOVE_RECURSE ${PREFIX})
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} ${config_option})
+elseif(STEP STREQUAL "find_package")
+    file(REMOVE_RECURSE ${CONSUMER_BUILD})
+    run(${CMAKE_COMMAND} -C ${INIT_CACHE} -S ${CMAKE_CURRENT_LIST_DIR} -B ${CONSUMER_BUILD}
+        -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${CONFIG})
+    run(${CMAKE_COMMAND} --build ${CONSUMER_BUILD} ${config_option})
+    run(${CMAKE_CTEST_COMMAND} --test-dir ${CONSUMER_BUILD} ${ctest_config_option} --output-on-failure)
+else()
+    message(FATAL_ERROR "unknown STEP '${STEP}'")
+endif()
