@@ -81,7 +81,7 @@ void CTCRange::SetEffect(std::uint32_t kind, char* name, std::uint32_t len) {
         if (length == EFFECT_NAME_SIZE) name[EFFECT_NAME_SIZE - 1] = '\0';
         const std::size_t kept =
             length < EFFECT_NAME_SIZE ? length : EFFECT_NAME_SIZE - 1;
-        std::memcpy(szEffectName, name, kept + 1);
+        std::memmove(szEffectName, name, kept + 1);  // the name may be our own
         return;
     }
 
