@@ -7,13 +7,14 @@
 // is live and the host has seen no bad release.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "Vantorel.h"
@@ -83,11 +84,12 @@ struct Channels {
     std::array<void*, MAX_CHANS> userData;
 };
 
-Channels ChannelsOf(CMasterClip& master) {
+// Straight from the tables: the accessors have checks of their own.
+Channels ChannelsOf(const CMasterClip& master) {
     Channels channels;
     for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
-        channels.names[i] = TextAt(master.ChanName(i));
-        channels.userData[i] = master.ChanUserData(i);
+        channels.names[i] = TextAt(master.pChanName[i]);
+        channels.userData[i] = master.pChanUserData[i];
     }
     return channels;
 }
@@ -138,8 +140,10 @@ bool SameChannels(const Channels& a, const Channels& b) {
 }
 
 // Counts every block the objects hold and checks each against the host.
+// Reused from step to step, so that counting allocates nothing.
 class BlockCensus {
 public:
+    void Start() { held_.clear(); }
     void ClipName(const char* block) {
         if (block == nullptr) return;
         Hold(block, CLIP_NAME_LEN + 1);
@@ -154,14 +158,19 @@ public:
         FUZZ_CHECK(mayBeEmpty || block[0] != '\0');
         Hold(block, std::strlen(block) + kTextSlack);
     }
-    std::size_t count() const { return held_.size(); }
+    // The number of blocks held, each held once.
+    std::size_t Finish() {
+        std::sort(held_.begin(), held_.end());
+        FUZZ_CHECK(std::adjacent_find(held_.begin(), held_.end()) == held_.end());
+        return held_.size();
+    }
 
 private:
     void Hold(const char* block, std::size_t size) {
         FUZZ_CHECK(TestHostLiveBlockSize(block) == size);
-        FUZZ_CHECK(held_.insert(block).second);  // no block held twice
+        held_.push_back(block);
     }
-    std::set<const char*> held_;
+    std::vector<const char*> held_;
 };
 
 // A text handed to the library: null, the input's own, empty, or one inside
@@ -776,7 +785,8 @@ private:
     // --- the census --------------------------------------------------------
 
     void CheckHeldBlocks() {
-        BlockCensus census;
+        BlockCensus& census = census_;
+        census.Start();
         for (std::size_t i = 0; i < kObjects; ++i) {
             CClip* object = ObjectAt(i);
             if (object == nullptr) continue;
@@ -794,7 +804,7 @@ private:
         }
         for (const char* extra : extras_) census.OwnedText(extra, false);
         FUZZ_CHECK(TestHostFaultCount() == 0);
-        FUZZ_CHECK(census.count() == TestHostLiveBlockCount());  // nothing leaked
+        FUZZ_CHECK(census.Finish() == TestHostLiveBlockCount());  // nothing leaked
     }
 
     FuzzedDataProvider& input_;
@@ -804,6 +814,7 @@ private:
     CClip keeper_;  // the object SetString runs on when no slot is live
     std::size_t allocationsBefore_ = 0;
     std::size_t refuseAt_ = 0;
+    BlockCensus census_;
 };
 
 }  // namespace
