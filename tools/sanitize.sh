@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds every target (library, both OrvUtils, tests) with AddressSanitizer
+# and UBSan and runs the whole test suite: under clang and g++, or only the
+# compiler named.
+#   tools/sanitize.sh [clang|gcc|all]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+case "${1:-all}" in
+    clang) presets=(asan-clang) ;;
+    gcc) presets=(asan-gcc) ;;
+    all) presets=(asan-clang asan-gcc) ;;
+    *) echo "usage: $0 [clang|gcc|all]" >&2; exit 2 ;;
+esac
+
+for preset in "${presets[@]}"; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done
