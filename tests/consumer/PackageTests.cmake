@@ -20,6 +20,13 @@ if(CMAKE_CROSSCOMPILING)
 else()
     string(APPEND vantorel_consumer_init "set(CMAKE_CXX_COMPILER [==[${CMAKE_CXX_COMPILER}]==] CACHE FILEPATH \"\")\n")
 endif()
+# A sanitized library needs its runtime in the host program too.
+set(vantorel_host_flags "")
+if(VANTOREL_SANITIZE)
+    set(vantorel_host_flags "-fsanitize=${VANTOREL_SANITIZE}")
+    string(APPEND vantorel_consumer_init
+        "set(CMAKE_CXX_FLAGS [==[${vantorel_host_flags}]==] CACHE STRING \"\")\n")
+endif()
 file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/consumer-init.cmake CONTENT "${vantorel_consumer_init}" @ONLY)
 
 add_test(NAME Package.Install
@@ -42,7 +49,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
         add_test(NAME Package.PkgConfig
             COMMAND sh ${VANTOREL_CONSUMER}/pkg-config-host.sh
                     ${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
-                    ${CMAKE_CXX_COMPILER} ${VANTOREL_PACKAGE_DIR}/pkg-config)
+                    ${CMAKE_CXX_COMPILER} ${VANTOREL_PACKAGE_DIR}/pkg-config
+                    "${vantorel_host_flags}")
         set_tests_properties(Package.PkgConfig PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
     else()
         message(STATUS "pkg-config not found: Package.PkgConfig is not run")
