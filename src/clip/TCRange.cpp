@@ -33,7 +33,18 @@ CTCRange::CTCRange(std::uint32_t in, std::uint32_t dur)
 
 CTCRange::CTCRange(const CTCRange& other) = default;
 
-CTCRange& CTCRange::operator=(const CTCRange& other) = default;
+// The name goes in one block copy: the compiler's member-wise copy moves it
+// in a loop guarded against overlap, at about twice the cost.
+CTCRange& CTCRange::operator=(const CTCRange& other) {
+    if (this != &other) {
+        dwIn = other.dwIn;
+        dwDur = other.dwDur;
+        dwEffectType = other.dwEffectType;
+        dwEffectLen = other.dwEffectLen;
+        std::memcpy(szEffectName, other.szEffectName, EFFECT_NAME_SIZE);
+    }
+    return *this;
+}
 
 CTCRange::~CTCRange() = default;
 
