@@ -175,14 +175,6 @@ void CClip::ClipOutDur(std::uint32_t o, std::uint32_t d) {
     dwClipIn = o - d;
 }
 
-std::uint32_t CClip::Translate(std::uint32_t f) const {
-    const std::uint32_t position = f - dwIn;
-    if (position >= dwDur) return TC_NOT_IN_RANGE;
-    const std::uint32_t offset =
-        dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart;
-    return position + offset;
-}
-
 std::uint32_t CClip::SetClipName(const char* text) {
     if (text == nullptr) return kOk;
     if (pszClipName == nullptr) {

@@ -6,18 +6,6 @@
 namespace {
 
 constexpr std::uint32_t kAllBits = 0xFFFFFFFF;
-// Out point of a range cut short at the ceiling.
-constexpr std::uint32_t kCutOut = TC_MAX_FRAME + 1;
-
-std::uint32_t LimitFrame(std::uint32_t frame) {
-    return frame <= TC_MAX_FRAME ? frame : TC_MAX_FRAME;
-}
-
-// Whether the last frame of a range starting at `in` with `dur` frames lies
-// in `range`: (in + dur - 1 - range.dwIn) < range.dwDur, all wrapping.
-bool LastFrameIn(const CTCRange& range, std::uint32_t in, std::uint32_t dur) {
-    return in + dur - 1 - range.dwIn < range.dwDur;
-}
 
 }  // namespace
 
@@ -47,36 +35,6 @@ CTCRange& CTCRange::operator=(const CTCRange& other) {
 }
 
 CTCRange::~CTCRange() = default;
-
-bool CTCRange::Intersect(const CTCRange& r) const {
-    return Intersect(r.dwIn) || LastFrameIn(*this, r.dwIn, r.dwDur) ||
-           r.Intersect(dwIn) || LastFrameIn(r, dwIn, dwDur);
-}
-
-bool CTCRange::Encompass(const CTCRange& r) const {
-    return Intersect(r.dwIn) && LastFrameIn(*this, r.dwIn, r.dwDur);
-}
-
-void CTCRange::SetIn(std::uint32_t in) { dwIn = LimitFrame(in); }
-
-void CTCRange::InDur(std::uint32_t in, std::uint32_t dur) {
-    dwIn = LimitFrame(in);
-    const std::uint32_t end = dwIn + dur;
-    dwDur = (end <= TC_MAX_FRAME || dur == TC_MAX_FRAME) ? dur : kCutOut - dwIn;
-}
-
-void CTCRange::InOut(std::uint32_t a, std::uint32_t b) {
-    if (a < b) {
-        InDur(a, b - a);
-    } else {
-        InDur(b, a - b);
-    }
-}
-
-void CTCRange::OutDur(std::uint32_t out, std::uint32_t dur) {
-    dwDur = dur;
-    dwIn = LimitFrame(out) - dur;
-}
 
 void CTCRange::SetEffect(std::uint32_t kind, char* name, std::uint32_t len) {
     dwEffectType = kind;
@@ -116,5 +74,3 @@ void CTCRange::GetEffect(std::uint32_t* pKind, std::uint32_t* pLen,
     std::memcpy(pName, szEffectName, length < room ? length : room);
     if (length <= room) pName[length] = '\0';
 }
-
-bool CTCRange::HasEffect() { return szEffectName[0] != '\0' && dwEffectLen != 0; }
