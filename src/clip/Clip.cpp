@@ -30,6 +30,23 @@ char* Released(char* text) {
     return nullptr;
 }
 
+// The text setters' one path, on the field's value: releases `held` and
+// returns a copy of a non-empty text in a block of its own, or null (with
+// `status` kNoBlock when the block is refused). A text inside `held` is
+// copied before the block goes.
+char* ReplacedText(char* held, const char* text, std::uint32_t& status) {
+    const bool fromHeld = held != nullptr && text != nullptr && vantorel::TextLiesIn(text, held);
+    if (held != nullptr && !fromHeld) OrvFree(held);
+    char* copy = nullptr;
+    status = kOk;
+    if (text != nullptr && text[0] != '\0') {
+        copy = vantorel::DuplicateText(text);
+        if (copy == nullptr) status = kNoBlock;
+    }
+    if (fromHeld) OrvFree(held);
+    return copy;
+}
+
 void CopyRecordNumbers(DCLIP& to, const DCLIP& from) {
     to.dwClipIn = from.dwClipIn;
     to.dwClipOut = from.dwClipOut;
@@ -190,43 +207,26 @@ std::uint32_t CClip::SetClipName(const char* text) {
 }
 
 std::uint32_t CClip::SetName(const char* text) {
-    char* field = pszName;
-    const std::uint32_t status = SetString(&field, text);
-    pszName = field;
+    std::uint32_t status;
+    pszName = ReplacedText(pszName, text, status);
     return status;
 }
 
 std::uint32_t CClip::SetReel(const char* text) {
-    char* field = pszReel;
-    const std::uint32_t status = SetString(&field, text);
-    pszReel = field;
+    std::uint32_t status;
+    pszReel = ReplacedText(pszReel, text, status);
     return status;
 }
 
 std::uint32_t CClip::SetComment(const char* text) {
-    char* field = pszComment;
-    const std::uint32_t status = SetString(&field, text);
-    pszComment = field;
+    std::uint32_t status;
+    pszComment = ReplacedText(pszComment, text, status);
     return status;
 }
 
 std::uint32_t CClip::SetString(char** field, const char* text) {
-    char* held = LoadField(field);
-    // A text inside the held block is copied before the block goes.
-    const bool fromHeld =
-        held != nullptr && text != nullptr && vantorel::TextLiesIn(text, held);
-    if (held != nullptr && !fromHeld) {
-        OrvFree(held);
-        StoreField(field, nullptr);
-    }
-    char* copy = nullptr;
-    std::uint32_t status = kOk;
-    if (text != nullptr && text[0] != '\0') {
-        copy = vantorel::DuplicateText(text);
-        if (copy == nullptr) status = kNoBlock;
-    }
-    if (fromHeld) OrvFree(held);
-    StoreField(field, copy);
+    std::uint32_t status;
+    StoreField(field, ReplacedText(LoadField(field), text, status));
     return status;
 }
 
