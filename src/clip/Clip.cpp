@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "EffectStore.h"
 #include "HostText.h"
 #include "OrvUtil.h"
 #include "Vantorel.h"
@@ -144,13 +145,12 @@ void CClip::SetClip(const CClip* other) {
     CopyRecordNumbers(*this, *other);
     InDur(other->dwIn, other->dwDur);
     CopyTexts(*this, *other);
-    // SetEffect may cut the name it is given; the cut must land here, never
-    // on the source.
-    char name[EFFECT_NAME_SIZE + 1];
+    // A name filling the whole buffer is stored cut to 259 characters; the
+    // source itself is never cut.
     const std::size_t length = strnlen(other->szEffectName, EFFECT_NAME_SIZE);
-    std::memcpy(name, other->szEffectName, length);
-    name[length] = '\0';
-    SetEffect(other->dwEffectType, name, other->dwEffectLen);
+    vantorel::StoreEffect(*this, other->dwEffectType, other->szEffectName,
+                          length < EFFECT_NAME_SIZE ? length : EFFECT_NAME_SIZE - 1,
+                          other->dwEffectLen);
     pUserData = other->pUserData;
     dwChannel = other->dwChannel;
     llCreationTime = other->llCreationTime;

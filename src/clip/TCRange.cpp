@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "EffectNames.h"
+#include "EffectStore.h"
 #include "Vantorel.h"
 
 namespace {
@@ -36,31 +37,37 @@ CTCRange& CTCRange::operator=(const CTCRange& other) {
 
 CTCRange::~CTCRange() = default;
 
-void CTCRange::SetEffect(std::uint32_t kind, char* name, std::uint32_t len) {
-    dwEffectType = kind;
+void vantorel::StoreEffect(CTCRange& range, std::uint32_t kind, const char* name,
+                           std::size_t length, std::uint32_t len) {
+    range.dwEffectType = kind;
     if (len != kAllBits) {
-        dwEffectLen = len;
-    } else if (dwEffectLen == 0 || dwEffectLen == kAllBits) {
-        dwEffectLen = EFFECT_DEFAULT_LEN;
+        range.dwEffectLen = len;
+    } else if (range.dwEffectLen == 0 || range.dwEffectLen == kAllBits) {
+        range.dwEffectLen = EFFECT_DEFAULT_LEN;
     }
 
-    if (name != nullptr && name[0] != '\0' && kind != kAllBits) {
-        // The cut lands in the caller's buffer too: hosts rely on it.
-        const std::size_t length = strnlen(name, EFFECT_NAME_SIZE);
-        if (length == EFFECT_NAME_SIZE) name[EFFECT_NAME_SIZE - 1] = '\0';
-        const std::size_t kept =
-            length < EFFECT_NAME_SIZE ? length : EFFECT_NAME_SIZE - 1;
-        std::memcpy(szEffectName, name, kept + 1);
+    if (length > 0 && kind != kAllBits) {
+        std::memmove(range.szEffectName, name, length);
+        range.szEffectName[length] = '\0';
         return;
     }
 
-    const vantorel::EffectName* fallback =
-        dwEffectLen == 0 ? nullptr : vantorel::DefaultEffectName(kind);
+    const EffectName* fallback = range.dwEffectLen == 0 ? nullptr : DefaultEffectName(kind);
     if (fallback == nullptr) {
-        szEffectName[0] = '\0';
+        range.szEffectName[0] = '\0';
     } else {
-        std::memcpy(szEffectName, fallback->text, fallback->length + 1);
+        std::memcpy(range.szEffectName, fallback->text, fallback->length + 1);
     }
+}
+
+void CTCRange::SetEffect(std::uint32_t kind, char* name, std::uint32_t len) {
+    std::size_t length = 0;
+    if (name != nullptr && name[0] != '\0' && kind != kAllBits) {
+        length = strnlen(name, EFFECT_NAME_SIZE);
+        // The cut lands in the caller's buffer too: hosts rely on it.
+        if (length == EFFECT_NAME_SIZE) name[--length] = '\0';
+    }
+    vantorel::StoreEffect(*this, kind, name, length, len);
 }
 
 void CTCRange::GetEffect(std::uint32_t* pKind, std::uint32_t* pLen,
