@@ -57,6 +57,9 @@ struct Measured {
 // was not repeated) and passes everything on to the console report.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the report goes to a log more often than to a terminal.
+    MedianCollector() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
