@@ -12,9 +12,5 @@ extern "C" void* OrvAlloc(std::uint32_t bytes) { return std::malloc(bytes == 0 ?
 extern "C" void OrvFree(void* block) { std::free(block); }
 
 extern "C" void orvOSSplitPath(const char* path, char* drive, char* dir, char* fname, char* ext) {
-    const orvutil::PathParts parts = orvutil::SplitPath(path);
-    orvutil::CopyPart(drive, parts.drive, orvutil::kDriveSize);
-    orvutil::CopyPart(dir, parts.dir, orvutil::kDirSize);
-    orvutil::CopyPart(fname, parts.fname, orvutil::kFnameSize);
-    orvutil::CopyPart(ext, parts.ext, orvutil::kExtSize);
+    orvutil::SplitPathInto(path, drive, dir, fname, ext);
 }

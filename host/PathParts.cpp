@@ -45,4 +45,12 @@ void CopyPart(char* buffer, Span part, std::size_t size) {
     buffer[kept] = '\0';
 }
 
+void SplitPathInto(const char* path, char* drive, char* dir, char* fname, char* ext) {
+    const PathParts parts = SplitPath(path);
+    CopyPart(drive, parts.drive, kDriveSize);
+    CopyPart(dir, parts.dir, kDirSize);
+    CopyPart(fname, parts.fname, kFnameSize);
+    CopyPart(ext, parts.ext, kExtSize);
+}
+
 }  // namespace orvutil

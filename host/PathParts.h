@@ -30,6 +30,10 @@ PathParts SplitPath(const char* path);
 // a null buffer is skipped.
 void CopyPart(char* buffer, Span part, std::size_t size);
 
+// The whole of orvOSSplitPath: splits `path` and copies each part into the
+// buffers given, each of the size above or null.
+void SplitPathInto(const char* path, char* drive, char* dir, char* fname, char* ext);
+
 }  // namespace orvutil
 
 #endif

@@ -141,7 +141,9 @@ public:
      *     r         |-----|     |-----------|                 |--|
      *               true            true                false
      */
-    bool Intersect(const CTCRange& r) const;
+    bool Intersect(const CTCRange& r) const {
+        return Intersect(r.dwIn) || Intersect(r.Last()) || r.Intersect(dwIn) || r.Intersect(Last());
+    }
     /**
      * True when r's first and last frames both lie in this range.
      * An empty range encompasses nothing, itself included; an empty r at
@@ -151,7 +153,7 @@ public:
      *     r         |----|             |-----|
      *               true             false
      */
-    bool Encompass(const CTCRange& r) const;
+    bool Encompass(const CTCRange& r) const { return Intersect(r.dwIn) && Intersect(r.Last()); }
     /// @}
 
     /// @name Setting the range (the effect is never touched)
@@ -159,15 +161,28 @@ public:
 
     /// First frame limited to TC_MAX_FRAME; the count stays, so the out
     /// point may pass the ceiling.
-    void SetIn(std::uint32_t in);
+    void SetIn(std::uint32_t in) { dwIn = in <= TC_MAX_FRAME ? in : TC_MAX_FRAME; }
     /// The range store rule on (in, dur).
-    void InDur(std::uint32_t in, std::uint32_t dur);
+    void InDur(std::uint32_t in, std::uint32_t dur) {
+        SetIn(in);
+        const std::uint32_t end = dwIn + dur;
+        dwDur = (end <= TC_MAX_FRAME || dur == TC_MAX_FRAME) ? dur : TC_MAX_FRAME + 1 - dwIn;
+    }
     /// The larger frame is the out point: (10, 20) and (20, 10) both give
     /// frames 10 to 19; equal frames give an empty range. Then the rule.
-    void InOut(std::uint32_t a, std::uint32_t b);
+    void InOut(std::uint32_t a, std::uint32_t b) {
+        if (a < b) {
+            InDur(a, b - a);
+        } else {
+            InDur(b, a - b);
+        }
+    }
     /// Count dur stored unlimited; first frame =
     /// min(out, TC_MAX_FRAME) - dur, which wraps when dur is the larger.
-    void OutDur(std::uint32_t out, std::uint32_t dur);
+    void OutDur(std::uint32_t out, std::uint32_t dur) {
+        dwDur = dur;
+        dwIn = (out <= TC_MAX_FRAME ? out : TC_MAX_FRAME) - dur;
+    }
     /// @}
 
     /// @name Transition effect
@@ -195,7 +210,7 @@ public:
     void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
                    std::int32_t size);
     /// True when the name is not empty and the length is not 0.
-    bool HasEffect();
+    bool HasEffect() { return szEffectName[0] != '\0' && dwEffectLen != 0; }
     /// @}
 };
 
@@ -344,7 +359,12 @@ public:
      * distance between dwClipIn and dwClipStart, whichever lies first.
      * TC_NOT_IN_RANGE when f lies outside the range.
      */
-    std::uint32_t Translate(std::uint32_t f) const;
+    std::uint32_t Translate(std::uint32_t f) const {
+        const std::uint32_t position = f - dwIn;
+        if (position >= dwDur) return TC_NOT_IN_RANGE;
+        return position +
+               (dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart);
+    }
     /// @}
 
     /// @name The caller's fields
@@ -471,12 +491,15 @@ public:
 
     /// The slot's own name block, or null; lent until the slot's name is
     /// replaced or the object destroyed.
-    char* ChanName(std::uint32_t index);
+    char* ChanName(std::uint32_t index) { return index <= MAX_CHANS ? pChanName[index] : nullptr; }
     /// Stores a copy of the text (only read) in a new block, then releases
     /// the slot's old name. A null text, an index of 96 or more, or a
     /// refused block changes nothing.
     void SetChanName(std::uint32_t index, char* text);
-    void* ChanUserData(std::uint32_t index);             ///< the slot's data, or null
+    /// The slot's data, or null.
+    void* ChanUserData(std::uint32_t index) {
+        return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
+    }
     void ChanUserData(std::uint32_t index, void* data);  ///< stores the slot's data
     /// @}
 

@@ -12,12 +12,12 @@
 
 set(exports
     _ZN8CTCRangeC1Ev _ZN8CTCRangeC2Ejj _ZN8CTCRangeD0Ev
-    _ZN8CTCRange9SetEffectEjPcj _ZNK8CTCRange9IntersectERKS_
+    _ZN8CTCRange9SetEffectEjPcj _ZN8CTCRange9GetEffectEPjS0_Pci
     _ZN8CTCRangeaSERKS_ _ZTV8CTCRange _ZTI8CTCRange
     _ZN5CClipC1Ev _ZN5CClipC2Ev _ZN5CClipC1EP5DCLIPjjPv _ZN5CClipD1Ev
     _ZN5CClip9ClearClipEv _ZN5CClip9SetStringEPPcPKc
     _ZN5CClip9GetStringEPcPKcy _ZN5CClip7SetClipEPK5DCLIP
-    _ZNK5CClip9TranslateEj _ZTV5CClip _ZTT5CClip _ZTI5CClip
+    _ZN5CClip7GetClipEP5DCLIP _ZTV5CClip _ZTT5CClip _ZTI5CClip
     _ZN11CMasterClipC1EPKS_ _ZN11CMasterClipC2Ev _ZN11CMasterClipD0Ev
     _ZN11CMasterClip21CMASTERCLIP_ZEROCHANSEv _ZN11CMasterClip11SetChanNameEjPc
     _ZTV11CMasterClip _ZTT11CMasterClip _ZTI11CMasterClip

@@ -2,7 +2,8 @@
 # Fails when libVantorel as the sources build it now would break a host built
 # against the checked-in baseline abi/Vantorel.dump: an exported function
 # removed or changed, a class layout, base or vtable changed, the record
-# changed. Additions pass. The library is built with GCC and debug info in
+# changed. Additions pass. The library is built with GCC and debug info, at
+# -O0 so that where an argument lives is never mistaken for a change, in
 # BUILD_DIR (default build/abi), so the dump never depends on the build a
 # developer happens to have, nor on where the checkout lies.
 # Exit status: 0 compatible, 1 incompatible, 3 no baseline yet, else error.
@@ -15,7 +16,7 @@ dump=$build/Vantorel.dump
 baseline=abi/Vantorel.dump
 
 cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-g -Og" -DCMAKE_CXX_COMPILER=g++ \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O0" -DCMAKE_CXX_COMPILER=g++ \
     -DVANTOREL_BUILD_TESTS=OFF -DVANTOREL_BUILD_EXAMPLES=OFF
 cmake --build "$build" --target Vantorel
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "EffectStore.h"
 #include "HostText.h"
 #include "OrvUtil.h"
 #include "Vantorel.h"
@@ -30,6 +31,28 @@ char* Released(char* text) {
     return nullptr;
 }
 
+// True when `text` lies in the held `block`; false when either is null.
+bool LiesIn(const char* text, const char* block) {
+    return text != nullptr && block != nullptr && vantorel::TextLiesIn(text, block);
+}
+
+// The text setters' one path, on the field's value: releases `held` and
+// returns a copy of a non-empty text in a block of its own, or null (with
+// `status` kNoBlock when the block is refused). A text inside `held` is
+// copied before the block goes.
+char* ReplacedText(char* held, const char* text, std::uint32_t& status) {
+    const bool fromHeld = LiesIn(text, held);
+    if (held != nullptr && !fromHeld) OrvFree(held);
+    char* copy = nullptr;
+    status = kOk;
+    if (text != nullptr && text[0] != '\0') {
+        copy = vantorel::DuplicateText(text);
+        if (copy == nullptr) status = kNoBlock;
+    }
+    if (fromHeld) OrvFree(held);
+    return copy;
+}
+
 void CopyRecordNumbers(DCLIP& to, const DCLIP& from) {
     to.dwClipIn = from.dwClipIn;
     to.dwClipOut = from.dwClipOut;
@@ -40,11 +63,6 @@ void CopyRecordNumbers(DCLIP& to, const DCLIP& from) {
     to.dwVidChan = from.dwVidChan;
     to.dwAudChan = from.dwAudChan;
     to.dwInfChan = from.dwInfChan;
-}
-
-// True when `text` lies in the held `block`; false when either is null.
-bool LiesIn(const char* text, const char* block) {
-    return text != nullptr && block != nullptr && vantorel::TextLiesIn(text, block);
 }
 
 // A text that a release would take along before it is read: copied up front
@@ -157,13 +175,12 @@ void CClip::SetClip(const CClip* other) {
     CopyRecordNumbers(*this, *other);
     InDur(other->dwIn, other->dwDur);
     CopyTexts(*this, *other);
-    // SetEffect may cut the name it is given; the cut must land here, never
-    // on the source.
-    char name[EFFECT_NAME_SIZE + 1];
+    // A name filling the whole buffer is stored cut to 259 characters; the
+    // source itself is never cut.
     const std::size_t length = strnlen(other->szEffectName, EFFECT_NAME_SIZE);
-    std::memcpy(name, other->szEffectName, length);
-    name[length] = '\0';
-    SetEffect(other->dwEffectType, name, other->dwEffectLen);
+    vantorel::StoreEffect(*this, other->dwEffectType, other->szEffectName,
+                          length < EFFECT_NAME_SIZE ? length : EFFECT_NAME_SIZE - 1,
+                          other->dwEffectLen);
     pUserData = other->pUserData;
     dwChannel = other->dwChannel;
     llCreationTime = other->llCreationTime;
@@ -205,14 +222,6 @@ void CClip::ClipOutDur(std::uint32_t o, std::uint32_t d) {
     dwClipIn = o - d;
 }
 
-std::uint32_t CClip::Translate(std::uint32_t f) const {
-    const std::uint32_t position = f - dwIn;
-    if (position >= dwDur) return TC_NOT_IN_RANGE;
-    const std::uint32_t offset =
-        dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart;
-    return position + offset;
-}
-
 std::uint32_t CClip::SetClipName(const char* text) {
     if (text == nullptr) return kOk;
     if (pszClipName == nullptr) {
@@ -228,42 +237,26 @@ std::uint32_t CClip::SetClipName(const char* text) {
 }
 
 std::uint32_t CClip::SetName(const char* text) {
-    char* field = pszName;
-    const std::uint32_t status = SetString(&field, text);
-    pszName = field;
+    std::uint32_t status;
+    pszName = ReplacedText(pszName, text, status);
     return status;
 }
 
 std::uint32_t CClip::SetReel(const char* text) {
-    char* field = pszReel;
-    const std::uint32_t status = SetString(&field, text);
-    pszReel = field;
+    std::uint32_t status;
+    pszReel = ReplacedText(pszReel, text, status);
     return status;
 }
 
 std::uint32_t CClip::SetComment(const char* text) {
-    char* field = pszComment;
-    const std::uint32_t status = SetString(&field, text);
-    pszComment = field;
+    std::uint32_t status;
+    pszComment = ReplacedText(pszComment, text, status);
     return status;
 }
 
 std::uint32_t CClip::SetString(char** field, const char* text) {
-    char* held = LoadField(field);
-    // A text inside the held block is copied before the block goes.
-    const bool fromHeld = LiesIn(text, held);
-    if (held != nullptr && !fromHeld) {
-        OrvFree(held);
-        StoreField(field, nullptr);
-    }
-    char* copy = nullptr;
-    std::uint32_t status = kOk;
-    if (text != nullptr && text[0] != '\0') {
-        copy = vantorel::DuplicateText(text);
-        if (copy == nullptr) status = kNoBlock;
-    }
-    if (fromHeld) OrvFree(held);
-    StoreField(field, copy);
+    std::uint32_t status;
+    StoreField(field, ReplacedText(LoadField(field), text, status));
     return status;
 }
 

@@ -62,10 +62,6 @@ void CMasterClip::SetClip(const CMasterClip& other) {
     CopyChannels(*this, other);
 }
 
-char* CMasterClip::ChanName(std::uint32_t index) {
-    return index <= MAX_CHANS ? pChanName[index] : nullptr;
-}
-
 void CMasterClip::SetChanName(std::uint32_t index, char* text) {
     if (index >= MAX_CHANS || text == nullptr) return;
     // The copy is taken before the old name goes, so a text inside the
@@ -74,10 +70,6 @@ void CMasterClip::SetChanName(std::uint32_t index, char* text) {
     if (copy == nullptr) return;
     if (pChanName[index] != nullptr) OrvFree(pChanName[index]);
     pChanName[index] = copy;
-}
-
-void* CMasterClip::ChanUserData(std::uint32_t index) {
-    return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
 }
 
 void CMasterClip::ChanUserData(std::uint32_t index, void* data) {
