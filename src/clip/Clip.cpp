@@ -84,18 +84,41 @@ private:
     const char* text_;
 };
 
-// Through the setters, so each text lands in a block of the clip's own. A
-// record may hand back the clip's own blocks in other fields than their own
-// (a host that edited what GetClip lent it): a text lying in the name or
-// reel block, which an earlier setter releases, is copied before that.
+// Through the setters, so each text lands in a block of the clip's own.
+void SetTexts(CClip& to, const char* clipName, const char* name, const char* reel,
+              const char* comment) {
+    to.SetClipName(clipName);
+    to.SetName(name);
+    to.SetReel(reel);
+    to.SetComment(comment);
+}
+
+// For a source none of whose texts lies in another field's block of `to`:
+// a clip's four texts are blocks of its own, one per field (whether `from`
+// is `to` or another clip), and a new clip holds no block at all. A text in
+// its own field's block is the setters' case.
 void CopyTexts(CClip& to, const DCLIP& from) {
+    SetTexts(to, from.pszClipName, from.pszName, from.pszReel, from.pszComment);
+}
+
+// A record may hand back the clip's own blocks in other fields than their
+// own (a host that edited what GetClip lent it): a text lying in the name or
+// reel block, which an earlier setter releases, is copied before that.
+void CopyRecordTexts(CClip& to, const DCLIP& from) {
     const EarlyCopy reel(from.pszReel, LiesIn(from.pszReel, to.pszName));
     const EarlyCopy comment(from.pszComment, LiesIn(from.pszComment, to.pszName) ||
                                                  LiesIn(from.pszComment, to.pszReel));
-    to.SetClipName(from.pszClipName);
-    to.SetName(from.pszName);
-    to.SetReel(reel.text());
-    to.SetComment(comment.text());
+    SetTexts(to, from.pszClipName, from.pszName, reel.text(), comment.text());
+}
+
+// The record's numbers, texts (by `copyTexts`) and creation time; the range
+// (0, source length) by the store rule.
+template <void (*copyTexts)(CClip&, const DCLIP&)>
+void AssignRecord(CClip& to, const DCLIP& from) {
+    CopyRecordNumbers(to, from);
+    to.InDur(0, to.dwClipOut - to.dwClipIn);
+    copyTexts(to, from);
+    to.llCreationTime = from.llCreationTime;
 }
 
 }  // namespace
@@ -138,8 +161,9 @@ CClip::CClip(const CClip& other)
 
 CClip::CClip(CClip* other) : CClip() { SetClip(static_cast<const CClip*>(other)); }
 
+// A new clip holds no block that a record's text could lie in: no early copies.
 CClip::CClip(DCLIP* const record, std::uint32_t in) : CClip() {
-    SetClip(static_cast<const DCLIP*>(record));
+    AssignRecord<CopyTexts>(*this, *record);
     InDur(in, dwClipOut - dwClipIn);
 }
 
@@ -186,12 +210,7 @@ void CClip::SetClip(const CClip* other) {
     llCreationTime = other->llCreationTime;
 }
 
-void CClip::SetClip(const DCLIP* record) {
-    CopyRecordNumbers(*this, *record);
-    InDur(0, dwClipOut - dwClipIn);
-    CopyTexts(*this, *record);
-    llCreationTime = record->llCreationTime;
-}
+void CClip::SetClip(const DCLIP* record) { AssignRecord<CopyRecordTexts>(*this, *record); }
 
 void CClip::GetClip(DCLIP* record) {
     CopyRecordNumbers(*record, *this);
