@@ -38,9 +38,14 @@ bool LiesIn(const char* text, const char* block) {
     return !before(text, block) && !before(block + std::strlen(block), text);
 }
 
+// False when either is null.
+bool LiesInHeld(const char* text, const char* block) {
+    return text != nullptr && block != nullptr && LiesIn(text, block);
+}
+
 void ReplaceText(char*& field, const char* text) {
     char* held = field;
-    const bool inHeld = held != nullptr && text != nullptr && LiesIn(text, held);
+    const bool inHeld = LiesInHeld(text, held);
     if (held != nullptr && !inHeld) OrvFree(held);
     field = text != nullptr && text[0] != '\0' ? CopyText(text) : nullptr;
     if (inHeld) OrvFree(held);
@@ -62,6 +67,23 @@ void AssignTexts(PlainClip& to, const char* clipName, const char* name, const ch
     ReplaceText(to.name, name);
     ReplaceText(to.reel, reel);
     ReplaceText(to.comment, comment);
+}
+
+// A record may hold the clip's own blocks in other fields than their own (a
+// host handing back what GetClip lent it), and the header promises that no
+// setter reads a block an earlier one released: a reel lying in the name
+// block, or a comment in the name or reel block, is copied first.
+void AssignRecordTexts(PlainClip& to, const DCLIP& record) {
+    const char* const reel = record.pszReel;
+    const char* const comment = record.pszComment;
+    const bool reelEarly = LiesInHeld(reel, to.name);
+    const bool commentEarly = LiesInHeld(comment, to.name) || LiesInHeld(comment, to.reel);
+    char* const reelCopy = reelEarly ? CopyText(reel) : nullptr;
+    char* const commentCopy = commentEarly ? CopyText(comment) : nullptr;
+    AssignTexts(to, record.pszClipName, record.pszName, reelEarly ? reelCopy : reel,
+                commentEarly ? commentCopy : comment);
+    if (reelCopy != nullptr) OrvFree(reelCopy);
+    if (commentCopy != nullptr) OrvFree(commentCopy);
 }
 
 void ClearEffect(PlainClip& c) {
@@ -166,7 +188,7 @@ VANTOREL_FLOOR void AssignWithEffect(PlainClip& to, const PlainClip& from) {
 VANTOREL_FLOOR void AssignFromRecord(PlainClip& c, const DCLIP& record) {
     CopyNumbers(c, record);
     StoreRange(c, 0, SourceLength(c));
-    AssignTexts(c, record.pszClipName, record.pszName, record.pszReel, record.pszComment);
+    AssignRecordTexts(c, record);
     c.creationTime = record.llCreationTime;
 }
 

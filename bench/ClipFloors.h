@@ -82,7 +82,9 @@ void Assign(PlainClip& to, const PlainClip& from);
 // As Assign, and the effect carried; dwSelect kept.
 void AssignWithEffect(PlainClip& to, const PlainClip& from);
 
-// The record's numbers, range (0, source length), texts and time.
+// The record's numbers, range (0, source length), texts and time; a reel
+// or comment lying in the name or reel block is copied before that block
+// goes.
 void AssignFromRecord(PlainClip& c, const DCLIP& record);
 
 void GetClip(const PlainClip& c, DCLIP& record);
