@@ -314,7 +314,9 @@ public:
     void SetClip(const CClip* other);
     /// From a caller's record: numbers (dwReserved included), texts and
     /// creation time; range (0, dwClipOut - dwClipIn) by the store rule.
-    /// Keeps effect, user data, channel, dwSelect and linkage.
+    /// Keeps effect, user data, channel, dwSelect and linkage. The record
+    /// may hold this clip's own blocks (as GetClip lent them) in any of its
+    /// text fields: every text is read before a block it lies in goes.
     void SetClip(const DCLIP* record);
     /// Fills the record with the numbers, the creation time and the clip's
     /// own four text pointers (null where absent). The pointers are lent.
