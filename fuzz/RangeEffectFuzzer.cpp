@@ -12,11 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "ExpectedEffectNames.h"
 #include "FuzzSupport.h"
 #include "Vantorel.h"
 
 namespace {
 
+using expected::kDefaultNames;
 using fuzzsupport::ExactBuffer;
 
 constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
@@ -25,71 +27,6 @@ constexpr std::uint32_t kCeiling = 10692000;  // 99 hours at 30 frames a second
 constexpr std::size_t kNameBuffer = 260;
 constexpr std::size_t kLongestName = kNameBuffer - 1;
 constexpr std::size_t kObjects = 3;  // a range, a clip, a master clip
-
-struct KindName {
-    std::uint32_t kind;
-    const char* name;
-};
-
-// The model's own copy of the default names, so that a slip in the
-// library's table shows.
-constexpr KindName kDefaults[] = {
-    {0, "Disolve"},
-    {1, "Horizontal"},
-    {2, "Vertical"},
-    {3, "Upper left"},
-    {4, "Upper right"},
-    {5, "Lower right"},
-    {6, "Lower left"},
-    {7, "Four corners"},
-    {8, "Four squares"},
-    {21, "Barn doors vertical"},
-    {22, "Barn doors horizontal"},
-    {23, "Top center"},
-    {24, "Right center"},
-    {25, "Bottom center"},
-    {26, "Left center"},
-    {42, "Diagonal NE to SW"},
-    {43, "Triangles top/bottom"},
-    {44, "Triangles left/right"},
-    {45, "Diagonal stripe SW to NE"},
-    {46, "Diagonal stripe NW to SE"},
-    {47, "Cross"},
-    {48, "Diamond Box"},
-    {61, "Wedge top"},
-    {62, "Wedge right"},
-    {63, "Wedge bottom"},
-    {64, "Wedge left"},
-    {65, "V"},
-    {66, "V right"},
-    {67, "V inverted"},
-    {68, "V left"},
-    {101, "Box"},
-    {102, "Diamond"},
-    {128, "4-point star"},
-    {130, "Heart"},
-    {201, "Radial 12 o'clock"},
-    {202, "Radial 3 o'clock"},
-    {203, "Radial 6 o'clock"},
-    {204, "Radial 9 o'clock"},
-    {241, "Radial top-left corner"},
-    {242, "Radial bottom-left corner"},
-    {243, "Radial bottom-right corner"},
-    {244, "Radial top-right corner"},
-    {245, "Radial top-left, bottom-right"},
-    {246, "Radial bottom-left, top-right"},
-    {500, "Disolve Inverted"},
-    {501, "Horizontal Inverted"},
-    {502, "Vertical Inverted"},
-    {503, "Upper left Inverted"},
-};
-
-std::string DefaultName(std::uint32_t kind) {
-    for (const KindName& row : kDefaults) {
-        if (row.kind == kind) return row.name;
-    }
-    return "";
-}
 
 std::uint32_t Wrapped(std::uint64_t value) { return static_cast<std::uint32_t>(value % kWrap); }
 
@@ -132,7 +69,7 @@ struct Model {
         if (given != nullptr && !given->empty() && newKind != kAll) {
             name = given->substr(0, kLongestName);
         } else {
-            name = len == 0 ? std::string() : DefaultName(newKind);
+            name = len == 0 ? std::string() : std::string(expected::DefaultName(newKind));
         }
     }
     std::uint32_t Last() const { return Wrapped(std::uint64_t{in} + dur + kWrap - 1); }
@@ -236,8 +173,8 @@ private:
     std::uint32_t Kind() {
         switch (input_.ConsumeIntegralInRange(0, 3)) {
             case 0:
-                return kDefaults[input_.ConsumeIntegralInRange<std::size_t>(
-                                     0, std::size(kDefaults) - 1)]
+                return kDefaultNames[input_.ConsumeIntegralInRange<std::size_t>(
+                                     0, std::size(kDefaultNames) - 1)]
                     .kind;
             case 1:
                 return input_.ConsumeIntegralInRange(0u, 600u);
