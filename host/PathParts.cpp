@@ -10,7 +10,17 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-}  // namespace
+struct Span {
+    const char* begin;
+    std::size_t length;
+};
+
+struct PathParts {
+    Span drive;  // "C:" or empty
+    Span dir;    // up to and including the last '/' or '\'
+    Span fname;  // the last component without its extension
+    Span ext;    // from the last dot of the last component, dot included
+};
 
 PathParts SplitPath(const char* path) {
     const std::size_t length = std::strlen(path);
@@ -38,12 +48,16 @@ PathParts SplitPath(const char* path) {
     return parts;
 }
 
+// Copies a part with a NUL into a buffer of `size` bytes, cutting it to fit;
+// a null buffer is skipped.
 void CopyPart(char* buffer, Span part, std::size_t size) {
     if (buffer == nullptr) return;
     const std::size_t kept = part.length < size ? part.length : size - 1;
     std::memcpy(buffer, part.begin, kept);
     buffer[kept] = '\0';
 }
+
+}  // namespace
 
 void SplitPathInto(const char* path, char* drive, char* dir, char* fname, char* ext) {
     const PathParts parts = SplitPath(path);

@@ -91,11 +91,7 @@ extern "C" void orvOSSplitPath(const char* path, char* drive, char* dir, char* f
         Fault("orvOSSplitPath given no path");
         return;
     }
-    const orvutil::PathParts parts = orvutil::SplitPath(path);
-    orvutil::CopyPart(drive, parts.drive, orvutil::kDriveSize);
-    orvutil::CopyPart(dir, parts.dir, orvutil::kDirSize);
-    orvutil::CopyPart(fname, parts.fname, orvutil::kFnameSize);
-    orvutil::CopyPart(ext, parts.ext, orvutil::kExtSize);
+    orvutil::SplitPathInto(path, drive, dir, fname, ext);
 }
 
 extern "C" void TestHostReset() {
