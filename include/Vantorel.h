@@ -97,11 +97,11 @@ constexpr std::uint32_t MAX_CHANS = 96;
  */
 class VANTOREL_API CTCRange {
 public:
-    std::uint32_t dwIn;                    ///< first frame
-    std::uint32_t dwDur;                   ///< frame count; 0 is empty
-    std::uint32_t dwEffectType;            ///< transition kind code
-    std::uint32_t dwEffectLen;             ///< transition length; 0: none
-    char szEffectName[EFFECT_NAME_SIZE];   ///< NUL-terminated effect name
+    std::uint32_t dwIn;                   ///< first frame
+    std::uint32_t dwDur;                  ///< frame count; 0 is empty
+    std::uint32_t dwEffectType;           ///< transition kind code
+    std::uint32_t dwEffectLen;            ///< transition length; 0: none
+    char szEffectName[EFFECT_NAME_SIZE];  ///< NUL-terminated effect name
 
     /// @name Construction
     /// @{
@@ -121,16 +121,16 @@ public:
 
     /// @name Queries (all arithmetic wraps modulo 2^32)
     /// @{
-    std::uint32_t In() const { return dwIn; }    ///< first frame, dwIn
-    std::uint32_t Dur() const { return dwDur; }  ///< frame count, dwDur
+    std::uint32_t In() const;   ///< first frame, dwIn
+    std::uint32_t Dur() const;  ///< frame count, dwDur
     /// Out point, the first frame after the range: dwIn + dwDur.
-    std::uint32_t Out() const { return dwIn + dwDur; }
+    std::uint32_t Out() const;
     /// Last frame, dwIn + dwDur - 1; dwIn - 1 for an empty range.
-    std::uint32_t Last() const { return dwIn + dwDur - 1; }
+    std::uint32_t Last() const;
     /// Position of frame f in the range, f - dwIn; not range-checked.
-    std::uint32_t Index(std::uint32_t f) const { return f - dwIn; }
+    std::uint32_t Index(std::uint32_t f) const;
     /// True when frame f lies in the range; an empty range holds none.
-    bool Intersect(std::uint32_t f) const { return f - dwIn < dwDur; }
+    bool Intersect(std::uint32_t f) const;
     /**
      * True when the two ranges share a frame: the first or last frame of
      * either lies in the other. Symmetric. The last frame of an empty
@@ -141,9 +141,7 @@ public:
      *     r         |-----|     |-----------|                 |--|
      *               true            true                false
      */
-    bool Intersect(const CTCRange& r) const {
-        return Intersect(r.dwIn) || Intersect(r.Last()) || r.Intersect(dwIn) || r.Intersect(Last());
-    }
+    bool Intersect(const CTCRange& r) const;
     /**
      * True when r's first and last frames both lie in this range.
      * An empty range encompasses nothing, itself included; an empty r at
@@ -153,7 +151,7 @@ public:
      *     r         |----|             |-----|
      *               true             false
      */
-    bool Encompass(const CTCRange& r) const { return Intersect(r.dwIn) && Intersect(r.Last()); }
+    bool Encompass(const CTCRange& r) const;
     /// @}
 
     /// @name Setting the range (the effect is never touched)
@@ -161,28 +159,15 @@ public:
 
     /// First frame limited to TC_MAX_FRAME; the count stays, so the out
     /// point may pass the ceiling.
-    void SetIn(std::uint32_t in) { dwIn = in <= TC_MAX_FRAME ? in : TC_MAX_FRAME; }
+    void SetIn(std::uint32_t in);
     /// The range store rule on (in, dur).
-    void InDur(std::uint32_t in, std::uint32_t dur) {
-        SetIn(in);
-        const std::uint32_t end = dwIn + dur;
-        dwDur = (end <= TC_MAX_FRAME || dur == TC_MAX_FRAME) ? dur : TC_MAX_FRAME + 1 - dwIn;
-    }
+    void InDur(std::uint32_t in, std::uint32_t dur);
     /// The larger frame is the out point: (10, 20) and (20, 10) both give
     /// frames 10 to 19; equal frames give an empty range. Then the rule.
-    void InOut(std::uint32_t a, std::uint32_t b) {
-        if (a < b) {
-            InDur(a, b - a);
-        } else {
-            InDur(b, a - b);
-        }
-    }
+    void InOut(std::uint32_t a, std::uint32_t b);
     /// Count dur stored unlimited; first frame =
     /// min(out, TC_MAX_FRAME) - dur, which wraps when dur is the larger.
-    void OutDur(std::uint32_t out, std::uint32_t dur) {
-        dwDur = dur;
-        dwIn = (out <= TC_MAX_FRAME ? out : TC_MAX_FRAME) - dur;
-    }
+    void OutDur(std::uint32_t out, std::uint32_t dur);
     /// @}
 
     /// @name Transition effect
@@ -207,10 +192,9 @@ public:
      * `size` characters and no NUL; its buffer must hold size + 1 bytes.
      * A negative size writes nothing to pName.
      */
-    void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
-                   std::int32_t size);
+    void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName, std::int32_t size);
     /// True when the name is not empty and the length is not 0.
-    bool HasEffect() { return szEffectName[0] != '\0' && dwEffectLen != 0; }
+    bool HasEffect();
     /// @}
 };
 
@@ -226,19 +210,19 @@ public:
  * clip: never release them.
  */
 struct DCLIP {
-    std::uint32_t dwClipIn;     ///< source in point
-    std::uint32_t dwClipOut;    ///< source out point, first frame after
-    std::uint32_t dwClipStart;  ///< first frame of the stored media
-    std::uint32_t dwClipEnd;    ///< end of the stored media, frame after
-    std::uint32_t dwClipAux;    ///< the caller's auxiliary value
-    std::uint32_t dwReserved;   ///< reserved; only record copies carry it
-    std::uint32_t dwVidChan;    ///< video channel value
-    std::uint32_t dwAudChan;    ///< audio channel value
-    std::uint32_t dwInfChan;    ///< info channel value
-    char* pszClipName;          ///< null, or 8 characters and a NUL
-    char* pszName;              ///< null, or a NUL-terminated name
-    char* pszComment;           ///< null, or a NUL-terminated comment
-    char* pszReel;              ///< null, or a NUL-terminated reel name
+    std::uint32_t dwClipIn;       ///< source in point
+    std::uint32_t dwClipOut;      ///< source out point, first frame after
+    std::uint32_t dwClipStart;    ///< first frame of the stored media
+    std::uint32_t dwClipEnd;      ///< end of the stored media, frame after
+    std::uint32_t dwClipAux;      ///< the caller's auxiliary value
+    std::uint32_t dwReserved;     ///< reserved; only record copies carry it
+    std::uint32_t dwVidChan;      ///< video channel value
+    std::uint32_t dwAudChan;      ///< audio channel value
+    std::uint32_t dwInfChan;      ///< info channel value
+    char* pszClipName;            ///< null, or 8 characters and a NUL
+    char* pszName;                ///< null, or a NUL-terminated name
+    char* pszComment;             ///< null, or a NUL-terminated comment
+    char* pszReel;                ///< null, or a NUL-terminated reel name
     std::int64_t llCreationTime;  ///< creation time, no unit implied
 };
 #pragma pack(pop)
@@ -259,12 +243,12 @@ static_assert(sizeof(DCLIP) == 76, "DCLIP layout");
  */
 class VANTOREL_API CClip : public virtual CTCRange, public virtual DCLIP {
 public:
-    void* pUserData;      ///< the caller's opaque data
+    void* pUserData;          ///< the caller's opaque data
     std::uint32_t dwChannel;  ///< channel number, the caller's
     std::uint32_t dwSelect;   ///< selection value, the caller's
-    void* pParent;        ///< opaque owner pointer, the caller's
-    CClip* pNext;         ///< next clip in the caller's list
-    CClip* pPrev;         ///< previous clip in the caller's list
+    void* pParent;            ///< opaque owner pointer, the caller's
+    CClip* pNext;             ///< next clip in the caller's list
+    CClip* pPrev;             ///< previous clip in the caller's list
 
     /// @name Construction
     /// Texts are copied through the setters below; a text whose block
@@ -278,10 +262,9 @@ public:
     /// Range by the store rule from (in, dur); dwClipOut = clipIn + dur
     /// (the uncut dur); dwClipEnd = clipStart + maxLen; then the clip
     /// name, name, reel and comment, null ones absent.
-    CClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn,
-          std::uint32_t clipStart, std::uint32_t maxLen, const char* clipName,
-          const char* name, void* userData, std::uint32_t channel,
-          const char* reel, const char* comment);
+    CClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn, std::uint32_t clipStart,
+          std::uint32_t maxLen, const char* clipName, const char* name, void* userData,
+          std::uint32_t channel, const char* reel, const char* comment);
     /// Copies record numbers, range (store rule), texts into blocks of its
     /// own, user data, channel, dwSelect and creation time. No effect;
     /// null linkage.
@@ -294,8 +277,7 @@ public:
     /// must not be null and is only read.
     CClip(DCLIP* const record, std::uint32_t in);
     /// As above, then dwChannel = channel and pUserData = userData.
-    CClip(DCLIP* const record, std::uint32_t in, std::uint32_t channel,
-          void* userData);
+    CClip(DCLIP* const record, std::uint32_t in, std::uint32_t channel, void* userData);
     /// Releases the four texts (clip name, name, reel, comment).
     virtual ~CClip();
     /// @}
@@ -325,31 +307,31 @@ public:
 
     /// @name Source record numbers
     /// @{
-    std::uint32_t ClipIn() const { return dwClipIn; }        ///< source in point
-    void ClipIn(std::uint32_t v) { dwClipIn = v; }           ///< sets dwClipIn
-    std::uint32_t ClipOut() const { return dwClipOut; }      ///< source out point
-    void ClipOut(std::uint32_t v) { dwClipOut = v; }         ///< sets dwClipOut
-    std::uint32_t ClipStart() const { return dwClipStart; }  ///< first stored frame
-    void ClipStart(std::uint32_t v) { dwClipStart = v; }     ///< sets dwClipStart
-    std::uint32_t ClipEnd() const { return dwClipEnd; }      ///< end of the media
-    void ClipEnd(std::uint32_t v) { dwClipEnd = v; }         ///< sets dwClipEnd
-    std::uint32_t ClipAux() const { return dwClipAux; }      ///< auxiliary value
-    void ClipAux(std::uint32_t v) { dwClipAux = v; }         ///< sets dwClipAux
-    std::uint32_t VidChan() const { return dwVidChan; }      ///< video channel
-    void VidChan(std::uint32_t v) { dwVidChan = v; }         ///< sets dwVidChan
-    std::uint32_t AudChan() const { return dwAudChan; }      ///< audio channel
-    void AudChan(std::uint32_t v) { dwAudChan = v; }         ///< sets dwAudChan
-    std::uint32_t InfChan() const { return dwInfChan; }      ///< info channel
-    void InfChan(std::uint32_t v) { dwInfChan = v; }         ///< sets dwInfChan
-    std::int64_t CreationTime() { return llCreationTime; }   ///< creation time
+    std::uint32_t ClipIn() const;     ///< source in point
+    void ClipIn(std::uint32_t v);     ///< sets dwClipIn
+    std::uint32_t ClipOut() const;    ///< source out point
+    void ClipOut(std::uint32_t v);    ///< sets dwClipOut
+    std::uint32_t ClipStart() const;  ///< first stored frame
+    void ClipStart(std::uint32_t v);  ///< sets dwClipStart
+    std::uint32_t ClipEnd() const;    ///< end of the media
+    void ClipEnd(std::uint32_t v);    ///< sets dwClipEnd
+    std::uint32_t ClipAux() const;    ///< auxiliary value
+    void ClipAux(std::uint32_t v);    ///< sets dwClipAux
+    std::uint32_t VidChan() const;    ///< video channel
+    void VidChan(std::uint32_t v);    ///< sets dwVidChan
+    std::uint32_t AudChan() const;    ///< audio channel
+    void AudChan(std::uint32_t v);    ///< sets dwAudChan
+    std::uint32_t InfChan() const;    ///< info channel
+    void InfChan(std::uint32_t v);    ///< sets dwInfChan
+    std::int64_t CreationTime();      ///< creation time
     /// Stores the time; always returns 0.
     std::uint32_t SetCreationTime(std::int64_t t);
     /// Source length dwClipOut - dwClipIn; the setter moves dwClipOut.
-    std::uint32_t ClipDur() const { return dwClipOut - dwClipIn; }
-    void ClipDur(std::uint32_t d) { dwClipOut = dwClipIn + d; }  ///< sets the source length
+    std::uint32_t ClipDur() const;
+    void ClipDur(std::uint32_t d);  ///< sets the source length
     /// Media length dwClipEnd - dwClipStart; the setter moves dwClipEnd.
-    std::uint32_t ClipMaxLen() const { return dwClipEnd - dwClipStart; }
-    void ClipMaxLen(std::uint32_t m) { dwClipEnd = dwClipStart + m; }  ///< sets the media length
+    std::uint32_t ClipMaxLen() const;
+    void ClipMaxLen(std::uint32_t m);  ///< sets the media length
     /// dwClipIn = i, dwClipOut = i + d.
     void ClipInDur(std::uint32_t i, std::uint32_t d);
     /// dwClipIn = i, dwClipOut = o, unordered (unlike CTCRange::InOut).
@@ -361,28 +343,23 @@ public:
      * distance between dwClipIn and dwClipStart, whichever lies first.
      * TC_NOT_IN_RANGE when f lies outside the range.
      */
-    std::uint32_t Translate(std::uint32_t f) const {
-        const std::uint32_t position = f - dwIn;
-        if (position >= dwDur) return TC_NOT_IN_RANGE;
-        return position +
-               (dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart);
-    }
+    std::uint32_t Translate(std::uint32_t f) const;
     /// @}
 
     /// @name The caller's fields
     /// @{
-    std::uint32_t Channel() const { return dwChannel; }  ///< channel number
-    void Channel(std::uint32_t v) { dwChannel = v; }     ///< sets dwChannel
-    std::uint32_t Select() const { return dwSelect; }    ///< selection value
-    void Select(std::uint32_t v) { dwSelect = v; }       ///< sets dwSelect
-    void* UserData() { return pUserData; }               ///< the caller's data
-    void UserData(void* p) { pUserData = p; }            ///< sets pUserData
-    void* Parent() { return pParent; }                   ///< owner pointer
-    void Parent(void* p) { pParent = p; }                ///< sets pParent
-    CClip* Next() const { return pNext; }                ///< next clip, or null
-    void Next(CClip* p) { pNext = p; }                   ///< sets pNext
-    CClip* Prev() const { return pPrev; }                ///< previous clip, or null
-    void Prev(CClip* p) { pPrev = p; }                   ///< sets pPrev
+    std::uint32_t Channel() const;  ///< channel number
+    void Channel(std::uint32_t v);  ///< sets dwChannel
+    std::uint32_t Select() const;   ///< selection value
+    void Select(std::uint32_t v);   ///< sets dwSelect
+    void* UserData();               ///< the caller's data
+    void UserData(void* p);         ///< sets pUserData
+    void* Parent();                 ///< owner pointer
+    void Parent(void* p);           ///< sets pParent
+    CClip* Next() const;            ///< next clip, or null
+    void Next(CClip* p);            ///< sets pNext
+    CClip* Prev() const;            ///< previous clip, or null
+    void Prev(CClip* p);            ///< sets pPrev
     /// @}
 
     /// @name Texts
@@ -412,15 +389,15 @@ public:
     std::uint32_t Reel(char* out, std::uint64_t length);     ///< as ClipName, the reel
     std::uint32_t Comment(char* out, std::uint64_t length);  ///< as ClipName, the comment
     /// True while the text is held ("????????" counts as a clip name).
-    bool HasClipName() const { return pszClipName != nullptr; }
-    bool HasName() const { return pszName != nullptr; }        ///< a name is held
-    bool HasReel() const { return pszReel != nullptr; }        ///< a reel name is held
-    bool HasComment() const { return pszComment != nullptr; }  ///< a comment is held
+    bool HasClipName() const;
+    bool HasName() const;     ///< a name is held
+    bool HasReel() const;     ///< a reel name is held
+    bool HasComment() const;  ///< a comment is held
     /// The clip's own block, or null; lent, never release it.
-    char* pClipName() { return pszClipName; }
-    char* pName() { return pszName; }        ///< the name block, or null
-    char* pReel() { return pszReel; }        ///< the reel block, or null
-    char* pComment() { return pszComment; }  ///< the comment block, or null
+    char* pClipName();
+    char* pName();     ///< the name block, or null
+    char* pReel();     ///< the reel block, or null
+    char* pComment();  ///< the comment block, or null
     /// @}
 
 protected:
@@ -436,12 +413,11 @@ protected:
      */
     std::uint32_t SetString(char** field, const char* text);
     /// The common text getter, as ClipName and the others above.
-    std::uint32_t GetString(char* out, const char* text,
-                            std::uint64_t length);
-    char* pClipName() const { return pszClipName; }  ///< as pClipName(), for derived classes
-    char* pName() const { return pszName; }          ///< as pName(), for derived classes
-    char* pReel() const { return pszReel; }          ///< as pReel(), for derived classes
-    char* pComment() const { return pszComment; }    ///< as pComment(), for derived classes
+    std::uint32_t GetString(char* out, const char* text, std::uint64_t length);
+    char* pClipName() const;  ///< as pClipName(), for derived classes
+    char* pName() const;      ///< as pName(), for derived classes
+    char* pReel() const;      ///< as pReel(), for derived classes
+    char* pComment() const;   ///< as pComment(), for derived classes
 };
 
 /**
@@ -493,15 +469,13 @@ public:
 
     /// The slot's own name block, or null; lent until the slot's name is
     /// replaced or the object destroyed.
-    char* ChanName(std::uint32_t index) { return index <= MAX_CHANS ? pChanName[index] : nullptr; }
+    char* ChanName(std::uint32_t index);
     /// Stores a copy of the text (only read) in a new block, then releases
     /// the slot's old name. A null text, an index of 96 or more, or a
     /// refused block changes nothing.
     void SetChanName(std::uint32_t index, char* text);
     /// The slot's data, or null.
-    void* ChanUserData(std::uint32_t index) {
-        return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
-    }
+    void* ChanUserData(std::uint32_t index);
     void ChanUserData(std::uint32_t index, void* data);  ///< stores the slot's data
     /// @}
 

@@ -124,7 +124,11 @@ void AssignRecord(CClip& to, const DCLIP& from) {
 }  // namespace
 
 CClip::CClip()
-    : pUserData(nullptr), dwChannel(0), dwSelect(0), pParent(nullptr), pNext(nullptr),
+    : pUserData(nullptr),
+      dwChannel(0),
+      dwSelect(0),
+      pParent(nullptr),
+      pNext(nullptr),
       pPrev(nullptr) {
     pszClipName = pszName = pszComment = pszReel = nullptr;
     ClearClip();
@@ -152,8 +156,14 @@ CClip::CClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn, std::uin
 // The range part is built from the source's range (without its effect) only
 // when this clip is the most-derived object; C++ skips it otherwise.
 CClip::CClip(const CClip& other)
-    : CTCRange(other.dwIn, other.dwDur), DCLIP(), pUserData(nullptr), dwChannel(0), dwSelect(0),
-      pParent(nullptr), pNext(nullptr), pPrev(nullptr) {
+    : CTCRange(other.dwIn, other.dwDur),
+      DCLIP(),
+      pUserData(nullptr),
+      dwChannel(0),
+      dwSelect(0),
+      pParent(nullptr),
+      pNext(nullptr),
+      pPrev(nullptr) {
     pszClipName = pszName = pszComment = pszReel = nullptr;
     ClearClip();
     SetClip(other);
@@ -221,10 +231,52 @@ void CClip::GetClip(DCLIP* record) {
     record->llCreationTime = llCreationTime;
 }
 
+std::uint32_t CClip::ClipIn() const { return dwClipIn; }
+
+void CClip::ClipIn(std::uint32_t v) { dwClipIn = v; }
+
+std::uint32_t CClip::ClipOut() const { return dwClipOut; }
+
+void CClip::ClipOut(std::uint32_t v) { dwClipOut = v; }
+
+std::uint32_t CClip::ClipStart() const { return dwClipStart; }
+
+void CClip::ClipStart(std::uint32_t v) { dwClipStart = v; }
+
+std::uint32_t CClip::ClipEnd() const { return dwClipEnd; }
+
+void CClip::ClipEnd(std::uint32_t v) { dwClipEnd = v; }
+
+std::uint32_t CClip::ClipAux() const { return dwClipAux; }
+
+void CClip::ClipAux(std::uint32_t v) { dwClipAux = v; }
+
+std::uint32_t CClip::VidChan() const { return dwVidChan; }
+
+void CClip::VidChan(std::uint32_t v) { dwVidChan = v; }
+
+std::uint32_t CClip::AudChan() const { return dwAudChan; }
+
+void CClip::AudChan(std::uint32_t v) { dwAudChan = v; }
+
+std::uint32_t CClip::InfChan() const { return dwInfChan; }
+
+void CClip::InfChan(std::uint32_t v) { dwInfChan = v; }
+
+std::int64_t CClip::CreationTime() { return llCreationTime; }
+
 std::uint32_t CClip::SetCreationTime(std::int64_t t) {
     llCreationTime = t;
     return kOk;
 }
+
+std::uint32_t CClip::ClipDur() const { return dwClipOut - dwClipIn; }
+
+void CClip::ClipDur(std::uint32_t d) { dwClipOut = dwClipIn + d; }
+
+std::uint32_t CClip::ClipMaxLen() const { return dwClipEnd - dwClipStart; }
+
+void CClip::ClipMaxLen(std::uint32_t m) { dwClipEnd = dwClipStart + m; }
 
 void CClip::ClipInDur(std::uint32_t i, std::uint32_t d) {
     dwClipIn = i;
@@ -240,6 +292,36 @@ void CClip::ClipOutDur(std::uint32_t o, std::uint32_t d) {
     dwClipOut = o;
     dwClipIn = o - d;
 }
+
+std::uint32_t CClip::Translate(std::uint32_t f) const {
+    const std::uint32_t position = f - dwIn;
+    if (position >= dwDur) return TC_NOT_IN_RANGE;
+    return position + (dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart);
+}
+
+std::uint32_t CClip::Channel() const { return dwChannel; }
+
+void CClip::Channel(std::uint32_t v) { dwChannel = v; }
+
+std::uint32_t CClip::Select() const { return dwSelect; }
+
+void CClip::Select(std::uint32_t v) { dwSelect = v; }
+
+void* CClip::UserData() { return pUserData; }
+
+void CClip::UserData(void* p) { pUserData = p; }
+
+void* CClip::Parent() { return pParent; }
+
+void CClip::Parent(void* p) { pParent = p; }
+
+CClip* CClip::Next() const { return pNext; }
+
+void CClip::Next(CClip* p) { pNext = p; }
+
+CClip* CClip::Prev() const { return pPrev; }
+
+void CClip::Prev(CClip* p) { pPrev = p; }
 
 std::uint32_t CClip::SetClipName(const char* text) {
     if (text == nullptr) return kOk;
@@ -272,6 +354,30 @@ std::uint32_t CClip::SetComment(const char* text) {
     pszComment = ReplacedText(pszComment, text, status);
     return status;
 }
+
+bool CClip::HasClipName() const { return pszClipName != nullptr; }
+
+bool CClip::HasName() const { return pszName != nullptr; }
+
+bool CClip::HasReel() const { return pszReel != nullptr; }
+
+bool CClip::HasComment() const { return pszComment != nullptr; }
+
+char* CClip::pClipName() { return pszClipName; }
+
+char* CClip::pName() { return pszName; }
+
+char* CClip::pReel() { return pszReel; }
+
+char* CClip::pComment() { return pszComment; }
+
+char* CClip::pClipName() const { return pszClipName; }
+
+char* CClip::pName() const { return pszName; }
+
+char* CClip::pReel() const { return pszReel; }
+
+char* CClip::pComment() const { return pszComment; }
 
 std::uint32_t CClip::SetString(char** field, const char* text) {
     std::uint32_t status;

@@ -16,7 +16,8 @@ void ReleaseChanNames(CMasterClip& clip) {
 // Runs on empty tables: a refused block leaves its slot null.
 void CopyChannels(CMasterClip& to, const CMasterClip& from) {
     for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
-        if (from.pChanName[i] != nullptr) to.pChanName[i] = vantorel::DuplicateText(from.pChanName[i]);
+        if (from.pChanName[i] != nullptr)
+            to.pChanName[i] = vantorel::DuplicateText(from.pChanName[i]);
         to.pChanUserData[i] = from.pChanUserData[i];
     }
 }
@@ -62,6 +63,10 @@ void CMasterClip::SetClip(const CMasterClip& other) {
     CopyChannels(*this, other);
 }
 
+char* CMasterClip::ChanName(std::uint32_t index) {
+    return index <= MAX_CHANS ? pChanName[index] : nullptr;
+}
+
 void CMasterClip::SetChanName(std::uint32_t index, char* text) {
     if (index >= MAX_CHANS || text == nullptr) return;
     // The copy is taken before the old name goes, so a text inside the
@@ -70,6 +75,10 @@ void CMasterClip::SetChanName(std::uint32_t index, char* text) {
     if (copy == nullptr) return;
     if (pChanName[index] != nullptr) OrvFree(pChanName[index]);
     pChanName[index] = copy;
+}
+
+void* CMasterClip::ChanUserData(std::uint32_t index) {
+    return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
 }
 
 void CMasterClip::ChanUserData(std::uint32_t index, void* data) {

@@ -37,6 +37,47 @@ CTCRange& CTCRange::operator=(const CTCRange& other) {
 
 CTCRange::~CTCRange() = default;
 
+std::uint32_t CTCRange::In() const { return dwIn; }
+
+std::uint32_t CTCRange::Dur() const { return dwDur; }
+
+std::uint32_t CTCRange::Out() const { return dwIn + dwDur; }
+
+std::uint32_t CTCRange::Last() const { return dwIn + dwDur - 1; }
+
+std::uint32_t CTCRange::Index(std::uint32_t f) const { return f - dwIn; }
+
+bool CTCRange::Intersect(std::uint32_t f) const { return f - dwIn < dwDur; }
+
+bool CTCRange::Intersect(const CTCRange& r) const {
+    return Intersect(r.dwIn) || Intersect(r.Last()) || r.Intersect(dwIn) || r.Intersect(Last());
+}
+
+bool CTCRange::Encompass(const CTCRange& r) const {
+    return Intersect(r.dwIn) && Intersect(r.Last());
+}
+
+void CTCRange::SetIn(std::uint32_t in) { dwIn = in <= TC_MAX_FRAME ? in : TC_MAX_FRAME; }
+
+void CTCRange::InDur(std::uint32_t in, std::uint32_t dur) {
+    SetIn(in);
+    const std::uint32_t end = dwIn + dur;
+    dwDur = (end <= TC_MAX_FRAME || dur == TC_MAX_FRAME) ? dur : TC_MAX_FRAME + 1 - dwIn;
+}
+
+void CTCRange::InOut(std::uint32_t a, std::uint32_t b) {
+    if (a < b) {
+        InDur(a, b - a);
+    } else {
+        InDur(b, a - b);
+    }
+}
+
+void CTCRange::OutDur(std::uint32_t out, std::uint32_t dur) {
+    dwDur = dur;
+    dwIn = (out <= TC_MAX_FRAME ? out : TC_MAX_FRAME) - dur;
+}
+
 void vantorel::StoreEffect(CTCRange& range, std::uint32_t kind, const char* name,
                            std::size_t length, std::uint32_t len) {
     range.dwEffectType = kind;
@@ -70,8 +111,8 @@ void CTCRange::SetEffect(std::uint32_t kind, char* name, std::uint32_t len) {
     vantorel::StoreEffect(*this, kind, name, length, len);
 }
 
-void CTCRange::GetEffect(std::uint32_t* pKind, std::uint32_t* pLen,
-                         char* pName, std::int32_t size) {
+void CTCRange::GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
+                         std::int32_t size) {
     if (pKind != nullptr) *pKind = dwEffectType;
     if (pLen != nullptr) *pLen = dwEffectLen;
     if (pName == nullptr || size < 0) return;
@@ -81,3 +122,5 @@ void CTCRange::GetEffect(std::uint32_t* pKind, std::uint32_t* pLen,
     std::memcpy(pName, szEffectName, length < room ? length : room);
     if (length <= room) pName[length] = '\0';
 }
+
+bool CTCRange::HasEffect() { return szEffectName[0] != '\0' && dwEffectLen != 0; }
