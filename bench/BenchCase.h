@@ -1,14 +1,14 @@
-// One benchmark case pairs a library operation with its floor: the least
-// work the operation's contract asks for, written out plainly in this
-// program. Both run in the same loop, over the same host allocator, and are
-// timed, counted (OrvAlloc/OrvFree per call) and, under callgrind, measured
-// in instructions.
+// One benchmark case pairs a library operation with its floor (bench/floors:
+// the plain memory work the operation needs). Both run in the same loop,
+// over the same host allocator, and are timed and counted (OrvAlloc/OrvFree
+// per call).
 //
 // A case is a class with
 //   static constexpr const char* kName;      the operation, as the table shows it
 //   static constexpr double kAllocs, kFrees;  host calls per operation that the
 //                                             texts require
-//   static constexpr double kTarget;          highest op/floor ratio allowed
+//   static constexpr double kTarget;          highest op/floor ratio allowed;
+//                                             0: shown, not judged
 //   void Op();                                one call of the operation
 //   void Floor();                             its floor
 // Its constructor sets up what a call needs; its destructor releases it.
@@ -16,14 +16,11 @@
 #define VANTOREL_BENCH_BENCHCASE_H
 
 #include <benchmark/benchmark.h>
-#include <valgrind/callgrind.h>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "CountingHost.h"
-#include "Floor.h"
 
 namespace bench {
 
@@ -42,9 +39,6 @@ struct CaseInfo {
     double allocs;
     double frees;
     double target;
-    // Runs the operation, then its floor, `n` times each under callgrind's
-    // collection, each run ending in a dump named after the case.
-    void (*countInstructions)(std::size_t n);
 };
 
 std::vector<CaseInfo>& Cases();
@@ -54,21 +48,18 @@ constexpr const char* kOpSuffix = "/op";
 constexpr const char* kFloorSuffix = "/floor";
 
 template <class Case, bool kFloor>
-void Run(Case& c) {
-    if constexpr (kFloor) {
-        c.Floor();
-    } else {
-        c.Op();
-    }
-    benchmark::ClobberMemory();
-}
-
-template <class Case, bool kFloor>
 void Measure(benchmark::State& state) {
     Case c;
     benchmark::DoNotOptimize(&c);
     const BenchHostCounts before = BenchHostCountsNow();
-    for (auto _ : state) Run<Case, kFloor>(c);
+    for (auto _ : state) {
+        if constexpr (kFloor) {
+            c.Floor();
+        } else {
+            c.Op();
+        }
+        benchmark::ClobberMemory();
+    }
     const BenchHostCounts after = BenchHostCountsNow();
     using benchmark::Counter;
     state.counters["OrvAlloc"] =
@@ -77,25 +68,7 @@ void Measure(benchmark::State& state) {
         Counter(static_cast<double>(after.frees - before.frees), Counter::kAvgIterations);
 }
 
-template <class Case, bool kFloor>
-void CountSide(std::size_t n, const char* suffix) {
-    Case c;
-    benchmark::DoNotOptimize(&c);
-    Run<Case, kFloor>(c);  // warm: first-touch work is not the operation's
-    CALLGRIND_ZERO_STATS;
-    CALLGRIND_TOGGLE_COLLECT;
-    for (std::size_t i = 0; i < n; ++i) Run<Case, kFloor>(c);
-    CALLGRIND_TOGGLE_COLLECT;
-    const std::string dumpName = std::string(Case::kName) + suffix;
-    CALLGRIND_DUMP_STATS_AT(dumpName.c_str());
-}
-
-template <class Case>
-void CountInstructions(std::size_t n) {
-    CountSide<Case, false>(n, kOpSuffix);
-    CountSide<Case, true>(n, kFloorSuffix);
-}
-
+// The operation, then its floor, so that a round times the two side by side.
 template <class Case>
 void Register() {
     const std::string name = Case::kName;
@@ -103,7 +76,7 @@ void Register() {
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark((name + kFloorSuffix).c_str(), &Measure<Case, true>)
         ->Unit(benchmark::kNanosecond);
-    Cases().push_back({name, Case::kAllocs, Case::kFrees, Case::kTarget, &CountInstructions<Case>});
+    Cases().push_back({name, Case::kAllocs, Case::kFrees, Case::kTarget});
 }
 
 // Each file of cases registers its own, in the order the table shows them.

@@ -1,12 +1,15 @@
-// Runs every case, then prints one table: each operation's median time
-// beside its floor's, their ratio, and the host calls each made per call.
+// Runs every case in rounds, then prints one table: each operation's median
+// time beside its floor's, their ratio (median and range over the rounds),
+// and the host calls each made per call.
 //
-//   vantorel-bench [Google Benchmark flags]   timings; the table on stdout,
-//                                              the library's own report on stderr
-//   vantorel-bench --instructions=N           N calls of each side under
-//                                              callgrind, one dump per side
+//   vantorel-bench [--rounds=N] [Google Benchmark flags]
+//
+// A round runs each benchmark once, an operation right before its floor, so
+// that each round gives one ratio measured under the same conditions. The
+// table goes to stdout, the Google Benchmark report of every round to stderr.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,53 +31,43 @@ std::vector<CaseInfo>& Cases() {
 
 namespace {
 
-// The loop alone, so that its own instructions can be taken off each side.
-struct EmptyLoop {
-    static constexpr const char* kName = "(empty loop)";
-    void Op() {}
-    void Floor() {}
-};
-
-VANTOREL_FLOOR void FloorNothing(void*) {}
+__attribute__((noinline)) void NothingHere(void*) { benchmark::ClobberMemory(); }
 
 // Not judged: the price of the shared-library call itself (the PLT jump),
-// which every exported operation pays and no in-program floor does.
+// which every operation and every floor pays, against a call inside the
+// program.
 struct LibraryBoundary {
     static constexpr const char* kName = "(call across a library boundary)";
     static constexpr double kAllocs = 0, kFrees = 0, kTarget = 0;
     void Op() { BenchHostNothing(this); }
-    void Floor() { FloorNothing(this); }
+    void Floor() { NothingHere(this); }
 };
 
-struct Measured {
-    double ns = 0;
+struct Samples {
+    std::vector<double> ns;
     double allocs = 0;
     double frees = 0;
-    bool seen = false;
 };
 
-// Keeps the median of each benchmark's repetitions (its only run when it
-// was not repeated) and passes everything on to the console report.
-class MedianCollector : public benchmark::ConsoleReporter {
+// Keeps each benchmark's time of every round and passes the runs on to the
+// console report.
+class RoundCollector : public benchmark::ConsoleReporter {
 public:
     // Plain text: the report goes to a log more often than to a terminal.
-    MedianCollector() : ConsoleReporter(OO_Tabular) {}
+    RoundCollector() : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (!median && !single) continue;
-            Measured& m = measured_[run.run_name.function_name];
-            m.ns = run.GetAdjustedRealTime();
-            m.allocs = Counter(run, "OrvAlloc");
-            m.frees = Counter(run, "OrvFree");
-            m.seen = true;
+            if (run.run_type != Run::RT_Iteration) continue;
+            Samples& s = samples_[run.run_name.function_name];
+            s.ns.push_back(run.GetAdjustedRealTime());
+            s.allocs = Counter(run, "OrvAlloc");
+            s.frees = Counter(run, "OrvFree");
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    const Measured& Of(const std::string& name) { return measured_[name]; }
+    const Samples& Of(const std::string& name) { return samples_[name]; }
 
 private:
     static double Counter(const Run& run, const char* name) {
@@ -82,8 +75,14 @@ private:
         return found == run.counters.end() ? 0 : found->second.value;
     }
 
-    std::map<std::string, Measured> measured_;
+    std::map<std::string, Samples> samples_;
 };
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 
 // "4" for a whole count, else two decimals, so that a stray fraction shows.
 std::string Count(double value) {
@@ -102,17 +101,21 @@ bool SameCount(double measured, double required) {
 }
 
 // Returns the number of cases that missed a target.
-int PrintTable(MedianCollector& collector) {
+int PrintTable(RoundCollector& collector) {
     std::printf(
-        "| operation | op ns | floor ns | op/floor | target | OrvAlloc op / floor / required "
-        "| OrvFree op / floor / required | |\n");
-    std::printf("|---|---:|---:|---:|---:|---|---|---|\n");
+        "| operation | op ns | floor ns | op/floor | op/floor range | target "
+        "| OrvAlloc op / floor / required | OrvFree op / floor / required | |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---|---|---|\n");
     int missed = 0;
     for (const bench::CaseInfo& c : bench::Cases()) {
-        const Measured& op = collector.Of(c.name + bench::kOpSuffix);
-        const Measured& floor = collector.Of(c.name + bench::kFloorSuffix);
-        if (!op.seen || !floor.seen) continue;  // filtered out
-        const double ratio = op.ns / floor.ns;
+        const Samples& op = collector.Of(c.name + bench::kOpSuffix);
+        const Samples& floor = collector.Of(c.name + bench::kFloorSuffix);
+        const std::size_t rounds = std::min(op.ns.size(), floor.ns.size());
+        if (rounds == 0) continue;  // filtered out
+        std::vector<double> ratios;
+        for (std::size_t r = 0; r < rounds; ++r) ratios.push_back(op.ns[r] / floor.ns[r]);
+        const double ratio = Median(ratios);
+        const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
         const bool countsHold = SameCount(op.allocs, c.allocs) && SameCount(op.frees, c.frees) &&
                                 SameCount(floor.allocs, c.allocs) &&
                                 SameCount(floor.frees, c.frees);
@@ -121,40 +124,40 @@ int PrintTable(MedianCollector& collector) {
         if (!ok) ++missed;
         char target[16] = "-";
         if (judged) std::snprintf(target, sizeof target, "%.2f", c.target);
-        const char* verdict = !countsHold ? "counts" : !ok ? "slow" : judged ? "ok" : "reference";
-        std::printf("| %s | %.2f | %.2f | %.2f | %s | %s / %s / %s | %s / %s / %s | %s |\n",
-                    c.name.c_str(), op.ns, floor.ns, ratio, target, Count(op.allocs).c_str(),
-                    Count(floor.allocs).c_str(), Count(c.allocs).c_str(), Count(op.frees).c_str(),
-                    Count(floor.frees).c_str(), Count(c.frees).c_str(), verdict);
+        const char* verdict = !countsHold ? "counts" : !ok ? "slow" : judged ? "ok" : "shown";
+        std::printf(
+            "| %s | %.2f | %.2f | %.2f | %.2f-%.2f | %s | %s / %s / %s | %s / %s / %s | %s |\n",
+            c.name.c_str(), Median(op.ns), Median(floor.ns), ratio, *low, *high, target,
+            Count(op.allocs).c_str(), Count(floor.allocs).c_str(), Count(c.allocs).c_str(),
+            Count(op.frees).c_str(), Count(floor.frees).c_str(), Count(c.frees).c_str(), verdict);
     }
     return missed;
 }
 
-void CountInstructions(std::size_t n) {
-    bench::CountInstructions<EmptyLoop>(n);
-    for (const bench::CaseInfo& c : bench::Cases()) c.countInstructions(n);
-}
-
-// Takes "--instructions=N" out of argv; 0 when it is absent.
-std::size_t TakeInstructionsFlag(int& argc, char** argv) {
-    static const char kFlag[] = "--instructions=";
-    std::size_t n = 0;
+// Takes "--rounds=N" out of argv; 1 when it is absent.
+int TakeRounds(int& argc, char** argv) {
+    static const char kFlag[] = "--rounds=";
+    int rounds = 1;
     int kept = 0;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], kFlag, sizeof kFlag - 1) == 0) {
-            n = std::strtoull(argv[i] + sizeof kFlag - 1, nullptr, 10);
+            rounds = std::atoi(argv[i] + sizeof kFlag - 1);
         } else {
             argv[kept++] = argv[i];
         }
     }
     argc = kept;
-    return n;
+    return rounds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::size_t instructionRuns = TakeInstructionsFlag(argc, argv);
+    const int rounds = TakeRounds(argc, argv);
+    if (rounds < 1) {
+        std::fprintf(stderr, "--rounds must be at least 1\n");
+        return 2;
+    }
     bench::Register<LibraryBoundary>();
     bench::RegisterRangeCases();
     bench::RegisterEffectCases();
@@ -162,17 +165,13 @@ int main(int argc, char** argv) {
     bench::RegisterClassificationCases();
     bench::RegisterClipCases();
     bench::RegisterMasterClipCases();
-    if (instructionRuns > 0) {
-        CountInstructions(instructionRuns);
-        return 0;
-    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianCollector collector;
+    RoundCollector collector;
     collector.SetOutputStream(&std::cerr);
     collector.SetErrorStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    for (int r = 0; r < rounds; ++r) benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
     const int missed = PrintTable(collector);
     std::fflush(stdout);

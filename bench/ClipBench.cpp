@@ -5,7 +5,7 @@
 #include <new>
 
 #include "BenchCase.h"
-#include "ClipFloors.h"
+#include "Floors.h"
 #include "SampleClip.h"
 #include "Vantorel.h"
 
@@ -136,9 +136,7 @@ struct GetName : bench::StepCase {
     ClipPair source;
     char out[64] = {};
     void Op() { benchmark::DoNotOptimize(source.clip.Name(out, sizeof out - 1)); }
-    void Floor() {
-        benchmark::DoNotOptimize(floors::GetText(out, source.plain.name, sizeof out - 1));
-    }
+    void Floor() { floors::GetText(out, source.plain.name, sizeof out - 1); }
 };
 
 }  // namespace

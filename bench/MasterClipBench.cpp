@@ -4,8 +4,7 @@
 #include <new>
 
 #include "BenchCase.h"
-#include "ClipFloors.h"
-#include "RangeFloor.h"
+#include "Floors.h"
 #include "SampleClip.h"
 #include "Vantorel.h"
 
@@ -14,11 +13,6 @@ namespace {
 using bench::kCopyTarget;
 using bench::kStepTarget;
 using floors::PlainMasterClip;
-
-VANTOREL_FLOOR void FloorResetIn(PlainMasterClip& c, std::uint32_t in) {
-    c.clip.in = floors::LimitFrame(in);
-    c.clip.dur = floors::RuleCount(c.clip.in, c.clip.dur);
-}
 
 // A library master clip and a plain one, each with 96 named channels.
 struct MasterPair {
@@ -92,7 +86,7 @@ struct ResetIn : bench::StepCase {
     MasterPair target;
     std::uint32_t in = TC_MAX_FRAME - 50;
     void Op() { target.clip.ResetIn(in); }
-    void Floor() { FloorResetIn(target.plain, in); }
+    void Floor() { floors::StoreFrame(target.plain.clip.in, in); }
 };
 
 }  // namespace

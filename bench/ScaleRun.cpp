@@ -1,8 +1,9 @@
 // A million clips, each with four texts from a record, and ten thousand
 // master clips with 96 named channels, through their whole life: built,
 // linked, copied, asked for a frame, destroyed. Prints the time per clip of
-// each phase (median of the rounds), the host calls per clip, and the bytes
-// a clip costs against the sizes its texts require.
+// each phase (median of the rounds, and the range of each round's ratio to
+// the floor round beside it), the host calls per clip, and the bytes a clip
+// costs against the sizes its texts require.
 //
 //   vantorel-scale [--clips=N] [--masters=N] [--rounds=N]
 #include <malloc.h>
@@ -17,10 +18,11 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "ClipFloors.h"
 #include "CountingHost.h"
+#include "Floors.h"
 #include "SampleClip.h"
 #include "Vantorel.h"
 
@@ -314,6 +316,16 @@ double MedianNs(const std::vector<RoundResult>& rounds, std::size_t phase) {
     return Median(values);
 }
 
+// The lowest and highest ratio of a library round to the floor round beside it.
+std::pair<double, double> RatioRange(const std::vector<RoundResult>& library,
+                                     const std::vector<RoundResult>& floor, std::size_t phase) {
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < library.size(); ++r)
+        ratios.push_back(library[r].ns[phase] / floor[r].ns[phase]);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    return {*low, *high};
+}
+
 double PercentOver(double value, double base) { return 100.0 * (value - base) / base; }
 
 // Rounds alternate between the library and its floor, so that both meet the
@@ -329,16 +341,18 @@ void RunAndPrint(const char* title, std::size_t n, std::size_t rounds, RecordPoo
     }
     std::printf("\n%s: %zu, median of %zu rounds\n\n", title, n, rounds);
     std::printf(
-        "| phase | ns per clip | floor ns per clip | ratio | OrvAlloc per clip "
+        "| phase | ns per clip | floor ns per clip | ratio | ratio range | OrvAlloc per clip "
         "(floor) | OrvFree per clip (floor) |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     const RoundResult& l = library.front();
     const RoundResult& f = floor.front();
     for (std::size_t p = 0; p < kPhaseCount; ++p) {
         const double ns = MedianNs(library, p);
         const double floorNs = MedianNs(floor, p);
-        std::printf("| %s | %.1f | %.1f | %.2f | %.2f (%.2f) | %.2f (%.2f) |\n", kPhases[p], ns,
-                    floorNs, ns / floorNs, l.allocs[p], f.allocs[p], l.frees[p], f.frees[p]);
+        const auto [low, high] = RatioRange(library, floor, p);
+        std::printf("| %s | %.1f | %.1f | %.2f | %.2f-%.2f | %.2f (%.2f) | %.2f (%.2f) |\n",
+                    kPhases[p], ns, floorNs, ns / floorNs, low, high, l.allocs[p], f.allocs[p],
+                    l.frees[p], f.frees[p]);
     }
     std::printf(
         "\nhost blocks the texts require: %zu per clip built or copied, %zu released per "

@@ -1,14 +1,18 @@
-# Code generation the library and the benchmarks' floors share, for GCC and
-# Clang on x86-64:
-# - GCC's generic tuning turns copies of a few hundred bytes (the 260-byte
-#   effect name, a bounded name copy) into `rep movs`, whose start-up costs
-#   tens of cycles on many x86 cores; the C library's memcpy and memset do
-#   such copies in a few. Clang calls them already.
-# - Functions start on a 64-byte line, so that a short loop near the start of
-#   one (the clip-name fill and trim) does not straddle two fetch lines by
-#   accident of where the linker put it; that alone moved such a call by
-#   half again.
+# Code generation for the library, which the benchmarks' floors share so
+# that neither side differs by it alone. Each option stays only while
+# removing it makes a clip copy, a master-clip copy or the million-clip run
+# measurably slower (docs/benchmarks.md).
+include(CheckIPOSupported)
+check_ipo_supported(RESULT VANTOREL_IPO LANGUAGES CXX)
+
 function(vantorel_codegen target)
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+        target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    endif()
+    if(VANTOREL_IPO)
+        set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    endif()
     if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
         return()
     endif()

@@ -1,0 +1,114 @@
+// The floors: the plain memory work each operation needs (the stores, the
+// bounded byte copies, one host block and one copy for each text), written
+// without the library's rules. They live in a shared library of their own,
+// built with the library's code generation, so that a floor is reached
+// through the same kind of call as the operation it stands beside.
+#ifndef VANTOREL_BENCH_FLOORS_H
+#define VANTOREL_BENCH_FLOORS_H
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Vantorel.h"
+
+#define VANTOREL_FLOOR __attribute__((visibility("default")))
+
+namespace floors {
+
+// Ranges and effects: stores, and the 260-byte name as a bounded copy.
+
+// What a constructed range holds: a table pointer, two numbers, no effect.
+struct PlainRange {
+    const void* table;
+    std::uint32_t in;
+    std::uint32_t dur;
+    std::uint32_t kind;
+    std::uint32_t len;
+    char name[EFFECT_NAME_SIZE];
+};
+
+VANTOREL_FLOOR void ConstructRange(PlainRange& r, std::uint32_t in, std::uint32_t dur);
+VANTOREL_FLOOR void CopyBytes(void* to, const void* from, std::size_t bytes);
+VANTOREL_FLOOR void AssignRange(CTCRange& to, const CTCRange& from);
+VANTOREL_FLOOR void StoreRange(CTCRange& r, std::uint32_t in, std::uint32_t dur);
+VANTOREL_FLOOR void StoreFrame(std::uint32_t& field, std::uint32_t frame);
+VANTOREL_FLOOR bool Overlap(const CTCRange& a, const CTCRange& b);
+VANTOREL_FLOOR bool Contains(const CTCRange& a, const CTCRange& b);
+VANTOREL_FLOOR void StoreEffect(CTCRange& r, std::uint32_t kind, const char* name,
+                                std::uint32_t len);
+VANTOREL_FLOOR void LoadEffect(const CTCRange& r, std::uint32_t* kind, std::uint32_t* len,
+                               char* name);
+VANTOREL_FLOOR bool HasEffect(const CTCRange& r);
+
+// Eight-character fields and short texts: one pass over a few bytes.
+
+// Up to eight bytes of `src`, spaces after them, then a NUL.
+VANTOREL_FLOOR void CopyField(char* dest, const char* src);
+VANTOREL_FLOOR int CompareField(const char* a, const char* b);
+// Spaces after the field's text, then a NUL.
+VANTOREL_FLOOR void PadField(char* field);
+VANTOREL_FLOOR void TrimField(char* field, std::size_t length);
+// The length of the text in a field, at most eight: what a prefix test of a
+// name must read.
+VANTOREL_FLOOR std::size_t ReadField(const char* field);
+// The host's split of a path, for its extension.
+VANTOREL_FLOOR void SplitExtension(const char* path, char* extension);
+
+// Clips: a plain record holding what a clip holds, and one host block and
+// one copy for each of its texts.
+
+struct PlainClip {
+    std::uint32_t in;
+    std::uint32_t dur;
+    std::uint32_t effectType;
+    std::uint32_t effectLen;
+    char effectName[EFFECT_NAME_SIZE];
+    std::uint32_t numbers[9];  // dwClipIn to dwInfChan, in record order
+    char* clipName;
+    char* name;
+    char* comment;
+    char* reel;
+    // What a copy carries over as it is.
+    struct Carried {
+        std::int64_t creationTime;
+        void* userData;
+        std::uint32_t channel;
+        std::uint32_t select;
+    } carried;
+    void* parent;
+    PlainClip* next;
+    PlainClip* prev;
+};
+
+struct PlainMasterClip {
+    PlainClip clip;
+    char* chanName[MAX_CHANS + 1];
+    void* chanUserData[MAX_CHANS + 1];
+};
+
+VANTOREL_FLOOR void FillFromRecord(PlainClip& c, const DCLIP& record, std::uint32_t in);
+// A new copy: numbers, range and texts; no effect, no linkage.
+VANTOREL_FLOOR void CopyInto(PlainClip& to, const PlainClip& from);
+// Onto a clip holding texts: its clip-name block rewritten, the other
+// three released and copied anew.
+VANTOREL_FLOOR void Assign(PlainClip& to, const PlainClip& from);
+// As Assign, and the effect carried.
+VANTOREL_FLOOR void AssignWithEffect(PlainClip& to, const PlainClip& from);
+VANTOREL_FLOOR void AssignFromRecord(PlainClip& c, const DCLIP& record);
+VANTOREL_FLOOR void ReleaseTexts(PlainClip& c);
+VANTOREL_FLOOR void GetClip(const PlainClip& c, DCLIP& record);
+VANTOREL_FLOOR std::uint32_t Translate(const PlainClip& c, std::uint32_t f);
+VANTOREL_FLOOR void SetName(PlainClip& c, const char* text);
+VANTOREL_FLOOR void SetClipName(PlainClip& c, const char* text);
+// The text and the rest of `length` bytes zeroed.
+VANTOREL_FLOOR void GetText(char* out, const char* text, std::size_t length);
+
+VANTOREL_FLOOR void CopyInto(PlainMasterClip& to, const PlainMasterClip& from);
+VANTOREL_FLOOR void Assign(PlainMasterClip& to, const PlainMasterClip& from);
+VANTOREL_FLOOR void Release(PlainMasterClip& c);
+VANTOREL_FLOOR void SetChanName(PlainMasterClip& c, std::uint32_t index, const char* text);
+VANTOREL_FLOOR char* ChanName(const PlainMasterClip& c, std::uint32_t index);
+
+}  // namespace floors
+
+#endif
