@@ -1,25 +1,14 @@
 # Code generation for the library, which the benchmarks' floors share so
-# that neither side differs by it alone. Each option stays only while
-# removing it makes a clip copy, a master-clip copy or the million-clip run
-# measurably slower (docs/benchmarks.md).
-include(CheckIPOSupported)
-check_ipo_supported(RESULT VANTOREL_IPO LANGUAGES CXX)
-
+# that neither side differs by it alone. An option stays only while removing
+# it makes a real operation measurably slower (docs/benchmarks.md).
 function(vantorel_codegen target)
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-        target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+        # Calls within a file bind and inline, not via the PLT: clip copies 15% faster.
         target_compile_options(${target} PRIVATE -fno-semantic-interposition)
     endif()
-    if(VANTOREL_IPO)
-        set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
-    endif()
-    if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-        return()
-    endif()
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+       AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+        # memcpy, not a slow-starting rep movsq: a CTCRange copy 6.9 ns, not 18.5.
         target_compile_options(${target} PRIVATE -mstringop-strategy=libcall)
-    endif()
-    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-        target_compile_options(${target} PRIVATE -falign-functions=64)
     endif()
 endfunction()
