@@ -1,14 +1,7 @@
 #include <cstring>
 
-#include "EffectNames.h"
 #include "EffectStore.h"
 #include "Vantorel.h"
-
-namespace {
-
-constexpr std::uint32_t kAllBits = 0xFFFFFFFF;
-
-}  // namespace
 
 CTCRange::CTCRange() : dwIn(0), dwDur(0), dwEffectType(0), dwEffectLen(0) {
     szEffectName[0] = '\0';
@@ -78,32 +71,9 @@ void CTCRange::OutDur(std::uint32_t out, std::uint32_t dur) {
     dwIn = (out <= TC_MAX_FRAME ? out : TC_MAX_FRAME) - dur;
 }
 
-void vantorel::StoreEffect(CTCRange& range, std::uint32_t kind, const char* name,
-                           std::size_t length, std::uint32_t len) {
-    range.dwEffectType = kind;
-    if (len != kAllBits) {
-        range.dwEffectLen = len;
-    } else if (range.dwEffectLen == 0 || range.dwEffectLen == kAllBits) {
-        range.dwEffectLen = EFFECT_DEFAULT_LEN;
-    }
-
-    if (length > 0 && kind != kAllBits) {
-        std::memmove(range.szEffectName, name, length);
-        range.szEffectName[length] = '\0';
-        return;
-    }
-
-    const EffectName* fallback = range.dwEffectLen == 0 ? nullptr : DefaultEffectName(kind);
-    if (fallback == nullptr) {
-        range.szEffectName[0] = '\0';
-    } else {
-        std::memcpy(range.szEffectName, fallback->text, fallback->length + 1);
-    }
-}
-
 void CTCRange::SetEffect(std::uint32_t kind, char* name, std::uint32_t len) {
     std::size_t length = 0;
-    if (name != nullptr && name[0] != '\0' && kind != kAllBits) {
+    if (name != nullptr && name[0] != '\0' && kind != vantorel::kAllBits) {
         length = strnlen(name, EFFECT_NAME_SIZE);
         // The cut lands in the caller's buffer too: hosts rely on it.
         if (length == EFFECT_NAME_SIZE) name[--length] = '\0';
