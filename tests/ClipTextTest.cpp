@@ -20,7 +20,6 @@
 #endif
 
 #include "ClipTesting.h"
-#include "HostFixture.h"
 #include "Vantorel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // them; the checks below pin the result the fix gives.
 #include <cstring>
 
-#include "HostFixture.h"
+#include "ClipTesting.h"
 #include "Vantorel.h"
 
 namespace {
