@@ -242,83 +242,58 @@ TEST_F(MasterClipTest, EachConstructorBuildsItsClipPartAndTables) {
 // ---------------------------------------------------------------------------
 // Channel slots
 
-TEST_F(MasterClipTest, SetChanNameStoresACopyInABlockOfItsOwn) {
-    struct Case {
-        std::uint32_t slot;
-        const char* text;
-    };
-    const Case cases[] = {{0, "Dialogue"}, {95, "A"}, {3, ""}};
-    CMasterClip clip;
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.slot);
-        std::string text = row.text;
-        const std::size_t mark = TestHostCallCount();
-        clip.SetChanName(row.slot, text.data());
-        text.assign("overwritten");
-
-        ASSERT_NE(clip.ChanName(row.slot), nullptr);
-        EXPECT_STREQ(clip.ChanName(row.slot), row.text);
-        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), std::strlen(row.text) + 3);
-        EXPECT_EQ(testhost::CallsSince(mark, kHostAlloc).size(), 1u);
-        EXPECT_TRUE(testhost::ReleasedBlocks(mark).empty());
-    }
-    EXPECT_EQ(clip.ChanName(96), nullptr);
-}
-
-TEST_F(MasterClipTest, SetChanNameWithANullTextChangesNothing) {
-    ClipPtr clip = MakeSource();
-    const MasterClipSnapshot before = Snapshot(*clip);
-    const std::size_t mark = TestHostCallCount();
-    clip->SetChanName(0, nullptr);  // a named slot
-    clip->SetChanName(5, nullptr);  // an empty one
-    EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
-    EXPECT_EQ(Snapshot(*clip), before);
-}
-
-TEST_F(MasterClipTest, SetChanNameReleasesTheNameItReplacesOnce) {
-    CMasterClip clip;
-    NameChannel(clip, 3, "first");
-    char* first = clip.ChanName(3);
-    const std::size_t mark = TestHostCallCount();
-    NameChannel(clip, 3, "second");
-
-    EXPECT_STREQ(clip.ChanName(3), "second");
-    const std::vector<TestHostCall> allocations = testhost::CallsSince(mark, kHostAlloc);
-    ASSERT_EQ(allocations.size(), 1u);
-    EXPECT_EQ(allocations[0].bytes, 9u);
-    EXPECT_EQ(testhost::ReleasedBlocks(mark), std::vector<void*>{first});
-}
-
-// The text may lie in the very block it replaces; it is read before that
+// Each case starts from a clip whose slot 3 holds "first" and slot 40
+// "Dialogue". A name is copied into a block of its own of length + 3, the
+// name it replaces released once; a null text changes nothing and costs no
+// host call. The text may lie in a slot's own block: it is read before that
 // block goes.
-TEST_F(MasterClipTest, SetChanNameTakesATextFromASlotsOwnBlock) {
+TEST_F(MasterClipTest, SetChanNameStoresACopyInABlockOfItsOwn) {
+    constexpr std::uint32_t kNone = MAX_CHANS + 1;
     struct Case {
         const char* why;
         std::uint32_t slot;
-        std::size_t offset;  // into slot 0's "Dialogue"
-        const char* expected;
+        const char* text;        // the caller's text, or
+        std::uint32_t fromSlot;  // kNone, or the slot whose name holds the text
+        std::size_t offset;      // into that name
+        const char* expected;    // null: the slot stays as it was
     };
     const Case cases[] = {
-        {"the slot's own name", 0, 0, "Dialogue"},
-        {"a text inside the slot's block", 0, 5, "gue"},
-        {"another slot's name", 4, 0, "Dialogue"},
+        {"the first slot", 0, "Dialogue", kNone, 0, "Dialogue"},
+        {"the last slot", 95, "A", kNone, 0, "A"},
+        {"an empty text is a name like any other", 5, "", kNone, 0, ""},
+        {"a name replaced", 3, "second", kNone, 0, "second"},
+        {"a null text on a named slot", 3, nullptr, kNone, 0, nullptr},
+        {"a null text on an empty slot", 5, nullptr, kNone, 0, nullptr},
+        {"the slot's own name", 40, nullptr, 40, 0, "Dialogue"},
+        {"a text inside the slot's block", 40, nullptr, 40, 5, "gue"},
+        {"another slot's name", 4, nullptr, 40, 0, "Dialogue"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.why);
         CMasterClip clip;
-        NameChannel(clip, 0, "Dialogue");
-        char* held = clip.ChanName(row.slot);
+        NameChannel(clip, 3, "first");
+        NameChannel(clip, 40, "Dialogue");
+        MasterClipSnapshot want = Snapshot(clip);
+        if (row.expected != nullptr) want.chanNames[row.slot] = row.expected;
+        char* const held = clip.ChanName(row.slot);
+        std::string callerText = row.text != nullptr ? row.text : "";
+        char* const text = row.fromSlot != kNone ? clip.ChanName(row.fromSlot) + row.offset
+                           : row.text != nullptr ? callerText.data()
+                                                 : nullptr;
         const std::size_t mark = TestHostCallCount();
-        clip.SetChanName(row.slot, clip.ChanName(0) + row.offset);
+        clip.SetChanName(row.slot, text);
+        callerText.assign("overwritten");
 
-        ASSERT_NE(clip.ChanName(row.slot), nullptr);
-        EXPECT_STREQ(clip.ChanName(row.slot), row.expected);
-        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), std::strlen(row.expected) + 3);
+        EXPECT_EQ(Snapshot(clip), want);
+        if (row.expected == nullptr) {
+            EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
+            continue;
+        }
+        const std::uint32_t size = BlockSizeFor(TextPlace::Channel(row.slot), row.expected);
+        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), size);
+        EXPECT_EQ(testhost::AskedSizes(mark), std::vector<std::uint32_t>{size});
         EXPECT_EQ(testhost::ReleasedBlocks(mark),
                   held != nullptr ? std::vector<void*>{held} : std::vector<void*>{});
-        if (row.slot != 0) {
-            EXPECT_STREQ(clip.ChanName(0), "Dialogue");
-        }
     }
 }
 
