@@ -298,7 +298,11 @@ public:
     /// creation time; range (0, dwClipOut - dwClipIn) by the store rule.
     /// Keeps effect, user data, channel, dwSelect and linkage. The record
     /// may hold this clip's own blocks (as GetClip lent them) in any of its
-    /// text fields: every text is read before a block it lies in goes.
+    /// text fields: before the first setter runs, each record text that
+    /// lies in a block the clip holds (clip name, name, reel or comment) is
+    /// copied, and every other text is read where it is. A refused copy
+    /// counts as a null text: that name, reel or comment is absent, and the
+    /// clip name stays as it was.
     void SetClip(const DCLIP* record);
     /// Fills the record with the numbers, the creation time and the clip's
     /// own four text pointers (null where absent). The pointers are lent.

@@ -21,26 +21,8 @@ void CopyRecordNumbers(DCLIP& to, const DCLIP& from) {
     to.dwInfChan = from.dwInfChan;
 }
 
-// A text that a release would take along before it is read: copied up front
-// when `early`, passed on as it is otherwise. A refused copy leaves no text.
-class EarlyCopy {
-public:
-    EarlyCopy(const char* text, bool early)
-        : copy_(early ? vantorel::DuplicateText(text) : nullptr), text_(early ? copy_ : text) {}
-    ~EarlyCopy() {
-        if (copy_ != nullptr) OrvFree(copy_);
-    }
-    EarlyCopy(const EarlyCopy&) = delete;
-    EarlyCopy& operator=(const EarlyCopy&) = delete;
-
-    const char* text() const { return text_; }
-
-private:
-    char* copy_;
-    const char* text_;
-};
-
-// Through the setters, so each text lands in a block of the clip's own.
+// Through the setters, in their order, so each text lands in a block of the
+// clip's own.
 void SetTexts(CClip& to, const char* clipName, const char* name, const char* reel,
               const char* comment) {
     to.SetClipName(clipName);
@@ -49,33 +31,26 @@ void SetTexts(CClip& to, const char* clipName, const char* name, const char* ree
     to.SetComment(comment);
 }
 
-// For a source none of whose texts lies in another field's block of `to`:
-// a clip's four texts are blocks of its own, one per field (whether `from`
-// is `to` or another clip), and a new clip holds no block at all. A text in
-// its own field's block is the setters' case.
-void CopyTexts(CClip& to, const DCLIP& from) {
-    SetTexts(to, from.pszClipName, from.pszName, from.pszReel, from.pszComment);
-}
+// A record's text as the setters get it: a copy taken now when the text lies
+// in a block the clip holds, which a setter may release or rewrite before
+// the text is read; else the text itself. A refused copy gives a null text.
+class RecordText {
+public:
+    RecordText(const char* text, const DCLIP& held) : text_(text) {
+        if (vantorel::LiesInHeldBlock(text, held)) text_ = copy_ = vantorel::DuplicateText(text);
+    }
+    ~RecordText() {
+        if (copy_ != nullptr) OrvFree(copy_);
+    }
+    RecordText(const RecordText&) = delete;
+    RecordText& operator=(const RecordText&) = delete;
 
-// A record may hand back the clip's own blocks in other fields than their
-// own (a host that edited what GetClip lent it): a text lying in the name or
-// reel block, which an earlier setter releases, is copied before that.
-void CopyRecordTexts(CClip& to, const DCLIP& from) {
-    const EarlyCopy reel(from.pszReel, vantorel::TextLiesIn(from.pszReel, to.pszName));
-    const EarlyCopy comment(from.pszComment, vantorel::TextLiesIn(from.pszComment, to.pszName) ||
-                                                 vantorel::TextLiesIn(from.pszComment, to.pszReel));
-    SetTexts(to, from.pszClipName, from.pszName, reel.text(), comment.text());
-}
+    const char* text() const { return text_; }
 
-// The record's numbers, texts (by `copyTexts`) and creation time; the range
-// (0, source length) by the store rule.
-template <void (*copyTexts)(CClip&, const DCLIP&)>
-void AssignRecord(CClip& to, const DCLIP& from) {
-    CopyRecordNumbers(to, from);
-    to.InDur(0, to.dwClipOut - to.dwClipIn);
-    copyTexts(to, from);
-    to.llCreationTime = from.llCreationTime;
-}
+private:
+    char* copy_ = nullptr;
+    const char* text_;
+};
 
 }  // namespace
 
@@ -97,9 +72,8 @@ CClip::CClip(const CClip& other)
 
 CClip::CClip(CClip* other) : CClip() { SetClip(static_cast<const CClip*>(other)); }
 
-// A new clip holds no block that a record's text could lie in: no early copies.
 CClip::CClip(DCLIP* const record, std::uint32_t in) : CClip() {
-    AssignRecord<CopyTexts>(*this, *record);
+    SetClip(static_cast<const DCLIP*>(record));
     InDur(in, dwClipOut - dwClipIn);
 }
 
@@ -114,10 +88,12 @@ CClip& CClip::operator=(const CClip& other) {
     return *this;
 }
 
+// A source's texts lie in blocks of the source, or, from the clip itself,
+// each in its own field's block, which its setter reads before releasing.
 void CClip::SetClip(const CClip& other) {
     CopyRecordNumbers(*this, other);
     InDur(other.dwIn, other.dwDur);
-    CopyTexts(*this, other);
+    SetTexts(*this, other.pszClipName, other.pszName, other.pszReel, other.pszComment);
     pUserData = other.pUserData;
     dwChannel = other.dwChannel;
     dwSelect = other.dwSelect;
@@ -127,7 +103,7 @@ void CClip::SetClip(const CClip& other) {
 void CClip::SetClip(const CClip* other) {
     CopyRecordNumbers(*this, *other);
     InDur(other->dwIn, other->dwDur);
-    CopyTexts(*this, *other);
+    SetTexts(*this, other->pszClipName, other->pszName, other->pszReel, other->pszComment);
     // A name filling the whole buffer is stored cut to 259 characters; the
     // source itself is never cut.
     const std::size_t length = strnlen(other->szEffectName, EFFECT_NAME_SIZE);
@@ -139,7 +115,18 @@ void CClip::SetClip(const CClip* other) {
     llCreationTime = other->llCreationTime;
 }
 
-void CClip::SetClip(const DCLIP* record) { AssignRecord<CopyRecordTexts>(*this, *record); }
+// A record may hold the clip's own blocks in any field (a host that edited
+// what GetClip lent it): every text is taken before the first setter runs.
+void CClip::SetClip(const DCLIP* record) {
+    const RecordText clipName(record->pszClipName, *this);
+    const RecordText name(record->pszName, *this);
+    const RecordText reel(record->pszReel, *this);
+    const RecordText comment(record->pszComment, *this);
+    CopyRecordNumbers(*this, *record);
+    InDur(0, dwClipOut - dwClipIn);
+    SetTexts(*this, clipName.text(), name.text(), reel.text(), comment.text());
+    llCreationTime = record->llCreationTime;
+}
 
 void CClip::GetClip(DCLIP* record) {
     CopyRecordNumbers(*record, *this);
