@@ -116,8 +116,9 @@ Text ExpectedField(std::size_t field, const Text& given, const Text& old) {
 }
 
 // A refused block leaves the text absent; a clip name only when it had no
-// block yet. `clipNameMayStay`: the clip name had a copy of its own to be
-// refused (a record's, lying in a held block), which leaves it as it was.
+// block yet. `clipNameMayStay`: the clip name went through a copy of its own
+// first (a record's lying in a held block, or a temporary clip's), whose
+// refusal leaves it as it was.
 void CheckField(std::size_t field, const Text& actual, const Text& expected, const Text& old,
                 bool refused, bool clipNameMayStay) {
     if (actual == expected) return;
@@ -680,7 +681,11 @@ private:
         if (master == nullptr || source == nullptr) return;
         const ClipTexts given = TextsOf(*source), old = TextsOf(*master);
         const Channels channels = ChannelsOf(*source);
-        if (input_.ConsumeBool()) {
+        // SetClip goes through a temporary copy of the source's clip part: a
+        // refused block there costs the temporary's clip name, which leaves
+        // the master's own.
+        const bool throughTemporary = input_.ConsumeBool();
+        if (throughTemporary) {
             master->SetClip(*source);
         } else {
             FUZZ_CHECK(&(*master = *source) == master);
@@ -692,7 +697,7 @@ private:
         } else {
             CheckChannelsCopied(*master, channels, Refused());
         }
-        CheckTextsCopied(*master, given, old, Refused());
+        CheckTextsCopied(*master, given, old, Refused(), throughTemporary);
     }
 
     // --- channels ----------------------------------------------------------
