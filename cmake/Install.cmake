@@ -12,7 +12,8 @@ install(TARGETS Vantorel OrvUtil
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/Vantorel.h ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
+install(FILES include/Vantorel.h include/VantorelExport.h
+    ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT VantorelTargets

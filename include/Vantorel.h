@@ -2,9 +2,13 @@
  * @file
  * Vantorel: in-memory clip records for a video timeline.
  *
+ * Host binaries fix these signatures; keep them as they are: the non-const
+ * HasEffect, CreationTime, UserData, Parent and getters, and the char* names.
+ *
  * One header holds the whole interface: the constants, the frame range
  * CTCRange with its transition effect, the source record DCLIP, the clip
- * CClip, the master clip CMasterClip and the free clip-name functions.
+ * CClip, the master clip CMasterClip and the free clip-name functions
+ * (VantorelExport.h gives them their export mark).
  *
  * @par Frames
  *   Frame numbers, frame counts, effect kinds and effect lengths are 32-bit
@@ -51,22 +55,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VantorelExport.h"
 #include "VantorelVersion.h"
-
-/// Marks what the library exports: dllexport while building the DLL,
-/// dllimport for its users, default visibility elsewhere; empty for a
-/// static build (VANTOREL_STATIC).
-#if defined(VANTOREL_STATIC)
-#define VANTOREL_API
-#elif defined(_WIN32)
-#if defined(VANTOREL_BUILDING)
-#define VANTOREL_API __declspec(dllexport)
-#else
-#define VANTOREL_API __declspec(dllimport)
-#endif
-#else
-#define VANTOREL_API __attribute__((visibility("default")))
-#endif
 
 /// Highest first frame the range store rule lets through: 99 hours at
 /// 30 frames per second. A range cut short ends at this frame.
