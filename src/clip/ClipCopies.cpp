@@ -128,7 +128,7 @@ void CClip::SetClip(const DCLIP* record) {
     llCreationTime = record->llCreationTime;
 }
 
-void CClip::GetClip(DCLIP* record) {
+void CClip::GetClip(DCLIP* record) noexcept {
     CopyRecordNumbers(*record, *this);
     record->pszClipName = pszClipName;
     record->pszName = pszName;

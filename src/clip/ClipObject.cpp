@@ -50,94 +50,94 @@ void CClip::ClearClip() {
     pPrev = nullptr;
 }
 
-std::uint32_t CClip::ClipIn() const { return dwClipIn; }
+std::uint32_t CClip::ClipIn() const noexcept { return dwClipIn; }
 
-void CClip::ClipIn(std::uint32_t v) { dwClipIn = v; }
+void CClip::ClipIn(std::uint32_t v) noexcept { dwClipIn = v; }
 
-std::uint32_t CClip::ClipOut() const { return dwClipOut; }
+std::uint32_t CClip::ClipOut() const noexcept { return dwClipOut; }
 
-void CClip::ClipOut(std::uint32_t v) { dwClipOut = v; }
+void CClip::ClipOut(std::uint32_t v) noexcept { dwClipOut = v; }
 
-std::uint32_t CClip::ClipStart() const { return dwClipStart; }
+std::uint32_t CClip::ClipStart() const noexcept { return dwClipStart; }
 
-void CClip::ClipStart(std::uint32_t v) { dwClipStart = v; }
+void CClip::ClipStart(std::uint32_t v) noexcept { dwClipStart = v; }
 
-std::uint32_t CClip::ClipEnd() const { return dwClipEnd; }
+std::uint32_t CClip::ClipEnd() const noexcept { return dwClipEnd; }
 
-void CClip::ClipEnd(std::uint32_t v) { dwClipEnd = v; }
+void CClip::ClipEnd(std::uint32_t v) noexcept { dwClipEnd = v; }
 
-std::uint32_t CClip::ClipAux() const { return dwClipAux; }
+std::uint32_t CClip::ClipAux() const noexcept { return dwClipAux; }
 
-void CClip::ClipAux(std::uint32_t v) { dwClipAux = v; }
+void CClip::ClipAux(std::uint32_t v) noexcept { dwClipAux = v; }
 
-std::uint32_t CClip::VidChan() const { return dwVidChan; }
+std::uint32_t CClip::VidChan() const noexcept { return dwVidChan; }
 
-void CClip::VidChan(std::uint32_t v) { dwVidChan = v; }
+void CClip::VidChan(std::uint32_t v) noexcept { dwVidChan = v; }
 
-std::uint32_t CClip::AudChan() const { return dwAudChan; }
+std::uint32_t CClip::AudChan() const noexcept { return dwAudChan; }
 
-void CClip::AudChan(std::uint32_t v) { dwAudChan = v; }
+void CClip::AudChan(std::uint32_t v) noexcept { dwAudChan = v; }
 
-std::uint32_t CClip::InfChan() const { return dwInfChan; }
+std::uint32_t CClip::InfChan() const noexcept { return dwInfChan; }
 
-void CClip::InfChan(std::uint32_t v) { dwInfChan = v; }
+void CClip::InfChan(std::uint32_t v) noexcept { dwInfChan = v; }
 
-std::int64_t CClip::CreationTime() { return llCreationTime; }
+std::int64_t CClip::CreationTime() noexcept { return llCreationTime; }
 
-std::uint32_t CClip::SetCreationTime(std::int64_t t) {
+std::uint32_t CClip::SetCreationTime(std::int64_t t) noexcept {
     llCreationTime = t;
     return 0;
 }
 
-std::uint32_t CClip::ClipDur() const { return dwClipOut - dwClipIn; }
+std::uint32_t CClip::ClipDur() const noexcept { return dwClipOut - dwClipIn; }
 
-void CClip::ClipDur(std::uint32_t d) { dwClipOut = dwClipIn + d; }
+void CClip::ClipDur(std::uint32_t d) noexcept { dwClipOut = dwClipIn + d; }
 
-std::uint32_t CClip::ClipMaxLen() const { return dwClipEnd - dwClipStart; }
+std::uint32_t CClip::ClipMaxLen() const noexcept { return dwClipEnd - dwClipStart; }
 
-void CClip::ClipMaxLen(std::uint32_t m) { dwClipEnd = dwClipStart + m; }
+void CClip::ClipMaxLen(std::uint32_t m) noexcept { dwClipEnd = dwClipStart + m; }
 
-void CClip::ClipInDur(std::uint32_t i, std::uint32_t d) {
+void CClip::ClipInDur(std::uint32_t i, std::uint32_t d) noexcept {
     dwClipIn = i;
     dwClipOut = i + d;
 }
 
-void CClip::ClipInOut(std::uint32_t i, std::uint32_t o) {
+void CClip::ClipInOut(std::uint32_t i, std::uint32_t o) noexcept {
     dwClipIn = i;
     dwClipOut = o;
 }
 
-void CClip::ClipOutDur(std::uint32_t o, std::uint32_t d) {
+void CClip::ClipOutDur(std::uint32_t o, std::uint32_t d) noexcept {
     dwClipOut = o;
     dwClipIn = o - d;
 }
 
-std::uint32_t CClip::Translate(std::uint32_t f) const {
+std::uint32_t CClip::Translate(std::uint32_t f) const noexcept {
     const std::uint32_t position = f - dwIn;
     if (position >= dwDur) return TC_NOT_IN_RANGE;
     return position + (dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart);
 }
 
-std::uint32_t CClip::Channel() const { return dwChannel; }
+std::uint32_t CClip::Channel() const noexcept { return dwChannel; }
 
-void CClip::Channel(std::uint32_t v) { dwChannel = v; }
+void CClip::Channel(std::uint32_t v) noexcept { dwChannel = v; }
 
-std::uint32_t CClip::Select() const { return dwSelect; }
+std::uint32_t CClip::Select() const noexcept { return dwSelect; }
 
-void CClip::Select(std::uint32_t v) { dwSelect = v; }
+void CClip::Select(std::uint32_t v) noexcept { dwSelect = v; }
 
-void* CClip::UserData() { return pUserData; }
+void* CClip::UserData() noexcept { return pUserData; }
 
-void CClip::UserData(void* p) { pUserData = p; }
+void CClip::UserData(void* p) noexcept { pUserData = p; }
 
-void* CClip::Parent() { return pParent; }
+void* CClip::Parent() noexcept { return pParent; }
 
-void CClip::Parent(void* p) { pParent = p; }
+void CClip::Parent(void* p) noexcept { pParent = p; }
 
-CClip* CClip::Next() const { return pNext; }
+CClip* CClip::Next() const noexcept { return pNext; }
 
-void CClip::Next(CClip* p) { pNext = p; }
+void CClip::Next(CClip* p) noexcept { pNext = p; }
 
-CClip* CClip::Prev() const { return pPrev; }
+CClip* CClip::Prev() const noexcept { return pPrev; }
 
-void CClip::Prev(CClip* p) { pPrev = p; }
+void CClip::Prev(CClip* p) noexcept { pPrev = p; }

@@ -96,29 +96,29 @@ std::uint32_t CClip::SetComment(const char* text) {
     return status;
 }
 
-bool CClip::HasClipName() const { return pszClipName != nullptr; }
+bool CClip::HasClipName() const noexcept { return pszClipName != nullptr; }
 
-bool CClip::HasName() const { return pszName != nullptr; }
+bool CClip::HasName() const noexcept { return pszName != nullptr; }
 
-bool CClip::HasReel() const { return pszReel != nullptr; }
+bool CClip::HasReel() const noexcept { return pszReel != nullptr; }
 
-bool CClip::HasComment() const { return pszComment != nullptr; }
+bool CClip::HasComment() const noexcept { return pszComment != nullptr; }
 
-char* CClip::pClipName() { return pszClipName; }
+char* CClip::pClipName() noexcept { return pszClipName; }
 
-char* CClip::pName() { return pszName; }
+char* CClip::pName() noexcept { return pszName; }
 
-char* CClip::pReel() { return pszReel; }
+char* CClip::pReel() noexcept { return pszReel; }
 
-char* CClip::pComment() { return pszComment; }
+char* CClip::pComment() noexcept { return pszComment; }
 
-char* CClip::pClipName() const { return pszClipName; }
+char* CClip::pClipName() const noexcept { return pszClipName; }
 
-char* CClip::pName() const { return pszName; }
+char* CClip::pName() const noexcept { return pszName; }
 
-char* CClip::pReel() const { return pszReel; }
+char* CClip::pReel() const noexcept { return pszReel; }
 
-char* CClip::pComment() const { return pszComment; }
+char* CClip::pComment() const noexcept { return pszComment; }
 
 std::uint32_t CClip::SetString(char** field, const char* text) {
     std::uint32_t status;
@@ -126,23 +126,23 @@ std::uint32_t CClip::SetString(char** field, const char* text) {
     return status;
 }
 
-std::uint32_t CClip::ClipName(char* out, std::uint64_t length) {
+std::uint32_t CClip::ClipName(char* out, std::uint64_t length) noexcept {
     return GetString(out, pszClipName, length);
 }
 
-std::uint32_t CClip::Name(char* out, std::uint64_t length) {
+std::uint32_t CClip::Name(char* out, std::uint64_t length) noexcept {
     return GetString(out, pszName, length);
 }
 
-std::uint32_t CClip::Reel(char* out, std::uint64_t length) {
+std::uint32_t CClip::Reel(char* out, std::uint64_t length) noexcept {
     return GetString(out, pszReel, length);
 }
 
-std::uint32_t CClip::Comment(char* out, std::uint64_t length) {
+std::uint32_t CClip::Comment(char* out, std::uint64_t length) noexcept {
     return GetString(out, pszComment, length);
 }
 
-std::uint32_t CClip::GetString(char* out, const char* text, std::uint64_t length) {
+std::uint32_t CClip::GetString(char* out, const char* text, std::uint64_t length) noexcept {
     if (out == nullptr) return kNullOutput;
     out[0] = '\0';
     if (text == nullptr || text[0] == '\0') return kOk;

@@ -80,7 +80,7 @@ void CMasterClip::SetClip(const CMasterClip& other) {
     ReplaceChannels(*this, other);
 }
 
-char* CMasterClip::ChanName(std::uint32_t index) {
+char* CMasterClip::ChanName(std::uint32_t index) noexcept {
     return index <= MAX_CHANS ? pChanName[index] : nullptr;
 }
 
@@ -94,17 +94,17 @@ void CMasterClip::SetChanName(std::uint32_t index, char* text) {
     pChanName[index] = copy;
 }
 
-void* CMasterClip::ChanUserData(std::uint32_t index) {
+void* CMasterClip::ChanUserData(std::uint32_t index) noexcept {
     return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
 }
 
-void CMasterClip::ChanUserData(std::uint32_t index, void* data) {
+void CMasterClip::ChanUserData(std::uint32_t index, void* data) noexcept {
     if (index < MAX_CHANS) pChanUserData[index] = data;
 }
 
-void CMasterClip::ResetIn(std::uint32_t in) { InDur(in, dwDur); }
+void CMasterClip::ResetIn(std::uint32_t in) noexcept { InDur(in, dwDur); }
 
-void CMasterClip::CMASTERCLIP_ZEROCHANS() {
+void CMasterClip::CMASTERCLIP_ZEROCHANS() noexcept {
     for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
         pChanName[i] = nullptr;
         pChanUserData[i] = nullptr;
