@@ -9,8 +9,10 @@ set(expected OrvAlloc OrvFree orvOSSplitPath)
 if(LIBRARY MATCHES "\\.dll$")
     execute_process(COMMAND ${TOOL} -p ${LIBRARY}
         OUTPUT_VARIABLE listing ERROR_VARIABLE error RESULT_VARIABLE status)
-    # Exported names are listed one a line as "\t[   n] name".
+    # The exported names follow the name pointer table's heading, one a
+    # line as "\t[   n] name".
     set(pattern "\t\\[ *[0-9]+\\] ([^\n]+)")
+    set(section "\\[Ordinal/Name Pointer\\] Table\n(${pattern}\n)*")
 else()
     execute_process(COMMAND ${TOOL} -D --defined-only ${LIBRARY}
         OUTPUT_VARIABLE listing ERROR_VARIABLE error RESULT_VARIABLE status)
@@ -20,6 +22,9 @@ endif()
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${TOOL} ${LIBRARY}: ${error}")
 endif()
+if(section)
+    string(REGEX MATCH "${section}" listing "${listing}")
+endif()
 
 string(REGEX MATCHALL "${pattern}" lines "${listing}")
 set(exported "")
@@ -28,8 +33,9 @@ foreach(line IN LISTS lines)
     list(APPEND exported "${name}")
 endforeach()
 list(SORT exported)
+list(JOIN expected " " expected_text)
 if(NOT exported STREQUAL "${expected}")
     list(JOIN exported " " text)
-    message(FATAL_ERROR "the stand-in OrvUtil exports: ${text}; it must export only ${expected}")
+    message(FATAL_ERROR "the stand-in OrvUtil exports: ${text}; it must export only ${expected_text}")
 endif()
-message(STATUS "the stand-in OrvUtil exports ${expected} alone")
+message(STATUS "the stand-in OrvUtil exports ${expected_text} alone")
