@@ -37,6 +37,11 @@ cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX
     OUTPUT_VARIABLE VANTOREL_PC_PREFIX)
 # vantorel.pc for the library, orvutil.pc for the stand-in: a host with an
 # OrvUtil of its own takes the first alone.
+# A host of the static library compiles with VANTOREL_STATIC.
+set(VANTOREL_PC_DEFINES "")
+if(VANTOREL_STATIC)
+    set(VANTOREL_PC_DEFINES " -DVANTOREL_STATIC")
+endif()
 configure_file(cmake/vantorel.pc.in ${PROJECT_BINARY_DIR}/vantorel.pc @ONLY)
 configure_file(cmake/orvutil.pc.in ${PROJECT_BINARY_DIR}/orvutil.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/orvutil.pc
