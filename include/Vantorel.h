@@ -2,9 +2,13 @@
  * @file
  * Vantorel: in-memory clip records for a video timeline.
  *
+ * Host binaries fix these signatures; keep them as they are: the non-const
+ * HasEffect, CreationTime, UserData, Parent and getters, and the char* names.
+ *
  * One header holds the whole interface: the constants, the frame range
  * CTCRange with its transition effect, the source record DCLIP, the clip
- * CClip, the master clip CMasterClip and the free clip-name functions.
+ * CClip, the master clip CMasterClip and the free clip-name functions
+ * (VantorelExport.h gives them their export mark).
  *
  * @par Frames
  *   Frame numbers, frame counts, effect kinds and effect lengths are 32-bit
@@ -51,22 +55,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VantorelExport.h"
 #include "VantorelVersion.h"
-
-/// Marks what the library exports: dllexport while building the DLL,
-/// dllimport for its users, default visibility elsewhere; empty for a
-/// static build (VANTOREL_STATIC).
-#if defined(VANTOREL_STATIC)
-#define VANTOREL_API
-#elif defined(_WIN32)
-#if defined(VANTOREL_BUILDING)
-#define VANTOREL_API __declspec(dllexport)
-#else
-#define VANTOREL_API __declspec(dllimport)
-#endif
-#else
-#define VANTOREL_API __attribute__((visibility("default")))
-#endif
 
 /// Highest first frame the range store rule lets through: 99 hours at
 /// 30 frames per second. A range cut short ends at this frame.
@@ -107,13 +97,13 @@ public:
     /// @{
 
     /// Empty range at frame 0, no effect (kind 0, length 0, empty name).
-    CTCRange();
+    CTCRange() noexcept;
     /// The range store rule on (in, dur); no effect.
-    CTCRange(std::uint32_t in, std::uint32_t dur);
+    CTCRange(std::uint32_t in, std::uint32_t dur) noexcept;
     /// Copies every field unchanged, all 260 name bytes included.
-    CTCRange(const CTCRange& other);
+    CTCRange(const CTCRange& other) noexcept;
     /// Copies every field unchanged; assigning to itself changes nothing.
-    CTCRange& operator=(const CTCRange& other);
+    CTCRange& operator=(const CTCRange& other) noexcept;
     /// Releases nothing; virtual so that deleting a clip through its
     /// range releases the clip's texts.
     virtual ~CTCRange();
@@ -121,16 +111,16 @@ public:
 
     /// @name Queries (all arithmetic wraps modulo 2^32)
     /// @{
-    std::uint32_t In() const;   ///< first frame, dwIn
-    std::uint32_t Dur() const;  ///< frame count, dwDur
+    std::uint32_t In() const noexcept;   ///< first frame, dwIn
+    std::uint32_t Dur() const noexcept;  ///< frame count, dwDur
     /// Out point, the first frame after the range: dwIn + dwDur.
-    std::uint32_t Out() const;
+    std::uint32_t Out() const noexcept;
     /// Last frame, dwIn + dwDur - 1; dwIn - 1 for an empty range.
-    std::uint32_t Last() const;
+    std::uint32_t Last() const noexcept;
     /// Position of frame f in the range, f - dwIn; not range-checked.
-    std::uint32_t Index(std::uint32_t f) const;
+    std::uint32_t Index(std::uint32_t f) const noexcept;
     /// True when frame f lies in the range; an empty range holds none.
-    bool Intersect(std::uint32_t f) const;
+    bool Intersect(std::uint32_t f) const noexcept;
     /**
      * True when the two ranges share a frame: the first or last frame of
      * either lies in the other. Symmetric. The last frame of an empty
@@ -141,7 +131,7 @@ public:
      *     r         |-----|     |-----------|                 |--|
      *               true            true                false
      */
-    bool Intersect(const CTCRange& r) const;
+    bool Intersect(const CTCRange& r) const noexcept;
     /**
      * True when r's first and last frames both lie in this range.
      * An empty range encompasses nothing, itself included; an empty r at
@@ -151,7 +141,7 @@ public:
      *     r         |----|             |-----|
      *               true             false
      */
-    bool Encompass(const CTCRange& r) const;
+    bool Encompass(const CTCRange& r) const noexcept;
     /// @}
 
     /// @name Setting the range (the effect is never touched)
@@ -159,15 +149,15 @@ public:
 
     /// First frame limited to TC_MAX_FRAME; the count stays, so the out
     /// point may pass the ceiling.
-    void SetIn(std::uint32_t in);
+    void SetIn(std::uint32_t in) noexcept;
     /// The range store rule on (in, dur).
-    void InDur(std::uint32_t in, std::uint32_t dur);
+    void InDur(std::uint32_t in, std::uint32_t dur) noexcept;
     /// The larger frame is the out point: (10, 20) and (20, 10) both give
     /// frames 10 to 19; equal frames give an empty range. Then the rule.
-    void InOut(std::uint32_t a, std::uint32_t b);
+    void InOut(std::uint32_t a, std::uint32_t b) noexcept;
     /// Count dur stored unlimited; first frame =
     /// min(out, TC_MAX_FRAME) - dur, which wraps when dur is the larger.
-    void OutDur(std::uint32_t out, std::uint32_t dur);
+    void OutDur(std::uint32_t out, std::uint32_t dur) noexcept;
     /// @}
 
     /// @name Transition effect
@@ -185,16 +175,17 @@ public:
      *   empty for a kind without one. Kind 0xFFFFFFFF always gives an
      *   empty name.
      */
-    void SetEffect(std::uint32_t kind, char* name, std::uint32_t len);
+    void SetEffect(std::uint32_t kind, char* name, std::uint32_t len) noexcept;
     /**
      * Reports the effect; each null pointer is skipped. pName receives the
      * name with its NUL when it has at most `size` characters, else exactly
      * `size` characters and no NUL; its buffer must hold size + 1 bytes.
      * A negative size writes nothing to pName.
      */
-    void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName, std::int32_t size);
+    void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
+                   std::int32_t size) noexcept;
     /// True when the name is not empty and the length is not 0.
-    bool HasEffect();
+    bool HasEffect() noexcept;
     /// @}
 };
 
@@ -298,68 +289,72 @@ public:
     /// creation time; range (0, dwClipOut - dwClipIn) by the store rule.
     /// Keeps effect, user data, channel, dwSelect and linkage. The record
     /// may hold this clip's own blocks (as GetClip lent them) in any of its
-    /// text fields: every text is read before a block it lies in goes.
+    /// text fields: before the first setter runs, each record text that
+    /// lies in a block the clip holds (clip name, name, reel or comment) is
+    /// copied, and every other text is read where it is. A refused copy
+    /// counts as a null text: that name, reel or comment is absent, and the
+    /// clip name stays as it was.
     void SetClip(const DCLIP* record);
     /// Fills the record with the numbers, the creation time and the clip's
     /// own four text pointers (null where absent). The pointers are lent.
-    void GetClip(DCLIP* record);
+    void GetClip(DCLIP* record) noexcept;
     /// @}
 
     /// @name Source record numbers
     /// @{
-    std::uint32_t ClipIn() const;     ///< source in point
-    void ClipIn(std::uint32_t v);     ///< sets dwClipIn
-    std::uint32_t ClipOut() const;    ///< source out point
-    void ClipOut(std::uint32_t v);    ///< sets dwClipOut
-    std::uint32_t ClipStart() const;  ///< first stored frame
-    void ClipStart(std::uint32_t v);  ///< sets dwClipStart
-    std::uint32_t ClipEnd() const;    ///< end of the media
-    void ClipEnd(std::uint32_t v);    ///< sets dwClipEnd
-    std::uint32_t ClipAux() const;    ///< auxiliary value
-    void ClipAux(std::uint32_t v);    ///< sets dwClipAux
-    std::uint32_t VidChan() const;    ///< video channel
-    void VidChan(std::uint32_t v);    ///< sets dwVidChan
-    std::uint32_t AudChan() const;    ///< audio channel
-    void AudChan(std::uint32_t v);    ///< sets dwAudChan
-    std::uint32_t InfChan() const;    ///< info channel
-    void InfChan(std::uint32_t v);    ///< sets dwInfChan
-    std::int64_t CreationTime();      ///< creation time
+    std::uint32_t ClipIn() const noexcept;     ///< source in point
+    void ClipIn(std::uint32_t v) noexcept;     ///< sets dwClipIn
+    std::uint32_t ClipOut() const noexcept;    ///< source out point
+    void ClipOut(std::uint32_t v) noexcept;    ///< sets dwClipOut
+    std::uint32_t ClipStart() const noexcept;  ///< first stored frame
+    void ClipStart(std::uint32_t v) noexcept;  ///< sets dwClipStart
+    std::uint32_t ClipEnd() const noexcept;    ///< end of the media
+    void ClipEnd(std::uint32_t v) noexcept;    ///< sets dwClipEnd
+    std::uint32_t ClipAux() const noexcept;    ///< auxiliary value
+    void ClipAux(std::uint32_t v) noexcept;    ///< sets dwClipAux
+    std::uint32_t VidChan() const noexcept;    ///< video channel
+    void VidChan(std::uint32_t v) noexcept;    ///< sets dwVidChan
+    std::uint32_t AudChan() const noexcept;    ///< audio channel
+    void AudChan(std::uint32_t v) noexcept;    ///< sets dwAudChan
+    std::uint32_t InfChan() const noexcept;    ///< info channel
+    void InfChan(std::uint32_t v) noexcept;    ///< sets dwInfChan
+    std::int64_t CreationTime() noexcept;      ///< creation time
     /// Stores the time; always returns 0.
-    std::uint32_t SetCreationTime(std::int64_t t);
+    std::uint32_t SetCreationTime(std::int64_t t) noexcept;
     /// Source length dwClipOut - dwClipIn; the setter moves dwClipOut.
-    std::uint32_t ClipDur() const;
-    void ClipDur(std::uint32_t d);  ///< sets the source length
+    std::uint32_t ClipDur() const noexcept;
+    void ClipDur(std::uint32_t d) noexcept;  ///< sets the source length
     /// Media length dwClipEnd - dwClipStart; the setter moves dwClipEnd.
-    std::uint32_t ClipMaxLen() const;
-    void ClipMaxLen(std::uint32_t m);  ///< sets the media length
+    std::uint32_t ClipMaxLen() const noexcept;
+    void ClipMaxLen(std::uint32_t m) noexcept;  ///< sets the media length
     /// dwClipIn = i, dwClipOut = i + d.
-    void ClipInDur(std::uint32_t i, std::uint32_t d);
+    void ClipInDur(std::uint32_t i, std::uint32_t d) noexcept;
     /// dwClipIn = i, dwClipOut = o, unordered (unlike CTCRange::InOut).
-    void ClipInOut(std::uint32_t i, std::uint32_t o);
+    void ClipInOut(std::uint32_t i, std::uint32_t o) noexcept;
     /// dwClipOut = o, dwClipIn = o - d.
-    void ClipOutDur(std::uint32_t o, std::uint32_t d);
+    void ClipOutDur(std::uint32_t o, std::uint32_t d) noexcept;
     /**
      * Position in the stored media of record frame f: (f - dwIn) plus the
      * distance between dwClipIn and dwClipStart, whichever lies first.
      * TC_NOT_IN_RANGE when f lies outside the range.
      */
-    std::uint32_t Translate(std::uint32_t f) const;
+    std::uint32_t Translate(std::uint32_t f) const noexcept;
     /// @}
 
     /// @name The caller's fields
     /// @{
-    std::uint32_t Channel() const;  ///< channel number
-    void Channel(std::uint32_t v);  ///< sets dwChannel
-    std::uint32_t Select() const;   ///< selection value
-    void Select(std::uint32_t v);   ///< sets dwSelect
-    void* UserData();               ///< the caller's data
-    void UserData(void* p);         ///< sets pUserData
-    void* Parent();                 ///< owner pointer
-    void Parent(void* p);           ///< sets pParent
-    CClip* Next() const;            ///< next clip, or null
-    void Next(CClip* p);            ///< sets pNext
-    CClip* Prev() const;            ///< previous clip, or null
-    void Prev(CClip* p);            ///< sets pPrev
+    std::uint32_t Channel() const noexcept;  ///< channel number
+    void Channel(std::uint32_t v) noexcept;  ///< sets dwChannel
+    std::uint32_t Select() const noexcept;   ///< selection value
+    void Select(std::uint32_t v) noexcept;   ///< sets dwSelect
+    void* UserData() noexcept;               ///< the caller's data
+    void UserData(void* p) noexcept;         ///< sets pUserData
+    void* Parent() noexcept;                 ///< owner pointer
+    void Parent(void* p) noexcept;           ///< sets pParent
+    CClip* Next() const noexcept;            ///< next clip, or null
+    void Next(CClip* p) noexcept;            ///< sets pNext
+    CClip* Prev() const noexcept;            ///< previous clip, or null
+    void Prev(CClip* p) noexcept;            ///< sets pPrev
     /// @}
 
     /// @name Texts
@@ -384,20 +379,20 @@ public:
      * an empty string (0); a text too long gives an empty string (-4);
      * a null `out` gives -2. A clip name needs a length of 8 or more.
      */
-    std::uint32_t ClipName(char* out, std::uint64_t length);
-    std::uint32_t Name(char* out, std::uint64_t length);     ///< as ClipName, the name
-    std::uint32_t Reel(char* out, std::uint64_t length);     ///< as ClipName, the reel
-    std::uint32_t Comment(char* out, std::uint64_t length);  ///< as ClipName, the comment
+    std::uint32_t ClipName(char* out, std::uint64_t length) noexcept;
+    std::uint32_t Name(char* out, std::uint64_t length) noexcept;     ///< as ClipName, the name
+    std::uint32_t Reel(char* out, std::uint64_t length) noexcept;     ///< as ClipName, the reel
+    std::uint32_t Comment(char* out, std::uint64_t length) noexcept;  ///< as ClipName, the comment
     /// True while the text is held ("????????" counts as a clip name).
-    bool HasClipName() const;
-    bool HasName() const;     ///< a name is held
-    bool HasReel() const;     ///< a reel name is held
-    bool HasComment() const;  ///< a comment is held
+    bool HasClipName() const noexcept;
+    bool HasName() const noexcept;     ///< a name is held
+    bool HasReel() const noexcept;     ///< a reel name is held
+    bool HasComment() const noexcept;  ///< a comment is held
     /// The clip's own block, or null; lent, never release it.
-    char* pClipName();
-    char* pName();     ///< the name block, or null
-    char* pReel();     ///< the reel block, or null
-    char* pComment();  ///< the comment block, or null
+    char* pClipName() noexcept;
+    char* pName() noexcept;     ///< the name block, or null
+    char* pReel() noexcept;     ///< the reel block, or null
+    char* pComment() noexcept;  ///< the comment block, or null
     /// @}
 
 protected:
@@ -413,11 +408,11 @@ protected:
      */
     std::uint32_t SetString(char** field, const char* text);
     /// The common text getter, as ClipName and the others above.
-    std::uint32_t GetString(char* out, const char* text, std::uint64_t length);
-    char* pClipName() const;  ///< as pClipName(), for derived classes
-    char* pName() const;      ///< as pName(), for derived classes
-    char* pReel() const;      ///< as pReel(), for derived classes
-    char* pComment() const;   ///< as pComment(), for derived classes
+    std::uint32_t GetString(char* out, const char* text, std::uint64_t length) noexcept;
+    char* pClipName() const noexcept;  ///< as pClipName(), for derived classes
+    char* pName() const noexcept;      ///< as pName(), for derived classes
+    char* pReel() const noexcept;      ///< as pReel(), for derived classes
+    char* pComment() const noexcept;   ///< as pComment(), for derived classes
 };
 
 /**
@@ -469,23 +464,23 @@ public:
 
     /// The slot's own name block, or null; lent until the slot's name is
     /// replaced or the object destroyed.
-    char* ChanName(std::uint32_t index);
+    char* ChanName(std::uint32_t index) noexcept;
     /// Stores a copy of the text (only read) in a new block, then releases
     /// the slot's old name. A null text, an index of 96 or more, or a
     /// refused block changes nothing.
     void SetChanName(std::uint32_t index, char* text);
     /// The slot's data, or null.
-    void* ChanUserData(std::uint32_t index);
-    void ChanUserData(std::uint32_t index, void* data);  ///< stores the slot's data
+    void* ChanUserData(std::uint32_t index) noexcept;
+    void ChanUserData(std::uint32_t index, void* data) noexcept;  ///< stores the slot's data
     /// @}
 
     /// The range store rule on (in, Dur()): unlike SetIn, the count may be
     /// cut. Effect and record stay.
-    void ResetIn(std::uint32_t in);
+    void ResetIn(std::uint32_t in) noexcept;
 
 protected:
     /// Sets every slot of both tables to null; releases nothing.
-    void CMASTERCLIP_ZEROCHANS();
+    void CMASTERCLIP_ZEROCHANS() noexcept;
 };
 
 // Hosts allocate and embed these objects, so their sizes are interface too.
