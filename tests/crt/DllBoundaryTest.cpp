@@ -20,6 +20,9 @@ constexpr std::uint32_t kOutputTooShort = 0xFFFFFFFC;
 
 int failures = 0;
 std::uint32_t seenAllocations = 0;  // allocations checked so far
+// Set before main by a call into the library: the program's start-up runs
+// its static initializers (in the MSVC-ABI cross build, platform/msvc does).
+const std::uint32_t startupOut = CTCRange(3, 4).Out();
 
 void Check(bool ok, const char* what) {
     if (!ok) {
@@ -447,6 +450,7 @@ void FreeFunctions() {
 }  // namespace
 
 int main() {
+    Check(startupOut == 7, "static initializers ran before main");
     RecordLayout();
     Ranges();
     ClipNumbers();
