@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test suite: on Linux, then on the two Windows DLLs,
+# Builds and runs every test suite: on Linux, against the shared library and
+# against the static one (VANTOREL_STATIC), then on the two Windows DLLs,
 # cross-built and run under Wine: the MinGW-w64 one (for MinGW hosts) and the
 # MSVC-ABI one built with clang and lld-link (for Visual C++ hosts). Then the
 # builds' traces (tests/crt/Trace) must be the same byte for byte.
@@ -10,8 +11,12 @@ cmake --preset default
 cmake --build --preset default
 ctest --preset default
 
+cmake --preset static
+cmake --build --preset static
+ctest --preset static
+
 status=0
-traces=(build/default/tests/crt/trace.txt)
+traces=(build/default/tests/crt/trace.txt build/static/tests/crt/trace.txt)
 
 # A flavour whose tools are missing is skipped with one line naming the
 # packages. CI installs them, so there a missing one is a failure, not a skip.

@@ -42,8 +42,8 @@ if(WIN32)
     set(vantorel_windows_files ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel/VantorelConfig.cmake)
     foreach(library Vantorel OrvUtil)
         list(APPEND vantorel_windows_files
-            ${CMAKE_INSTALL_BINDIR}/${CMAKE_SHARED_LIBRARY_PREFIX}${library}${CMAKE_SHARED_LIBRARY_SUFFIX}
-            ${CMAKE_INSTALL_LIBDIR}/${CMAKE_IMPORT_LIBRARY_PREFIX}${library}${CMAKE_IMPORT_LIBRARY_SUFFIX})
+            ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${library}>
+            ${CMAKE_INSTALL_LIBDIR}/$<TARGET_LINKER_FILE_NAME:${library}>)
     endforeach()
     list(JOIN vantorel_windows_files "," vantorel_windows_files)
     add_test(NAME Package.WindowsLayout

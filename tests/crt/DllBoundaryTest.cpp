@@ -357,7 +357,8 @@ void MasterClips() {
     ExpectAllocations("CMasterClip assignment: the name, then the channels", {4, 5, 8});
     Check(Same(named.ChanName(3), "A1"), "operator= copies the tables");
     named.SetClip(copy);
-    ExpectAllocations("SetClip(const CMasterClip&)", {4, 5, 8});
+    ExpectAllocations("SetClip(const CMasterClip&): a temporary clip, the name, the channels",
+                      {9, 4, 4, 5, 8});
 
     // A refused channel name in a copy leaves that slot null.
     LedgerRefuseAllocation(3);
