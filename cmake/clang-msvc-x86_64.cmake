@@ -71,11 +71,7 @@ set(CMAKE_PROJECT_INCLUDE ${VANTOREL_PLATFORM_DIR}/MsvcRuntime.cmake)
 # Compiler checks would link a program before that layer exists.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
+# The project then builds only what needs no C++ standard library.
 set(VANTOREL_CRT_ONLY ON)
 
-find_program(VANTOREL_WINE NAMES wine64 wine HINTS /usr/lib/wine
-    DOC "Wine loader that runs the cross-built programs")
-if(VANTOREL_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VANTOREL_WINE} ${CMAKE_BINARY_DIR}/wineprefix)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/WineEmulator.cmake)
