@@ -54,21 +54,10 @@ private:
 
 }  // namespace
 
-// The range part is built from the source's range (without its effect) only
-// when this clip is the most-derived object; C++ skips it otherwise.
-CClip::CClip(const CClip& other)
-    : CTCRange(other.dwIn, other.dwDur),
-      DCLIP(),
-      pUserData(nullptr),
-      dwChannel(0),
-      dwSelect(0),
-      pParent(nullptr),
-      pNext(nullptr),
-      pPrev(nullptr) {
-    pszClipName = pszName = pszComment = pszReel = nullptr;
-    ClearClip();
-    SetClip(other);
-}
+// A cleared clip, then the copy. The range part, which the copy first
+// builds from the source's range when it is the most-derived object, is
+// emptied by the clearing before anything reads it: the default one serves.
+CClip::CClip(const CClip& other) : CClip() { SetClip(other); }
 
 CClip::CClip(CClip* other) : CClip() { SetClip(static_cast<const CClip*>(other)); }
 
