@@ -2,9 +2,10 @@
 // exported member and free function through the library as built, checks
 // each result, and checks every host call the library makes through the
 // ledger host: the size of each OrvAlloc, and that each block comes back
-// once. Objects are made by the host and by the library and deleted by the
-// other, so the deleting destructors, the shared heap and the layout of the
-// virtual bases are all crossed. Exit status 0 when all holds.
+// once. Objects the host news are deleted through a base by the library's
+// deleting destructors, and a class of the host's derives from the
+// library's, so the shared heap, the construction of virtual bases and
+// their layout are all crossed. Exit status 0 when all holds.
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
