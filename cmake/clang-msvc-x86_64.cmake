@@ -65,8 +65,9 @@ endforeach()
 # would leave lld-link to guess; programs start at the layer's entry point.
 string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Xlinker /entry:mainCRTStartup")
 
-# The entry points, operator new and delete and the type_info vtable: built
-# into each project from platform/msvc, right after its project() call.
+# The entry points, operator new and delete, the type_info vtable and the
+# stack probe: built into each project from platform/msvc, right after its
+# project() call.
 set(CMAKE_PROJECT_INCLUDE ${VANTOREL_PLATFORM_DIR}/MsvcRuntime.cmake)
 # Compiler checks would link a program before that layer exists.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
