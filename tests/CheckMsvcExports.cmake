@@ -6,7 +6,8 @@
 #   changes signature or access, or appears fails; so does a name that is not
 #   MSVC-decorated;
 # - it imports OrvAlloc, OrvFree and orvOSSplitPath from OrvUtil.dll, and
-#   nothing else but the C run-time and kernel32.
+#   nothing else but the C run-time (ucrtbase here; the api-ms-win-crt sets
+#   and vcruntime140, or their debug forms, from Visual C++) and kernel32.
 #
 #   cmake -DOBJDUMP=<llvm-objdump> -DUNDNAME=<llvm-undname> -DLIBRARY=<Vantorel.dll>
 #         -DEXPECTED=<list> [-DUPDATE=ON] -P CheckMsvcExports.cmake
@@ -91,7 +92,7 @@ foreach(block IN LISTS imports)
         list(TRANSFORM host_calls STRIP)
         list(REMOVE_AT host_calls 0 1)  # "OrvUtil.dll" and the heading's "Name"
         list(SORT host_calls)
-    elseif(NOT dll MATCHES "^(ucrtbase|api-ms-win-crt-[a-z0-9-]+|vcruntime140(_1)?|kernel32)\\.dll$")
+    elseif(NOT dll MATCHES "^(ucrtbased?|api-ms-win-crt-[a-z0-9-]+|vcruntime140(_1)?d?|kernel32)\\.dll$")
         list(APPEND failures "imports from ${dll}, which is neither the C run-time nor kernel32")
     endif()
 endforeach()
