@@ -1,7 +1,9 @@
-# What `cmake --install` puts under the prefix: the headers, Vantorel and the
+# What `cmake --install` puts under the prefix: the headers (OrvUtil.h, the
+# contract a host's own OrvUtil implements, among them), Vantorel and the
 # stand-in OrvUtil (import libraries on Windows), a CMake package giving
-# Vantorel::Vantorel and Vantorel::OrvUtil, and vantorel.pc. Both files are
-# relocatable: they find the prefix from where they were installed.
+# Vantorel::Vantorel and Vantorel::OrvUtil, and vantorel.pc and orvutil.pc.
+# The package files are relocatable: they find the prefix from where they
+# were installed.
 include(CMakePackageConfigHelpers)
 
 set(VANTOREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel)
@@ -12,7 +14,7 @@ install(TARGETS Vantorel OrvUtil
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/Vantorel.h ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
+install(FILES include/Vantorel.h include/OrvUtil.h ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT VantorelTargets
@@ -33,6 +35,14 @@ install(FILES
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX
     BASE_DIRECTORY ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
     OUTPUT_VARIABLE VANTOREL_PC_PREFIX)
+# vantorel.pc for the library, orvutil.pc for the stand-in: a host with an
+# OrvUtil of its own takes the first alone.
+# A host of the static library compiles with VANTOREL_STATIC.
+set(VANTOREL_PC_DEFINES "")
+if(VANTOREL_STATIC)
+    set(VANTOREL_PC_DEFINES " -DVANTOREL_STATIC")
+endif()
 configure_file(cmake/vantorel.pc.in ${PROJECT_BINARY_DIR}/vantorel.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc
+configure_file(cmake/orvutil.pc.in ${PROJECT_BINARY_DIR}/orvutil.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/orvutil.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ClipTesting.h"
-#include "HostFixture.h"
 #include "Vantorel.h"
 
 namespace {

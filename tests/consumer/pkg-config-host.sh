@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the host program as one file with nothing but pkg-config's flags
-# for vantorel, from the installed prefix alone, and runs it.
+# for vantorel and the stand-in orvutil, from the installed prefix alone,
+# and runs it.
 # Usage: pkg-config-host.sh PKGCONFIG_DIR CXX OUTPUT_DIR [HOST_FLAGS]
 # HOST_FLAGS: what a sanitized library asks of its host (-fsanitize=...).
 set -eu
@@ -13,6 +14,6 @@ mkdir -p "$out"
 "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror \
     -DVANTOREL_EXPECTED_VERSION="\"$(pkg-config --modversion vantorel)\"" \
     $host_flags "$(dirname "$0")/HostProgram.cpp" -o "$out/pkg-config-host" \
-    $(pkg-config --cflags --libs vantorel) \
+    $(pkg-config --cflags --libs vantorel orvutil) \
     -Wl,-rpath,"$(pkg-config --variable=libdir vantorel)"
 "$out/pkg-config-host"
