@@ -14,7 +14,8 @@ install(TARGETS Vantorel OrvUtil
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/Vantorel.h include/OrvUtil.h ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
+install(FILES include/Vantorel.h include/VantorelExport.h include/OrvUtil.h
+    ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT VantorelTargets

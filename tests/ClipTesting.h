@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -45,6 +46,33 @@ inline std::vector<std::uint32_t> AskedSizes(std::size_t from = 0) {
     std::vector<std::uint32_t> sizes;
     for (const TestHostCall& call : CallsSince(from, kHostAlloc)) sizes.push_back(call.bytes);
     return sizes;
+}
+
+// The OrvAlloc and OrvFree calls from call number `from` on, in order, one
+// a line: "alloc N" (and " refused" when no block came), "free WHAT", WHAT
+// being the name `named` gives the block, or "#k" for the block of the k-th
+// allocation of these calls.
+inline std::vector<std::string> BlockCalls(std::size_t from,
+                                           const std::map<const void*, std::string>& named = {}) {
+    std::vector<std::string> lines;
+    std::map<const void*, std::string> given;
+    std::size_t allocations = 0;
+    for (std::size_t i = from; i < TestHostCallCount(); ++i) {
+        const TestHostCall& call = *TestHostCallAt(i);
+        if (call.kind == kHostAlloc) {
+            ++allocations;
+            lines.push_back("alloc " + std::to_string(call.bytes) +
+                            (call.block == nullptr ? " refused" : ""));
+            if (call.block != nullptr) given[call.block] = "#" + std::to_string(allocations);
+        } else if (call.kind == kHostFree) {
+            const auto name = named.find(call.block);
+            const auto ours = given.find(call.block);
+            lines.push_back("free " + (name != named.end()   ? name->second
+                                       : ours != given.end() ? ours->second
+                                                             : std::string("an unknown block")));
+        }
+    }
+    return lines;
 }
 
 // Every fault the host has seen, one per line.

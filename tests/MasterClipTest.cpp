@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -393,36 +394,81 @@ void SetClipFrom(const CMasterClip& source, ClipPtr& target) { target->SetClip(s
 struct CopyInto {
     const char* name;
     void (*run)(const CMasterClip& source, ClipPtr& target);
+    std::size_t temporaries;  // blocks of a temporary clip, taken and released
 };
 
-const CopyInto kCopiesInto[] = {{"operator=", Assign}, {"SetClip", SetClipFrom}};
+// SetClip sets the clip part through a temporary copy of the source's: its
+// four texts.
+const CopyInto kCopiesInto[] = {{"operator=", Assign, 0}, {"SetClip", SetClipFrom, 4}};
+
+// The OrvAlloc and OrvFree calls from call number `from` on, without those
+// of a temporary: a block taken and released there (both calls go). The
+// host may give out again the address of a block released earlier, so the
+// calls are matched in order.
+struct StoringCalls {
+    std::size_t temporaries = 0;
+    std::vector<TestHostCall> allocations;
+    std::vector<void*> releases;
+};
+
+StoringCalls WithoutTemporaries(std::size_t from) {
+    std::map<void*, std::size_t> taken;  // block -> its allocation's call number
+    std::set<std::size_t> temporary;
+    StoringCalls calls;
+    for (std::size_t i = from; i < TestHostCallCount(); ++i) {
+        const TestHostCall& call = *TestHostCallAt(i);
+        if (call.kind == kHostAlloc && call.block != nullptr) taken[call.block] = i;
+        if (call.kind != kHostFree) continue;
+        const auto allocation = taken.find(call.block);
+        if (allocation == taken.end()) continue;
+        temporary.insert({allocation->second, i});
+        taken.erase(allocation);
+        ++calls.temporaries;
+    }
+    for (std::size_t i = from; i < TestHostCallCount(); ++i) {
+        const TestHostCall& call = *TestHostCallAt(i);
+        if (temporary.count(i) != 0) continue;
+        if (call.kind == kHostAlloc) calls.allocations.push_back(call);
+        if (call.kind == kHostFree) calls.releases.push_back(call.block);
+    }
+    return calls;
+}
+
+// What copying `source` into `target` leaves: the source's all but the
+// target's own effect and linkage.
+MasterClipSnapshot CopiedInto(const CMasterClip& source, const CMasterClip& target) {
+    const ClipSnapshot own = Snapshot(target).clip;
+    MasterClipSnapshot expected = Snapshot(source);
+    expected.clip.effectType = own.effectType;
+    expected.clip.effectLen = own.effectLen;
+    expected.clip.effectName = own.effectName;
+    expected.clip.parent = own.parent;
+    expected.clip.next = own.next;
+    expected.clip.prev = own.prev;
+    return expected;
+}
 
 TEST_F(MasterClipTest, CopyIntoReplacesNamesAndKeepsOwnEffectAndLinkage) {
     for (const CopyInto& route : kCopiesInto) {
         SCOPED_TRACE(route.name);
         ClipPtr source = MakeSource();
         ClipPtr target = MakeTarget("MINE");
-        const ClipSnapshot own = Snapshot(*target).clip;
-        MasterClipSnapshot expected = Snapshot(*source);
-        expected.clip.effectType = own.effectType;
-        expected.clip.effectLen = own.effectLen;
-        expected.clip.effectName = own.effectName;
-        expected.clip.parent = own.parent;
-        expected.clip.next = own.next;
-        expected.clip.prev = own.prev;
+        const MasterClipSnapshot expected = CopiedInto(*source, *target);
         std::vector<void*> replaced = {target->pName(), target->pReel(), target->ChanName(3),
                                        target->ChanName(50)};
         const std::size_t mark = TestHostCallCount();
         route.run(*source, target);
 
         EXPECT_EQ(Snapshot(*target), expected);
-        std::vector<void*> freed = testhost::ReleasedBlocks(mark);
+        const StoringCalls calls = WithoutTemporaries(mark);
+        EXPECT_EQ(calls.temporaries, route.temporaries);
+        std::vector<void*> freed = calls.releases;
         std::sort(freed.begin(), freed.end());
         std::sort(replaced.begin(), replaced.end());
         EXPECT_EQ(freed, replaced);
         // Exactly the source's texts and names, each once; the clip name is
         // rewritten in the block the target holds.
-        std::vector<TextPlace> fed = TextsFedBy(testhost::CallsSince(mark, kHostAlloc), *target);
+        std::vector<TextPlace> fed = TextsFedBy(calls.allocations, *target);
         std::sort(fed.begin(), fed.end());
         std::vector<TextPlace> needed = {Text::kName,           Text::kReel,
                                          Text::kComment,        TextPlace::Channel(0),
@@ -492,7 +538,12 @@ struct CopyRoute {
     bool refusedNameKept;     // true: the slot keeps its name; else it is left empty
     ClipPtr (*prepare)();
     void (*run)(const CMasterClip& source, ClipPtr& target);
+    // Allocations that come first, for a temporary copy of the source's clip
+    // texts (clip name, name, reel, comment): a refused one loses that text.
+    std::size_t temporaries = 0;
 };
+
+constexpr Text kTemporaryTexts[] = {Text::kClipName, Text::kName, Text::kReel, Text::kComment};
 
 const CopyRoute kCopyRoutes[] = {
     {"CMasterClip(const CMasterClip&)", 8, false, NoTarget,
@@ -504,7 +555,7 @@ const CopyRoute kCopyRoutes[] = {
          target = std::make_unique<CMasterClip>(&source);
      }},
     {"operator=", 8, false, TargetWithoutClipName, Assign},
-    {"SetClip", 8, false, TargetWithoutClipName, SetClipFrom},
+    {"SetClip", 8, false, TargetWithoutClipName, SetClipFrom, 4},
     {"SetChanName", 1, true, TargetWithoutClipName,
      [](const CMasterClip&, ClipPtr& target) { NameChannel(*target, 3, "new three"); }},
     {"CMasterClip(clip name)", 1, false, NoTarget,
@@ -533,7 +584,13 @@ RouteRun RunRoute(const CopyRoute& route, std::size_t refuse) {
     route.run(*source, target);
     TestHostRefuseAllocation(0);
     run.after = Snapshot(*target);
-    if (refuse == 0) run.fed = TextsFedBy(testhost::CallsSince(mark, kHostAlloc), *target);
+    if (refuse == 0) {
+        const StoringCalls calls = WithoutTemporaries(mark);
+        EXPECT_EQ(calls.temporaries, route.temporaries);
+        run.fed.assign(kTemporaryTexts, kTemporaryTexts + route.temporaries);
+        const std::vector<TextPlace> stored = TextsFedBy(calls.allocations, *target);
+        run.fed.insert(run.fed.end(), stored.begin(), stored.end());
+    }
     target.reset();
     source.reset();
     testhost::ExpectClean();
@@ -544,8 +601,8 @@ TEST_F(MasterClipTest, RefusedBlockLosesOnlyItsOwnText) {
     for (const CopyRoute& route : kCopyRoutes) {
         SCOPED_TRACE(route.name);
         const RouteRun reference = RunRoute(route, 0);
-        ASSERT_EQ(reference.fed.size(), route.allocations);
-        for (std::size_t n = 1; n <= route.allocations; ++n) {
+        ASSERT_EQ(reference.fed.size(), route.temporaries + route.allocations);
+        for (std::size_t n = 1; n <= reference.fed.size(); ++n) {
             const TextPlace lost = reference.fed[n - 1];
             SCOPED_TRACE(::testing::Message() << "allocation " << n << " refused: " << lost);
             RouteRun refused = RunRoute(route, n);
@@ -556,6 +613,74 @@ TEST_F(MasterClipTest, RefusedBlockLosesOnlyItsOwnText) {
             }
             EXPECT_EQ(refused.after, expected);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What a copy into a master clip asks of the host
+
+// The target's blocks as BlockCalls names them.
+std::map<const void*, std::string> TargetBlocks(CMasterClip& target) {
+    return {{target.pName(), "old name"},
+            {target.pReel(), "old reel"},
+            {target.ChanName(3), "old channel 3"},
+            {target.ChanName(50), "old channel 50"}};
+}
+
+// SetClip builds a temporary CClip(const CClip&) from the source's clip part
+// (its clip name, name, reel and comment), sets the clip part from it and
+// destroys it; operator= sets the clip part straight from the source's. The
+// source holds "TAKE0042", "Harbour at dawn", "REEL07", "keep the gulls" and
+// channels 0 "Dialogue", 3 "", 17 "Music & effects", 95 "Last"; the target
+// "MINE", "Old name", "OLDREEL", no comment, channels 3 and 50.
+TEST_F(MasterClipTest, CopyIntoMakesTheHostCallsOfItsSteps) {
+    const std::vector<std::string> clipPart = {"free old name", "alloc 18", "free old reel",
+                                               "alloc 9", "alloc 17"};
+    const std::vector<std::string> channels = {
+        "free old channel 3", "free old channel 50", "alloc 11", "alloc 3", "alloc 18", "alloc 7"};
+    std::vector<std::string> throughTemporary = {"alloc 9", "alloc 18", "alloc 9", "alloc 17"};
+    throughTemporary.insert(throughTemporary.end(), clipPart.begin(), clipPart.end());
+    throughTemporary.insert(throughTemporary.end(), {"free #1", "free #2", "free #3", "free #4"});
+    throughTemporary.insert(throughTemporary.end(), channels.begin(), channels.end());
+    std::vector<std::string> direct = clipPart;
+    direct.insert(direct.end(), channels.begin(), channels.end());
+
+    for (const CopyInto& route : kCopiesInto) {
+        SCOPED_TRACE(route.name);
+        {
+            ClipPtr source = MakeSource();
+            ClipPtr target = MakeTarget("MINE");
+            const std::map<const void*, std::string> named = TargetBlocks(*target);
+            const std::size_t mark = TestHostCallCount();
+            route.run(*source, target);
+            EXPECT_EQ(testhost::BlockCalls(mark, named),
+                      route.temporaries != 0 ? throughTemporary : direct);
+        }
+        testhost::ExpectClean();
+    }
+}
+
+// The first block either copy asks for, refused: SetClip's is the
+// temporary's clip name, so the target keeps its own clip name and takes
+// every other text; operator='s is the target's new name, which is lost.
+TEST_F(MasterClipTest, CopyIntoWithItsFirstBlockRefused) {
+    for (const CopyInto& route : kCopiesInto) {
+        SCOPED_TRACE(route.name);
+        {
+            ClipPtr source = MakeSource();
+            ClipPtr target = MakeTarget("MINE");
+            MasterClipSnapshot expected = CopiedInto(*source, *target);
+            if (route.temporaries != 0) {
+                expected.clip.text(Text::kClipName) = "MINE    ";
+            } else {
+                expected.clip.text(Text::kName).reset();
+            }
+            TestHostRefuseAllocation(1);
+            route.run(*source, target);
+            TestHostRefuseAllocation(0);
+            EXPECT_EQ(Snapshot(*target), expected);
+        }
+        testhost::ExpectClean();
     }
 }
 
