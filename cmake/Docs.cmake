@@ -25,5 +25,6 @@ set(DOXYGEN_QT_AUTOBRIEF YES)
 set(DOXYGEN_HAVE_DOT NO)
 doxygen_add_docs(docs
     ${PROJECT_SOURCE_DIR}/include/Vantorel.h
+    ${PROJECT_SOURCE_DIR}/include/VantorelEdl.h
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     COMMENT "Building the API reference in ${DOXYGEN_OUTPUT_DIRECTORY}/html")

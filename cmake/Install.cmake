@@ -1,18 +1,20 @@
-# What `cmake --install` puts under the prefix: the headers, Vantorel and the
-# stand-in OrvUtil (import libraries on Windows), a CMake package giving
-# Vantorel::Vantorel and Vantorel::OrvUtil, and vantorel.pc. Both files are
+# What `cmake --install` puts under the prefix: the headers, Vantorel, the
+# EDL companion VantorelEdl and the stand-in OrvUtil (import libraries on
+# Windows), a CMake package giving Vantorel::Vantorel, Vantorel::VantorelEdl
+# and Vantorel::OrvUtil, and vantorel.pc and vantorel-edl.pc. All are
 # relocatable: they find the prefix from where they were installed.
 include(CMakePackageConfigHelpers)
 
 set(VANTOREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel)
 
-install(TARGETS Vantorel OrvUtil
+install(TARGETS Vantorel VantorelEdl OrvUtil
     EXPORT VantorelTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/Vantorel.h ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
+install(FILES include/Vantorel.h include/VantorelEdl.h
+    ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
 install(EXPORT VantorelTargets
@@ -34,5 +36,6 @@ cmake_path(RELATIVE_PATH CMAKE_INSTALL_PREFIX
     BASE_DIRECTORY ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
     OUTPUT_VARIABLE VANTOREL_PC_PREFIX)
 configure_file(cmake/vantorel.pc.in ${PROJECT_BINARY_DIR}/vantorel.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc
+configure_file(cmake/vantorel-edl.pc.in ${PROJECT_BINARY_DIR}/vantorel-edl.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/vantorel-edl.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
