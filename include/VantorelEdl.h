@@ -387,16 +387,20 @@ struct EdlWriteResult {
  * fields are not written.
  *
  * So that what is written reads back the same, a clip is refused
- * (EDL_UNWRITABLE, with failedClip and problem) for: a reel with a blank
- * or control byte, or none at all (Reel); a name with a CR or LF, or of
- * blanks only (Name; other names are written with blanks around cut);
- * a comment line that is blank, ends in CR, or that the reader would not
- * keep as it is: an event line, an AUD line of tracks 3 or 4, a bad FCM
- * line, a name note that would name a clip without a name (Comment);
- * another kind, or a longer length (Effect); dwVidChan above 1 or dwAudChan above 15
- * (ChannelSet); a time past EdlLastTimecodeFrame at the counting in
- * force (TimeRange). A title with a CR or LF is refused too (Title,
- * failedClip null).
+ * (EDL_UNWRITABLE, with failedClip and problem) for:
+ * - a reel with a blank or control byte, or none at all (Reel);
+ * - a name with a CR or LF, or of blanks only (Name; other names are
+ *   written with the blanks around them cut);
+ * - a comment line (lines part at LF; a last LF ends the last line) that
+ *   is blank, ends in CR, or that the reader would not keep as it is: an
+ *   event line, an AUD line of tracks 3 and 4, a bad FCM line, a name
+ *   note that would name a clip without a name (Comment);
+ * - an effect kind other than those above, or a longer length (Effect);
+ * - dwVidChan above 1 or dwAudChan above 15 (ChannelSet);
+ * - a time past EdlLastTimecodeFrame at the counting in force, or a
+ *   record out that wraps (TimeRange).
+ * A title with a CR, LF or NUL is refused too (Title, failedClip null).
+ * On a refusal result->length is 0 and the buffer may hold part of a text.
  *
  * result->length is the text's length whatever the buffer: when `size`
  * is at least that, the text is written (and a NUL after it when size is
