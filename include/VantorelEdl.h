@@ -263,14 +263,14 @@ struct EdlReadResult {
  * event numbers play no part, so that reader and writer pair alike.
  *
  * Other lines:
- * - "TITLE:" before the first event: the title (blanks around it dropped),
- *   reported by offset and length in the caller's text;
+ * - "TITLE:" before the first event: the title (blanks and CRs around it
+ *   dropped), reported by offset and length in the caller's text;
  * - "FCM: DROP FRAME" / "FCM: NON-DROP FRAME": at 29.97 and 59.94 the
  *   events after it are read drop-frame or non-drop (at other rates drop
  *   frame is a warning and changes nothing). Before the first event it
  *   sets EdlReadResult::rate and is not kept; after it, it is also kept;
- * - "* FROM CLIP NAME: x" sets the name (SetName, blanks around x dropped)
- *   of the event's clip, or of the outgoing clip of a two-line event;
+ * - "* FROM CLIP NAME: x" sets the name (SetName; blanks and CRs around x
+ *   dropped) of the event's clip, or of the outgoing clip of a two-line event;
  *   "* TO CLIP NAME: x" that of the incoming clip. With or without a
  *   space after the '*'. Only a clip without a name takes one, and only a
  *   non-empty x; any other name note is kept as a line (below);
@@ -358,8 +358,8 @@ struct EdlWriteResult {
 /**
  * Writes the chain from `first` (through pNext, up to a null one) at the
  * rate as a CMX 3600 list into buffer[0, size): LF line ends, then
- * - "TITLE: " and the title (`titleLength` bytes at `title`, blanks around
- *   it dropped; "TITLE:" alone when empty), "FCM: DROP FRAME" at a
+ * - "TITLE: " and the title (`titleLength` bytes at `title`, blanks and
+ *   CRs around it dropped; "TITLE:" alone when empty), "FCM: DROP FRAME" at a
  *   drop-frame rate or else "FCM: NON-DROP FRAME", and a blank line;
  * - each event numbered from 001 (wider past 999) in aligned columns:
  *   `NNN  REEL     CHAN  TRAN LEN SRC-IN SRC-OUT REC-IN REC-OUT`, the reel
@@ -388,9 +388,9 @@ struct EdlWriteResult {
  *
  * So that what is written reads back the same, a clip is refused
  * (EDL_UNWRITABLE, with failedClip and problem) for:
- * - a reel with a blank or control byte, or none at all (Reel);
- * - a name with a CR or LF, or of blanks only (Name; other names are
- *   written with the blanks around them cut);
+ * - a reel with a space, tab or LF, or none at all (Reel);
+ * - a name with an LF, or of blanks and CRs only (Name; other names are
+ *   written with the blanks and CRs around them cut);
  * - a comment line (lines part at LF; a last LF ends the last line) that
  *   is blank, ends in CR, or that the reader would not keep as it is: an
  *   event line, an AUD line of tracks 3 and 4, a bad FCM line, a name
@@ -399,7 +399,7 @@ struct EdlWriteResult {
  * - dwVidChan above 1 or dwAudChan above 15 (ChannelSet);
  * - a time past EdlLastTimecodeFrame at the counting in force, or a
  *   record out that wraps (TimeRange).
- * A title with a CR, LF or NUL is refused too (Title, failedClip null).
+ * A title with an LF or NUL is refused too (Title, failedClip null).
  * On a refusal result->length is 0 and the buffer may hold part of a text.
  *
  * result->length is the text's length whatever the buffer: when `size`

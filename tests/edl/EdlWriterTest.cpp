@@ -226,14 +226,13 @@ struct RefusalCase {
 
 const RefusalCase kRefusals[] = {
     {"a blank in the reel", "SECOND", [](CClip& c) { c.SetReel("TWO WORDS"); }, EdlProblem::Reel},
-    {"a control byte in the reel", "SECOND", [](CClip& c) { c.SetReel("A\x01"); },
-     EdlProblem::Reel},
+    {"a tab in the reel", "SECOND", [](CClip& c) { c.SetReel("A\tB"); }, EdlProblem::Reel},
+    {"a line end in the reel", "SECOND", [](CClip& c) { c.SetReel("A\nB"); }, EdlProblem::Reel},
     {"no reel and no clip name", nullptr, [](CClip&) {}, EdlProblem::Reel},
     {"a clip name of blanks only", nullptr, [](CClip& c) { c.SetClipName(" "); }, EdlProblem::Reel},
     {"a line break in the name", "SECOND", [](CClip& c) { c.SetName("two\nlines"); },
      EdlProblem::Name},
-    {"a CR in the name", "SECOND", [](CClip& c) { c.SetName("cr\r"); }, EdlProblem::Name},
-    {"a name of blanks", "SECOND", [](CClip& c) { c.SetName(" \t "); }, EdlProblem::Name},
+    {"a name of blanks and CRs", "SECOND", [](CClip& c) { c.SetName(" \t\r "); }, EdlProblem::Name},
     {"a blank comment line", "SECOND", [](CClip& c) { c.SetComment("* a\n\n* b"); },
      EdlProblem::Comment},
     {"a comment line ending in CR", "SECOND", [](CClip& c) { c.SetComment("* a\r"); },
