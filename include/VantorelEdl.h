@@ -26,8 +26,9 @@
  *      -11   EDL_UNWRITABLE     the writer cannot give a clip or the title
  *                               as CMX 3600 text that reads back the same
  *
- *   Nothing throws (but `new` of a clip, as in any host code), nothing is
- *   logged, and no global state is kept: distinct calls are independent.
+ *   The library throws nothing of its own (should `new` of a clip throw,
+ *   EdlRead deletes the clips it made before the exception leaves it),
+ *   logs nothing and keeps no global state: distinct calls are independent.
  *
  * @par Ownership
  *   Texts the caller passes are only read, and only within the length
