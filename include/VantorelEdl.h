@@ -36,6 +36,13 @@
  *   written only within the size given. The chain EdlRead gives belongs to
  *   the caller: release it with EdlDeleteChain, the one call that deletes
  *   its clips (they were made with this library's `new`).
+ *
+ * @par Host calls
+ *   EdlRead takes each text of a clip through its setter, so the host sees
+ *   the blocks Vantorel.h describes. A comment or field longer than about
+ *   1 KiB is put together first in blocks of the reader's own from
+ *   OrvAlloc (doubling as it grows), all released before EdlRead returns.
+ *   Nothing else of this library calls the host.
  */
 #ifndef VANTOREL_EDL_H
 #define VANTOREL_EDL_H
@@ -271,8 +278,8 @@ struct EdlReadResult {
  *   frame is a warning and changes nothing). Before the first event it
  *   sets EdlReadResult::rate and is not kept; after it, it is also kept;
  * - "* FROM CLIP NAME: x" sets the name (SetName; blanks and CRs around x
- *   dropped) of the event's clip, or of the outgoing clip of a two-line event;
- *   "* TO CLIP NAME: x" that of the incoming clip. With or without a
+ *   dropped) of the event's clip, or of the outgoing clip of a two-line
+ *   event; "* TO CLIP NAME: x" that of the incoming clip. With or without a
  *   space after the '*'. Only a clip without a name takes one, and only a
  *   non-empty x; any other name note is kept as a line (below);
  * - blank lines are skipped;
@@ -295,11 +302,12 @@ struct EdlReadResult {
  * error so that every problem is reported.
  *
  * *result is always filled. Returns EDL_OK with the chain in it (first
- * null for a list without events); EDL_LIST_ERRORS after one or more errors, with no chain but the
- * counts; EDL_NO_MEMORY when OrvAlloc refused a block, at once and with no
- * chain; EDL_NULL for a null result, or a null text with a length above 0;
- * EDL_BAD_RATE. Whatever the status, no clip is left but those in the
- * chain of an EDL_OK, and nothing past text + length is read.
+ * null for a list without events); EDL_LIST_ERRORS after one or more
+ * errors, with no chain but the counts; EDL_NO_MEMORY when OrvAlloc
+ * refused a block, at once and with no chain; EDL_NULL for a null result,
+ * or a null text with a length above 0; EDL_BAD_RATE. Whatever the status,
+ * no clip is left but those in the chain of an EDL_OK, and nothing past
+ * text + length is read.
  */
 VANTOREL_EDL_API std::int32_t EdlRead(const char* text, std::uint64_t length, EdlRate rate,
                                       EdlDiagnosticSink sink, void* context, EdlReadResult* result);
