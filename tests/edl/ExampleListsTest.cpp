@@ -27,7 +27,7 @@ const ExampleList& List(const char* name) {
     return kExampleLists[0];
 }
 
-class ExampleListsTest : public EdlHostTest {};
+class ExampleListsTest : public HostTest {};
 
 TEST_F(ExampleListsTest, EachListReadsWithTheDiagnosticsItShould) {
     ASSERT_EQ(kExampleListCount, kExampleExpectationCount) << "every example list has a row";
@@ -139,15 +139,14 @@ TEST_F(ExampleListsTest, RefusedBlockAtAnyPointLeavesNothing) {
     for (const ExampleExpectation& e : kExampleExpectations) {
         SCOPED_TRACE(e.name);
         const std::string text = Text(List(e.name));
-        TestHostReset();
+        const std::size_t mark = TestHostAllocationCount();
         {
             ReadOutcome whole;
             edltest::Read(text, e.rate, &whole);
         }
-        const std::size_t allocations = TestHostAllocationCount();
+        const std::size_t allocations = TestHostAllocationCount() - mark;
         ASSERT_GT(allocations, 0u);
         for (std::size_t n = 1; n <= allocations; ++n) {
-            TestHostReset();
             TestHostRefuseAllocation(n);
             ReadOutcome read;
             edltest::Read(text, e.rate, &read);
