@@ -1,4 +1,5 @@
-// One fixed sequence of operations over every class and free function,
+// One fixed sequence of operations over every class and free function (and
+// a few EDLs through the companion library),
 // printing each result and the host calls it made (sizes asked, blocks
 // released), on the C run-time alone. Every build runs it; their traces must
 // be the same byte for byte, which shows that the Linux, MinGW and MSVC
@@ -10,8 +11,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ExampleListExpectations.h"
 #include "LedgerHost.h"
+#include "TimecodeTable.h"
 #include "Vantorel.h"
+#include "VantorelEdl.h"
 
 namespace {
 
@@ -571,6 +575,96 @@ void Classification() {
     }
 }
 
+void PutDiagnostic(void*, const EdlDiagnostic* diagnostic) {
+    Put("  diagnostic line %u severity %u problem %u ", diagnostic->line,
+        static_cast<std::uint32_t>(diagnostic->severity),
+        static_cast<std::uint32_t>(diagnostic->problem));
+    PutText(diagnostic->message);
+    EndLine();
+}
+
+// Two example lists read, their clips shown and written back; then labels
+// of a few frames and a few texts parsed, at every rate.
+void EditDecisionLists() {
+    static char written[8192];
+    const char* const names[] = {"dissolves-wipes.edl", "drop-frame.edl", "record-gap.edl"};
+    for (const char* name : names) {
+        const ExampleList* list = FindExampleList(name);
+        const ExampleExpectation* e = FindExampleExpectation(name);
+        if (list == nullptr || e == nullptr) {
+            Put("no example list %s", name);
+            EndLine();
+            continue;
+        }
+        EdlReadResult read{};
+        const std::int32_t status =
+            EdlRead(list->bytes, list->length, e->rate, PutDiagnostic, nullptr, &read);
+        Put("EdlRead(%s, %s) = %d: clips %u errors %u warnings %u rate %s title at %u+%u", name,
+            EdlRateName(e->rate), status, read.clipCount, read.errorCount, read.warningCount,
+            EdlRateName(read.rate), static_cast<std::uint32_t>(read.titleOffset),
+            static_cast<std::uint32_t>(read.titleLength));
+        EndLine();
+        std::uint32_t index = 0;
+        for (CClip* clip = read.first; clip != nullptr; clip = clip->pNext) {
+            char what[32];
+            std::snprintf(what, sizeof what, "clip %u%s", index++,
+                          EdlEventLast(clip) != clip ? " (outgoing)" : "");
+            PutClip(what, *clip);
+        }
+        EdlWriteResult result{};
+        const std::int32_t writeStatus =
+            EdlWrite(read.first, read.rate, list->bytes + read.titleOffset, read.titleLength,
+                     written, sizeof written, &result);
+        Put("EdlWrite = %d: length %u problem %u", writeStatus,
+            static_cast<std::uint32_t>(result.length), static_cast<std::uint32_t>(result.problem));
+        EndLine();
+        if (writeStatus == EDL_OK) {
+            // The text a line at a time; the writer put a NUL after it.
+            std::uint64_t start = 0;
+            for (std::uint64_t i = 0; i < result.length; ++i) {
+                if (written[i] != '\n') continue;
+                written[i] = '\0';
+                Put("  ");
+                PutText(written + start);
+                EndLine();
+                start = i + 1;
+            }
+            if (start != result.length) {
+                Put("  no line end: ");
+                PutText(written + start);
+                EndLine();
+            }
+        }
+        EdlDeleteChain(read.first);
+        Put("EdlDeleteChain");
+        EndLine();
+    }
+
+    const std::uint32_t frames[] = {0, 1799, 1800, 17982, 107892, 2589408};
+    const char* const texts[] = {"00:01:00;00", "00:01:00:02", "00:10:00.00", "23:59:59,29",
+                                 "00:00:00:50", "99:59:59:23", "1:00:00:00"};
+    for (const EdlRate rate : kAllRates) {
+        Put("%s:", EdlRateName(rate));
+        for (const std::uint32_t frame : frames) {
+            char label[EDL_TIMECODE_SIZE] = "";
+            const std::int32_t formatted = EdlFormatTimecode(frame, rate, label, sizeof label);
+            Put(" %u=%s", frame, formatted == EDL_OK ? label : "refused");
+        }
+        const std::uint32_t last = EdlLastTimecodeFrame(rate);
+        char label[EDL_TIMECODE_SIZE] = "";
+        Put(" last %u=%s", last,
+            EdlFormatTimecode(last, rate, label, sizeof label) == EDL_OK ? label : "refused");
+        EndLine();
+        Put("%s parsed:", EdlRateName(rate));
+        for (const char* text : texts) {
+            std::uint32_t frame = 0;
+            const std::int32_t parsed = EdlParseTimecode(text, std::strlen(text), rate, &frame);
+            Put(" %s=%d/%u", text, parsed, frame);
+        }
+        EndLine();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -592,6 +686,7 @@ int main(int argc, char** argv) {
     MasterClips();
     ClipNameFunctions();
     Classification();
+    EditDecisionLists();
     Put("live blocks %u, faults %u\n", LedgerLiveBlockCount(), LedgerFaultCount());
     const bool clean = LedgerLiveBlockCount() == 0 && LedgerFaultCount() == 0;
     return std::fclose(out) == 0 && clean ? 0 : 1;

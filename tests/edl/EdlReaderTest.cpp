@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "EdlTesting.h"
-#include "ExampleLists.h"
 #include "VantorelEdl.h"
 
 namespace {
 
 using edltest::ReadOutcome;
 
-class EdlReaderTest : public EdlHostTest {
+class EdlReaderTest : public HostTest {
 protected:
     // The chain goes before the host is checked for live blocks.
     void TearDown() override {
         read_.chain.Take(nullptr);
-        EdlHostTest::TearDown();
+        HostTest::TearDown();
     }
     // Reads `text` at `rate` and expects it to read without error.
     void ReadOk(const std::string& text, EdlRate rate = EdlRate::Fps30) {
@@ -420,7 +419,6 @@ TEST_F(EdlReaderTest, LongCommentIsPutTogetherInAHostBlock) {
     read_.chain.Take(nullptr);
 
     for (std::size_t n = 1; n <= allocations; ++n) {
-        TestHostReset();
         TestHostRefuseAllocation(n);
         edltest::Read(text, EdlRate::Fps30, &read_);
         EXPECT_EQ(read_.status, EDL_NO_MEMORY) << n;

@@ -1,22 +1,17 @@
-// What the EDL suites share: reading a list with its diagnostics kept,
-// a chain's clips as plain values (so that "the same clips" is one
-// comparison), writing into a string, and a fixture over the instrumented
-// host that ends each test with no fault and no live block.
+// What the EDL suites share beyond ClipTesting.h (the host fixture and the
+// clip snapshots): reading a list with its diagnostics kept, a chain's
+// clips as snapshots (so that "the same clips" is one comparison), and
+// writing into a string.
 #ifndef VANTOREL_TESTS_EDL_EDLTESTING_H
 #define VANTOREL_TESTS_EDL_EDLTESTING_H
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <cstring>
-#include <optional>
-#include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "InstrumentedHost.h"
+#include "ClipTesting.h"
 #include "VantorelEdl.h"
 
 namespace edltest {
@@ -91,82 +86,21 @@ inline std::string Write(const CClip* first, EdlRate rate, const std::string& ti
     return text;
 }
 
-inline std::optional<std::string> Held(const char* text) {
-    if (text == nullptr) return std::nullopt;
-    return std::string(text);
-}
-
-// Everything a clip holds but its linkage.
-struct ClipState {
-    std::uint32_t in, dur, effectType, effectLen;
-    std::string effectName;
-    std::array<std::uint32_t, 9> numbers;
-    std::array<std::optional<std::string>, 4> texts;  // clip name, name, reel, comment
-    std::int64_t creationTime;
-    void* userData;
-    std::uint32_t channel, select;
-    void* parent;
-
-    auto Tied() const {
-        return std::tie(in, dur, effectType, effectLen, effectName, numbers, texts, creationTime,
-                        userData, channel, select, parent);
-    }
-    bool operator==(const ClipState& other) const { return Tied() == other.Tied(); }
-};
-
-inline ClipState StateOf(const CClip& c) {
-    return ClipState{c.dwIn,
-                     c.dwDur,
-                     c.dwEffectType,
-                     c.dwEffectLen,
-                     c.szEffectName,
-                     {c.dwClipIn, c.dwClipOut, c.dwClipStart, c.dwClipEnd, c.dwClipAux,
-                      c.dwReserved, c.dwVidChan, c.dwAudChan, c.dwInfChan},
-                     {Held(c.pszClipName), Held(c.pszName), Held(c.pszReel), Held(c.pszComment)},
-                     c.llCreationTime,
-                     c.pUserData,
-                     c.dwChannel,
-                     c.dwSelect,
-                     c.pParent};
-}
-
-inline std::ostream& operator<<(std::ostream& os, const std::optional<std::string>& text) {
-    return text ? os << '"' << *text << '"' : os << "(none)";
-}
-
-inline std::ostream& operator<<(std::ostream& os, const ClipState& s) {
-    os << "{range " << s.in << "+" << s.dur << ", effect " << s.effectType << "/" << s.effectLen
-       << " \"" << s.effectName << "\", record";
-    for (const std::uint32_t n : s.numbers) os << ' ' << n;
-    os << ", texts";
-    for (const auto& text : s.texts) os << ' ' << text;
-    return os << "}";
-}
-
-// The clips from `first` on, checking that pPrev mirrors pNext.
-inline std::vector<ClipState> States(const CClip* first) {
-    std::vector<ClipState> states;
+// The clips from `first` on, checking that pPrev mirrors pNext. Each
+// snapshot leaves the linkage out, so that two chains compare clip by clip.
+inline std::vector<ClipSnapshot> States(const CClip* first) {
+    std::vector<ClipSnapshot> states;
     const CClip* previous = nullptr;
     for (const CClip* c = first; c != nullptr; c = c->pNext) {
         EXPECT_EQ(c->pPrev, previous) << "clip " << states.size();
-        states.push_back(StateOf(*c));
+        states.push_back(Snapshot(*c));
+        states.back().next = nullptr;
+        states.back().prev = nullptr;
         previous = c;
     }
     return states;
 }
 
 }  // namespace edltest
-
-// Each test starts with a clean host record and ends with no fault and
-// no block still live.
-class EdlHostTest : public ::testing::Test {
-protected:
-    void SetUp() override { TestHostReset(); }
-    void TearDown() override {
-        EXPECT_EQ(TestHostFaultCount(), 0u);
-        EXPECT_EQ(TestHostLiveBlockCount(), 0u) << "blocks still live at the end of the test";
-        TestHostReset();
-    }
-};
 
 #endif

@@ -56,7 +56,7 @@ private:
     CClip* last_ = nullptr;
 };
 
-class EdlWriterTest : public EdlHostTest {};
+class EdlWriterTest : public HostTest {};
 
 std::string WriteOk(const CClip* first, EdlRate rate = EdlRate::Fps30) {
     std::int32_t status = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EdlTesting.h"
+#include "ExampleListExpectations.h"
 #include "ExampleLists.h"
 #include "VantorelEdl.h"
 
@@ -17,65 +18,30 @@ namespace {
 
 using edltest::ReadOutcome;
 
-struct Expectation {
-    const char* name;
-    EdlRate rate;  // the rate the list is read at
-    std::int32_t status;
-    std::uint32_t clips;
-    std::uint32_t errors;
-    std::uint32_t warnings;
-    const char* title;
-};
-
-const Expectation kExpectations[] = {
-    {"above-999.edl", EdlRate::Fps30, EDL_OK, 5, 0, 0, "PAST EVENT 999"},
-    {"audio-tracks.edl", EdlRate::Fps30, EDL_OK, 11, 0, 0, "AUDIO TRACKS"},
-    {"black-bars.edl", EdlRate::Fps30, EDL_OK, 7, 0, 0, "BLACK AND BARS"},
-    {"crlf-tabs.edl", EdlRate::Fps30, EDL_OK, 3, 0, 0, "CRLF AND TABS"},
-    {"cuts.edl", EdlRate::Fps30, EDL_OK, 3, 0, 0, "CUTS ONLY"},
-    {"dissolves-wipes.edl", EdlRate::Fps30, EDL_OK, 12, 0, 0, "DISSOLVES AND WIPES"},
-    {"drop-frame.edl", EdlRate::Fps29_97, EDL_OK, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
-    {"drop-frame-5994.edl", EdlRate::Fps59_94, EDL_OK, 2, 0, 0, "59.94 DROP FRAME"},
-    {"drop-frame.written.edl", EdlRate::Fps29_97, EDL_OK, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
-    {"film-24.edl", EdlRate::Fps24, EDL_OK, 2, 0, 1, "FILM AT 24"},
-    {"malformed.edl", EdlRate::Fps29_97, EDL_LIST_ERRORS, 0, 17, 0, "MALFORMED LINES"},
-    {"notes.edl", EdlRate::Fps25, EDL_OK, 3, 0, 2, "NOTES AND NAMES"},
-    {"notes.written.edl", EdlRate::Fps25, EDL_OK, 3, 0, 1, "NOTES AND NAMES"},
-    {"record-gap.edl", EdlRate::Fps30, EDL_OK, 3, 0, 1, "A GAP AND A REVERSE"},
-};
-
 std::string Text(const ExampleList& list) { return std::string(list.bytes, list.length); }
 
 const ExampleList& List(const char* name) {
-    for (std::size_t i = 0; i < kExampleListCount; ++i) {
-        if (std::string(kExampleLists[i].name) == name) return kExampleLists[i];
-    }
+    const ExampleList* list = FindExampleList(name);
+    if (list != nullptr) return *list;
     ADD_FAILURE() << "no example list " << name;
     return kExampleLists[0];
 }
 
-const Expectation* ExpectationFor(const ExampleList& list) {
-    for (const Expectation& e : kExpectations) {
-        if (std::string(e.name) == list.name) return &e;
-    }
-    return nullptr;
-}
-
-class ExampleListsTest : public EdlHostTest {};
+class ExampleListsTest : public HostTest {};
 
 TEST_F(ExampleListsTest, EachListReadsWithTheDiagnosticsItShould) {
-    ASSERT_EQ(kExampleListCount, sizeof kExpectations / sizeof kExpectations[0])
-        << "every example list has a row here";
+    ASSERT_EQ(kExampleListCount, kExampleExpectationCount) << "every example list has a row";
     for (std::size_t i = 0; i < kExampleListCount; ++i) {
         const ExampleList& list = kExampleLists[i];
         SCOPED_TRACE(list.name);
-        const Expectation* expected = ExpectationFor(list);
+        const ExampleExpectation* expected = FindExampleExpectation(list.name);
         ASSERT_NE(expected, nullptr);
         ReadOutcome read;
         edltest::Read(Text(list), expected->rate, &read);
         EXPECT_EQ(read.status, expected->status);
         EXPECT_EQ(read.result.clipCount, expected->clips);
         EXPECT_EQ(edltest::States(read.result.first).size(), expected->clips);
+        EXPECT_EQ(EventCount(read.result.first), expected->events);
         EXPECT_EQ(read.result.errorCount, expected->errors);
         EXPECT_EQ(read.result.warningCount, expected->warnings);
         EXPECT_EQ(read.diagnostics.size(), expected->errors + expected->warnings);
@@ -89,7 +55,7 @@ TEST_F(ExampleListsTest, EachListReadsWithTheDiagnosticsItShould) {
 // Read, written and read again: the same clips; and what the writer wrote
 // writes back byte for byte.
 TEST_F(ExampleListsTest, EveryListKeepsBothRoundTripPromises) {
-    for (const Expectation& e : kExpectations) {
+    for (const ExampleExpectation& e : kExampleExpectations) {
         if (e.status != EDL_OK) continue;
         SCOPED_TRACE(e.name);
         const std::string text = Text(List(e.name));
@@ -170,18 +136,17 @@ TEST_F(ExampleListsTest, MalformedLinesAreEachRefusedOnTheirLine) {
 // no clip and no block (the fixture checks the blocks; the sanitizers and
 // valgrind the clips).
 TEST_F(ExampleListsTest, RefusedBlockAtAnyPointLeavesNothing) {
-    for (const Expectation& e : kExpectations) {
+    for (const ExampleExpectation& e : kExampleExpectations) {
         SCOPED_TRACE(e.name);
         const std::string text = Text(List(e.name));
-        TestHostReset();
+        const std::size_t mark = TestHostAllocationCount();
         {
             ReadOutcome whole;
             edltest::Read(text, e.rate, &whole);
         }
-        const std::size_t allocations = TestHostAllocationCount();
+        const std::size_t allocations = TestHostAllocationCount() - mark;
         ASSERT_GT(allocations, 0u);
         for (std::size_t n = 1; n <= allocations; ++n) {
-            TestHostReset();
             TestHostRefuseAllocation(n);
             ReadOutcome read;
             edltest::Read(text, e.rate, &read);
