@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "LedgerHost.h"
+#include "HostLedger.h"
 #include "Vantorel.h"
 
 namespace {
