@@ -1,8 +1,8 @@
 // A host of the shared library, on the C run-time alone: it calls every
 // exported member and free function through the library as built, checks
 // each result, and checks every host call the library makes through the
-// ledger host: the size of each OrvAlloc, and that each block comes back
-// once. Objects the host news are deleted through a base by the library's
+// instrumented host: the size of each OrvAlloc, and that each block comes
+// back once. Objects the host news are deleted through a base by the library's
 // deleting destructors, and a class of the host's derives from the
 // library's, so the shared heap, the construction of virtual bases and
 // their layout are all crossed. Exit status 0 when all holds.
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "LedgerHost.h"
+#include "HostLedger.h"
 #include "Vantorel.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "ExampleListExpectations.h"
 #include "ExampleLists.h"
-#include "LedgerHost.h"
+#include "HostLedger.h"
 #include "TimecodeTable.h"
 #include "VantorelEdl.h"
 

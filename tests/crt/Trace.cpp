@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "ExampleListExpectations.h"
-#include "LedgerHost.h"
+#include "HostLedger.h"
 #include "TimecodeTable.h"
 #include "Vantorel.h"
 #include "VantorelEdl.h"
