@@ -9,7 +9,7 @@ namespace {
 const char* WhyUnwritable(EdlProblem problem) {
     switch (problem) {
         case EdlProblem::Reel:
-            return "its reel is missing or holds a blank";
+            return "its reel is missing, or holds a blank or control byte";
         case EdlProblem::Name:
             return "its name holds a line break or only blanks";
         case EdlProblem::Comment:

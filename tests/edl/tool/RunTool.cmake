@@ -69,6 +69,7 @@ endif()
 
 if(failures)
     string(REPLACE ";" "\n  " failures "${failures}")
-    message(FATAL_ERROR "vantorel-edl ${args}:\n  ${failures}\n"
+    string(JOIN " " shown_args ${args})
+    message(FATAL_ERROR "vantorel-edl ${shown_args}:\n  ${failures}\n"
         "--- standard output:\n${out}--- standard error:\n${err}")
 endif()
