@@ -1,0 +1,18 @@
+// The channel field of an event line and the channel values of a clip:
+// dwVidChan 1 for video; dwAudChan bit 0 for A1, bit 1 for A2 (bits 2 and
+// 3, tracks 3 and 4, travel on AUD lines).
+#ifndef VANTOREL_EDL_CHANNELS_H
+#define VANTOREL_EDL_CHANNELS_H
+
+#include <cstdint>
+
+#include "Fields.h"
+
+namespace vantorel::edl {
+
+// False when the field is not one the reader knows.
+bool ReadChannelField(const Field& field, std::uint32_t* vidChan, std::uint32_t* audChan);
+
+}  // namespace vantorel::edl
+
+#endif
