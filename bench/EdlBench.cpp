@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CountingHost.h"
 #include "VantorelEdl.h"
 
 namespace {
@@ -82,9 +83,11 @@ void Report(benchmark::State& state, std::size_t bytes) {
         benchmark::Counter(kEvents, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Text to clips; the chain's deletion is not timed.
+// Text to clips; the chain's deletion is not timed. OrvAlloc counts the
+// host blocks each read takes.
 void EdlReadList(benchmark::State& state) {
     const std::string& text = ListText();
+    const BenchHostCounts before = BenchHostCountsNow();
     for (auto _ : state) {
         EdlReadResult result{};
         const std::int32_t status =
@@ -99,6 +102,9 @@ void EdlReadList(benchmark::State& state) {
         }
     }
     Report(state, text.size());
+    state.counters["OrvAlloc"] =
+        benchmark::Counter(static_cast<double>(BenchHostCountsNow().allocs - before.allocs),
+                           benchmark::Counter::kAvgIterations);
 }
 
 // The floor: every line found and split into its blank-parted fields, each
