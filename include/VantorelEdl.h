@@ -26,8 +26,9 @@
  *      -11   EDL_UNWRITABLE     the writer cannot give a clip or the title
  *                               as CMX 3600 text that reads back the same
  *
- *   Nothing throws (but `new` of a clip, as in any host code), nothing is
- *   logged, and no global state is kept: distinct calls are independent.
+ *   The library throws nothing of its own (should `new` of a clip throw,
+ *   EdlRead deletes the clips it made before the exception leaves it),
+ *   logs nothing and keeps no global state: distinct calls are independent.
  *
  * @par Ownership
  *   Texts the caller passes are only read, and only within the length
@@ -35,6 +36,13 @@
  *   written only within the size given. The chain EdlRead gives belongs to
  *   the caller: release it with EdlDeleteChain, the one call that deletes
  *   its clips (they were made with this library's `new`).
+ *
+ * @par Host calls
+ *   EdlRead takes each text of a clip through its setter, so the host sees
+ *   the blocks Vantorel.h describes. A comment or field longer than about
+ *   1 KiB is put together first in blocks of the reader's own from
+ *   OrvAlloc (doubling as it grows), all released before EdlRead returns.
+ *   Nothing else of this library calls the host.
  */
 #ifndef VANTOREL_EDL_H
 #define VANTOREL_EDL_H
@@ -263,15 +271,15 @@ struct EdlReadResult {
  * event numbers play no part, so that reader and writer pair alike.
  *
  * Other lines:
- * - "TITLE:" before the first event: the title (blanks around it dropped),
- *   reported by offset and length in the caller's text;
+ * - "TITLE:" before the first event: the title (blanks and CRs around it
+ *   dropped), reported by offset and length in the caller's text;
  * - "FCM: DROP FRAME" / "FCM: NON-DROP FRAME": at 29.97 and 59.94 the
  *   events after it are read drop-frame or non-drop (at other rates drop
  *   frame is a warning and changes nothing). Before the first event it
  *   sets EdlReadResult::rate and is not kept; after it, it is also kept;
- * - "* FROM CLIP NAME: x" sets the name (SetName, blanks around x dropped)
- *   of the event's clip, or of the outgoing clip of a two-line event;
- *   "* TO CLIP NAME: x" that of the incoming clip. With or without a
+ * - "* FROM CLIP NAME: x" sets the name (SetName; blanks and CRs around x
+ *   dropped) of the event's clip, or of the outgoing clip of a two-line
+ *   event; "* TO CLIP NAME: x" that of the incoming clip. With or without a
  *   space after the '*'. Only a clip without a name takes one, and only a
  *   non-empty x; any other name note is kept as a line (below);
  * - blank lines are skipped;
@@ -294,11 +302,12 @@ struct EdlReadResult {
  * error so that every problem is reported.
  *
  * *result is always filled. Returns EDL_OK with the chain in it (first
- * null for a list without events); EDL_LIST_ERRORS after one or more errors, with no chain but the
- * counts; EDL_NO_MEMORY when OrvAlloc refused a block, at once and with no
- * chain; EDL_NULL for a null result, or a null text with a length above 0;
- * EDL_BAD_RATE. Whatever the status, no clip is left but those in the
- * chain of an EDL_OK, and nothing past text + length is read.
+ * null for a list without events); EDL_LIST_ERRORS after one or more
+ * errors, with no chain but the counts; EDL_NO_MEMORY when OrvAlloc
+ * refused a block, at once and with no chain; EDL_NULL for a null result,
+ * or a null text with a length above 0; EDL_BAD_RATE. Whatever the status,
+ * no clip is left but those in the chain of an EDL_OK, and nothing past
+ * text + length is read.
  */
 VANTOREL_EDL_API std::int32_t EdlRead(const char* text, std::uint64_t length, EdlRate rate,
                                       EdlDiagnosticSink sink, void* context, EdlReadResult* result);
@@ -358,8 +367,8 @@ struct EdlWriteResult {
 /**
  * Writes the chain from `first` (through pNext, up to a null one) at the
  * rate as a CMX 3600 list into buffer[0, size): LF line ends, then
- * - "TITLE: " and the title (`titleLength` bytes at `title`, blanks around
- *   it dropped; "TITLE:" alone when empty), "FCM: DROP FRAME" at a
+ * - "TITLE: " and the title (`titleLength` bytes at `title`, blanks and
+ *   CRs around it dropped; "TITLE:" alone when empty), "FCM: DROP FRAME" at a
  *   drop-frame rate or else "FCM: NON-DROP FRAME", and a blank line;
  * - each event numbered from 001 (wider past 999) in aligned columns:
  *   `NNN  REEL     CHAN  TRAN LEN SRC-IN SRC-OUT REC-IN REC-OUT`, the reel
@@ -387,16 +396,20 @@ struct EdlWriteResult {
  * fields are not written.
  *
  * So that what is written reads back the same, a clip is refused
- * (EDL_UNWRITABLE, with failedClip and problem) for: a reel with a blank
- * or control byte, or none at all (Reel); a name with a CR or LF, or of
- * blanks only (Name; other names are written with blanks around cut);
- * a comment line that is blank, ends in CR, or that the reader would not
- * keep as it is: an event line, an AUD line of tracks 3 or 4, a bad FCM
- * line, a name note that would name a clip without a name (Comment);
- * another kind, or a longer length (Effect); dwVidChan above 1 or dwAudChan above 15
- * (ChannelSet); a time past EdlLastTimecodeFrame at the counting in
- * force (TimeRange). A title with a CR or LF is refused too (Title,
- * failedClip null).
+ * (EDL_UNWRITABLE, with failedClip and problem) for:
+ * - a reel with a space, tab or LF, or none at all (Reel);
+ * - a name with an LF, or of blanks and CRs only (Name; other names are
+ *   written with the blanks and CRs around them cut);
+ * - a comment line (lines part at LF; a last LF ends the last line) that
+ *   is blank, ends in CR, or that the reader would not keep as it is: an
+ *   event line, an AUD line of tracks 3 and 4, a bad FCM line, a name
+ *   note that would name a clip without a name (Comment);
+ * - an effect kind other than those above, or a longer length (Effect);
+ * - dwVidChan above 1 or dwAudChan above 15 (ChannelSet);
+ * - a time past EdlLastTimecodeFrame at the counting in force, or a
+ *   record out that wraps (TimeRange).
+ * A title with an LF or NUL is refused too (Title, failedClip null).
+ * On a refusal result->length is 0 and the buffer may hold part of a text.
  *
  * result->length is the text's length whatever the buffer: when `size`
  * is at least that, the text is written (and a NUL after it when size is

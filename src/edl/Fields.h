@@ -8,6 +8,7 @@
 namespace vantorel::edl {
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlankOrCr(char c) { return IsBlank(c) || c == '\r'; }
 
 struct Field {
     const char* text;
@@ -32,12 +33,13 @@ public:
         *field = Field{start, static_cast<std::size_t>(at_ - start)};
         return true;
     }
-    // What follows the last field read, blanks around it dropped.
+    // What follows the last field read, blanks and CRs around it dropped:
+    // a CR there would be lost as a line end once the text is written.
     Field Rest() const {
         const char* start = at_;
         const char* stop = end_;
-        while (start != stop && IsBlank(*start)) ++start;
-        while (stop != start && IsBlank(stop[-1])) --stop;
+        while (start != stop && IsBlankOrCr(*start)) ++start;
+        while (stop != start && IsBlankOrCr(stop[-1])) --stop;
         return Field{start, static_cast<std::size_t>(stop - start)};
     }
 

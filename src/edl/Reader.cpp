@@ -21,7 +21,8 @@ bool IsBlackSource(const Field& source) {
 }
 
 // One pass over a list. Each member that can meet a refused OrvAlloc
-// returns false for it; Run then leaves no clip behind.
+// returns false for it. The chain is the reader's until Run succeeds: any
+// other way out, a throwing `new` included, deletes it.
 class Reader {
 public:
     Reader(const char* text, std::size_t length, const RateInfo* rate, EdlDiagnosticSink sink,
@@ -32,6 +33,11 @@ public:
           sink_(sink),
           context_(context),
           result_(result) {}
+    ~Reader() {
+        if (!succeeded_) DropChain();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
 
     std::int32_t Run();
 
@@ -57,6 +63,7 @@ private:
     void* context_;
     EdlReadResult* result_;
 
+    bool succeeded_ = false;
     bool seenEvent_ = false;
     bool seenTitle_ = false;
     std::uint32_t titleLine_ = 0;
@@ -73,19 +80,11 @@ std::int32_t Reader::Run() {
     std::size_t length = 0;
     std::uint32_t number = 0;
     while (lines.Next(&line, &length)) {
-        if (!ReadLine(line, WithoutCarriageReturns(line, length), ++number)) {
-            DropChain();
-            return EDL_NO_MEMORY;
-        }
+        if (!ReadLine(line, WithoutCarriageReturns(line, length), ++number)) return EDL_NO_MEMORY;
     }
-    if (!FlushComment()) {
-        DropChain();
-        return EDL_NO_MEMORY;
-    }
-    if (result_->errorCount != 0) {
-        DropChain();
-        return EDL_LIST_ERRORS;
-    }
+    if (!FlushComment()) return EDL_NO_MEMORY;
+    if (result_->errorCount != 0) return EDL_LIST_ERRORS;
+    succeeded_ = true;
     return EDL_OK;
 }
 

@@ -22,20 +22,20 @@ constexpr std::uint32_t kLengthDigits = 3;
 constexpr std::uint32_t kTrack3 = 1u << 2;
 constexpr std::uint32_t kTrack4 = 1u << 3;
 
-bool HasLineBreak(const char* text, std::size_t length) {
-    return std::memchr(text, '\n', length) != nullptr || std::memchr(text, '\r', length) != nullptr;
+bool HasLineEnd(const char* text, std::size_t length) {
+    return std::memchr(text, '\n', length) != nullptr;
 }
 
-// The text with the blanks around it dropped.
+// The text with the blanks and CRs around it dropped, as the reader drops them.
 Field Trimmed(const char* text, std::size_t length) {
     return FieldCursor(text, text + length).Rest();
 }
 
-// Every byte above a blank: the reader takes the reel as one field.
+// The reader takes the reel as one field: no blank, no line end in it.
 bool IsOneField(const Field& field) {
-    if (field.length == 0) return false;
+    if (field.length == 0 || HasLineEnd(field.text, field.length)) return false;
     for (std::size_t i = 0; i < field.length; ++i) {
-        if (static_cast<unsigned char>(field.text[i]) <= ' ') return false;
+        if (IsBlank(field.text[i])) return false;
     }
     return true;
 }
@@ -91,7 +91,7 @@ private:
 };
 
 bool Writer::Header(const char* title, std::size_t titleLength) {
-    if (HasLineBreak(title, titleLength) || std::memchr(title, '\0', titleLength) != nullptr) {
+    if (HasLineEnd(title, titleLength) || std::memchr(title, '\0', titleLength) != nullptr) {
         return Refuse(nullptr, EdlProblem::Title);
     }
     const Field trimmed = Trimmed(title, titleLength);
@@ -180,7 +180,7 @@ bool Writer::NameNote(const char* prefix, const CClip& clip) {
     if (clip.pszName == nullptr) return true;
     const std::size_t length = std::strlen(clip.pszName);
     const Field name = Trimmed(clip.pszName, length);
-    if (name.length == 0 || HasLineBreak(clip.pszName, length)) {
+    if (name.length == 0 || HasLineEnd(clip.pszName, length)) {
         return Refuse(&clip, EdlProblem::Name);
     }
     out_.PutText(prefix);

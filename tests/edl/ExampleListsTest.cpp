@@ -35,6 +35,7 @@ const Expectation kExpectations[] = {
     {"cuts.edl", EdlRate::Fps30, EDL_OK, 3, 0, 0, "CUTS ONLY"},
     {"dissolves-wipes.edl", EdlRate::Fps30, EDL_OK, 12, 0, 0, "DISSOLVES AND WIPES"},
     {"drop-frame.edl", EdlRate::Fps29_97, EDL_OK, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
+    {"drop-frame-5994.edl", EdlRate::Fps59_94, EDL_OK, 2, 0, 0, "59.94 DROP FRAME"},
     {"drop-frame.written.edl", EdlRate::Fps29_97, EDL_OK, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
     {"film-24.edl", EdlRate::Fps24, EDL_OK, 2, 0, 1, "FILM AT 24"},
     {"malformed.edl", EdlRate::Fps29_97, EDL_LIST_ERRORS, 0, 17, 0, "MALFORMED LINES"},
