@@ -94,12 +94,17 @@ Channels ChannelsOf(const CMasterClip& master) {
     return channels;
 }
 
-// What a clip-name field holds after SetClipName(text).
+// What a clip-name field holds after SetClipName(text), worked out here
+// rather than asked of strcpyClip: the first 8 bytes, control bytes (1 to
+// 31) as spaces, a shorter text filled out with spaces.
 std::string ClipNameFieldOf(const std::string& text) {
     if (text.empty()) return "????????";
-    char field[CLIP_NAME_LEN + 1];
-    strcpyClip(field, text.c_str());
-    return std::string(field, CLIP_NAME_LEN);
+    std::string field = text.substr(0, CLIP_NAME_LEN);
+    for (char& c : field) {
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    }
+    field.resize(CLIP_NAME_LEN, ' ');
+    return field;
 }
 
 // What a clip holds after being handed `given` for a field: the clip name
@@ -111,20 +116,37 @@ Text ExpectedField(std::size_t field, const Text& given, const Text& old) {
 }
 
 // A refused block leaves the text absent; a clip name only when it had no
-// block yet.
+// block yet. `clipNameMayStay`: the clip name went through a copy of its own
+// first (a record's lying in a held block, or a temporary clip's), whose
+// refusal leaves it as it was.
 void CheckField(std::size_t field, const Text& actual, const Text& expected, const Text& old,
-                bool refused) {
+                bool refused, bool clipNameMayStay) {
     if (actual == expected) return;
+    if (field == kClipNameField && refused && clipNameMayStay && actual == old) return;
     const bool mayLack = refused && (field != kClipNameField || !old);
     FUZZ_CHECK(mayLack && !actual);
 }
 
-void CheckTextsCopied(CClip& clip, const ClipTexts& given, const ClipTexts& old, bool refused) {
+void CheckTextsCopied(CClip& clip, const ClipTexts& given, const ClipTexts& old, bool refused,
+                      bool clipNameMayStay = false) {
     const ClipTexts now = TextsOf(clip);
     for (std::size_t f = 0; f < kFieldCount; ++f) {
         CheckField(f, now.fields[f], ExpectedField(f, given.fields[f], old.fields[f]),
-                   old.fields[f], refused);
+                   old.fields[f], refused, clipNameMayStay);
     }
+}
+
+// Whether `text` points into one of the clip's four texts, its NUL included.
+bool LiesInClip(CClip& clip, const char* text) {
+    if (text == nullptr) return false;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        const char* block = FieldOf(clip, f);
+        if (block == nullptr) continue;
+        const auto at = reinterpret_cast<std::uintptr_t>(text);
+        const auto start = reinterpret_cast<std::uintptr_t>(block);
+        if (at >= start && at <= start + std::strlen(block)) return true;
+    }
+    return false;
 }
 
 void CheckChannelsCopied(CMasterClip& master, const Channels& source, bool refused) {
@@ -282,8 +304,7 @@ private:
         return refuseAt_ > allocationsBefore_ && refuseAt_ <= TestHostAllocationCount();
     }
 
-    // `avoid`: an object whose blocks the text must not lie in.
-    TextArg PickText(const CClip* avoid = nullptr) {
+    TextArg PickText() {
         TextArg arg;
         switch (input_.ConsumeIntegralInRange(0, 3)) {
             case 0:
@@ -300,7 +321,7 @@ private:
                 break;
             }
             default:
-                arg.pointer = PickHeldText(avoid);
+                arg.pointer = PickHeldText();
                 break;
         }
         arg.before = TextAt(arg.pointer);
@@ -309,12 +330,12 @@ private:
 
     // A pointer into a block that some object holds, possibly past its
     // start; null when the chosen place holds none.
-    const char* PickHeldText(const CClip* avoid) {
+    const char* PickHeldText() {
         const char* block = nullptr;
         const std::size_t place = input_.ConsumeIntegralInRange<std::size_t>(0, kObjects + 1);
         if (place >= kObjects) {
             block = extras_[place - kObjects];
-        } else if (CClip* object = ObjectAt(place); object != nullptr && object != avoid) {
+        } else if (CClip* object = ObjectAt(place); object != nullptr) {
             const std::size_t field = input_.ConsumeIntegralInRange<std::size_t>(0, kFieldCount);
             auto* master = place >= kClipSlots ? masters_[place - kClipSlots] : nullptr;
             if (field < kFieldCount) {
@@ -328,24 +349,33 @@ private:
     }
 
     // A record of the input's numbers and texts, or the one GetClip fills
-    // from a live object (its texts lent by that object). A record of the
-    // input's own never points into the blocks of `target`: the copy
-    // replaces them one by one, so a pointer across fields would dangle
-    // before it is read, as it would for any caller.
+    // from a live object (its texts lent by that object), its text fields
+    // then perhaps shuffled. Either may point into the blocks of the clip
+    // the record is handed to, in any field: the clip copies such a text
+    // before its first setter runs.
     struct RecordArg {
         DCLIP record{};
         TextArg texts[kFieldCount];
     };
-    void FillRecord(RecordArg& arg, const CClip* target) {
+    void FillRecord(RecordArg& arg) {
         CClip* lender = input_.ConsumeBool() ? PickObject() : nullptr;
         if (lender != nullptr) {
             lender->GetClip(&arg.record);
+            std::array<char*, kFieldCount> lent{arg.record.pszClipName, arg.record.pszName,
+                                                arg.record.pszReel, arg.record.pszComment};
+            for (int turns = input_.ConsumeIntegralInRange(0, 23); turns > 0; --turns) {
+                std::next_permutation(lent.begin(), lent.end());
+            }
+            arg.record.pszClipName = lent[kClipNameField];
+            arg.record.pszName = lent[kNameField];
+            arg.record.pszReel = lent[kReelField];
+            arg.record.pszComment = lent[kCommentField];
             return;
         }
         arg.record.dwClipIn = input_.ConsumeIntegral<std::uint32_t>();
         arg.record.dwClipOut = input_.ConsumeIntegral<std::uint32_t>();
         arg.record.dwReserved = input_.ConsumeIntegral<std::uint32_t>();
-        for (auto& text : arg.texts) text = PickText(target);
+        for (auto& text : arg.texts) text = PickText();
         arg.record.pszClipName = const_cast<char*>(arg.texts[kClipNameField].pointer);
         arg.record.pszName = const_cast<char*>(arg.texts[kNameField].pointer);
         arg.record.pszReel = const_cast<char*>(arg.texts[kReelField].pointer);
@@ -389,7 +419,7 @@ private:
             }
             default: {
                 RecordArg arg;
-                FillRecord(arg, nullptr);
+                FillRecord(arg);
                 given = TextsOf(arg.record);
                 const std::uint32_t in = input_.ConsumeIntegral<std::uint32_t>();
                 made = input_.ConsumeBool() ? new CClip(&arg.record, in)
@@ -625,10 +655,11 @@ private:
         CClip* clip = PickObject();
         if (clip == nullptr) return;
         RecordArg arg;
-        FillRecord(arg, clip);
+        FillRecord(arg);
         const ClipTexts given = TextsOf(arg.record), old = TextsOf(*clip);
+        const bool clipNameCopiedFirst = LiesInClip(*clip, arg.record.pszClipName);
         clip->SetClip(static_cast<const DCLIP*>(&arg.record));
-        CheckTextsCopied(*clip, given, old, Refused());
+        CheckTextsCopied(*clip, given, old, Refused(), clipNameCopiedFirst);
     }
 
     void AssignClip() {
@@ -650,7 +681,11 @@ private:
         if (master == nullptr || source == nullptr) return;
         const ClipTexts given = TextsOf(*source), old = TextsOf(*master);
         const Channels channels = ChannelsOf(*source);
-        if (input_.ConsumeBool()) {
+        // SetClip goes through a temporary copy of the source's clip part: a
+        // refused block there costs the temporary's clip name, which leaves
+        // the master's own.
+        const bool throughTemporary = input_.ConsumeBool();
+        if (throughTemporary) {
             master->SetClip(*source);
         } else {
             FUZZ_CHECK(&(*master = *source) == master);
@@ -662,7 +697,7 @@ private:
         } else {
             CheckChannelsCopied(*master, channels, Refused());
         }
-        CheckTextsCopied(*master, given, old, Refused());
+        CheckTextsCopied(*master, given, old, Refused(), throughTemporary);
     }
 
     // --- channels ----------------------------------------------------------

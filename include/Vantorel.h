@@ -2,9 +2,13 @@
  * @file
  * Vantorel: in-memory clip records for a video timeline.
  *
+ * Host binaries fix these signatures; keep them as they are: the non-const
+ * HasEffect, CreationTime, UserData, Parent and getters, and the char* names.
+ *
  * One header holds the whole interface: the constants, the frame range
  * CTCRange with its transition effect, the source record DCLIP, the clip
- * CClip, the master clip CMasterClip and the free clip-name functions.
+ * CClip, the master clip CMasterClip and the free clip-name functions
+ * (VantorelExport.h gives them their export mark).
  *
  * @par Frames
  *   Frame numbers, frame counts, effect kinds and effect lengths are 32-bit
@@ -51,22 +55,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "VantorelExport.h"
 #include "VantorelVersion.h"
-
-/// Marks what the library exports: dllexport while building the DLL,
-/// dllimport for its users, default visibility elsewhere; empty for a
-/// static build (VANTOREL_STATIC).
-#if defined(VANTOREL_STATIC)
-#define VANTOREL_API
-#elif defined(_WIN32)
-#if defined(VANTOREL_BUILDING)
-#define VANTOREL_API __declspec(dllexport)
-#else
-#define VANTOREL_API __declspec(dllimport)
-#endif
-#else
-#define VANTOREL_API __attribute__((visibility("default")))
-#endif
 
 /// Highest first frame the range store rule lets through: 99 hours at
 /// 30 frames per second. A range cut short ends at this frame.
@@ -97,23 +87,23 @@ constexpr std::uint32_t MAX_CHANS = 96;
  */
 class VANTOREL_API CTCRange {
 public:
-    std::uint32_t dwIn;                    ///< first frame
-    std::uint32_t dwDur;                   ///< frame count; 0 is empty
-    std::uint32_t dwEffectType;            ///< transition kind code
-    std::uint32_t dwEffectLen;             ///< transition length; 0: none
-    char szEffectName[EFFECT_NAME_SIZE];   ///< NUL-terminated effect name
+    std::uint32_t dwIn;                   ///< first frame
+    std::uint32_t dwDur;                  ///< frame count; 0 is empty
+    std::uint32_t dwEffectType;           ///< transition kind code
+    std::uint32_t dwEffectLen;            ///< transition length; 0: none
+    char szEffectName[EFFECT_NAME_SIZE];  ///< NUL-terminated effect name
 
     /// @name Construction
     /// @{
 
     /// Empty range at frame 0, no effect (kind 0, length 0, empty name).
-    CTCRange();
+    CTCRange() noexcept;
     /// The range store rule on (in, dur); no effect.
-    CTCRange(std::uint32_t in, std::uint32_t dur);
+    CTCRange(std::uint32_t in, std::uint32_t dur) noexcept;
     /// Copies every field unchanged, all 260 name bytes included.
-    CTCRange(const CTCRange& other);
+    CTCRange(const CTCRange& other) noexcept;
     /// Copies every field unchanged; assigning to itself changes nothing.
-    CTCRange& operator=(const CTCRange& other);
+    CTCRange& operator=(const CTCRange& other) noexcept;
     /// Releases nothing; virtual so that deleting a clip through its
     /// range releases the clip's texts.
     virtual ~CTCRange();
@@ -121,16 +111,16 @@ public:
 
     /// @name Queries (all arithmetic wraps modulo 2^32)
     /// @{
-    std::uint32_t In() const { return dwIn; }    ///< first frame, dwIn
-    std::uint32_t Dur() const { return dwDur; }  ///< frame count, dwDur
+    std::uint32_t In() const noexcept;   ///< first frame, dwIn
+    std::uint32_t Dur() const noexcept;  ///< frame count, dwDur
     /// Out point, the first frame after the range: dwIn + dwDur.
-    std::uint32_t Out() const { return dwIn + dwDur; }
+    std::uint32_t Out() const noexcept;
     /// Last frame, dwIn + dwDur - 1; dwIn - 1 for an empty range.
-    std::uint32_t Last() const { return dwIn + dwDur - 1; }
+    std::uint32_t Last() const noexcept;
     /// Position of frame f in the range, f - dwIn; not range-checked.
-    std::uint32_t Index(std::uint32_t f) const { return f - dwIn; }
+    std::uint32_t Index(std::uint32_t f) const noexcept;
     /// True when frame f lies in the range; an empty range holds none.
-    bool Intersect(std::uint32_t f) const { return f - dwIn < dwDur; }
+    bool Intersect(std::uint32_t f) const noexcept;
     /**
      * True when the two ranges share a frame: the first or last frame of
      * either lies in the other. Symmetric. The last frame of an empty
@@ -141,9 +131,7 @@ public:
      *     r         |-----|     |-----------|                 |--|
      *               true            true                false
      */
-    bool Intersect(const CTCRange& r) const {
-        return Intersect(r.dwIn) || Intersect(r.Last()) || r.Intersect(dwIn) || r.Intersect(Last());
-    }
+    bool Intersect(const CTCRange& r) const noexcept;
     /**
      * True when r's first and last frames both lie in this range.
      * An empty range encompasses nothing, itself included; an empty r at
@@ -153,7 +141,7 @@ public:
      *     r         |----|             |-----|
      *               true             false
      */
-    bool Encompass(const CTCRange& r) const { return Intersect(r.dwIn) && Intersect(r.Last()); }
+    bool Encompass(const CTCRange& r) const noexcept;
     /// @}
 
     /// @name Setting the range (the effect is never touched)
@@ -161,28 +149,15 @@ public:
 
     /// First frame limited to TC_MAX_FRAME; the count stays, so the out
     /// point may pass the ceiling.
-    void SetIn(std::uint32_t in) { dwIn = in <= TC_MAX_FRAME ? in : TC_MAX_FRAME; }
+    void SetIn(std::uint32_t in) noexcept;
     /// The range store rule on (in, dur).
-    void InDur(std::uint32_t in, std::uint32_t dur) {
-        SetIn(in);
-        const std::uint32_t end = dwIn + dur;
-        dwDur = (end <= TC_MAX_FRAME || dur == TC_MAX_FRAME) ? dur : TC_MAX_FRAME + 1 - dwIn;
-    }
+    void InDur(std::uint32_t in, std::uint32_t dur) noexcept;
     /// The larger frame is the out point: (10, 20) and (20, 10) both give
     /// frames 10 to 19; equal frames give an empty range. Then the rule.
-    void InOut(std::uint32_t a, std::uint32_t b) {
-        if (a < b) {
-            InDur(a, b - a);
-        } else {
-            InDur(b, a - b);
-        }
-    }
+    void InOut(std::uint32_t a, std::uint32_t b) noexcept;
     /// Count dur stored unlimited; first frame =
     /// min(out, TC_MAX_FRAME) - dur, which wraps when dur is the larger.
-    void OutDur(std::uint32_t out, std::uint32_t dur) {
-        dwDur = dur;
-        dwIn = (out <= TC_MAX_FRAME ? out : TC_MAX_FRAME) - dur;
-    }
+    void OutDur(std::uint32_t out, std::uint32_t dur) noexcept;
     /// @}
 
     /// @name Transition effect
@@ -200,7 +175,7 @@ public:
      *   empty for a kind without one. Kind 0xFFFFFFFF always gives an
      *   empty name.
      */
-    void SetEffect(std::uint32_t kind, char* name, std::uint32_t len);
+    void SetEffect(std::uint32_t kind, char* name, std::uint32_t len) noexcept;
     /**
      * Reports the effect; each null pointer is skipped. pName receives the
      * name with its NUL when it has at most `size` characters, else exactly
@@ -208,9 +183,9 @@ public:
      * A negative size writes nothing to pName.
      */
     void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
-                   std::int32_t size);
+                   std::int32_t size) noexcept;
     /// True when the name is not empty and the length is not 0.
-    bool HasEffect() { return szEffectName[0] != '\0' && dwEffectLen != 0; }
+    bool HasEffect() noexcept;
     /// @}
 };
 
@@ -226,19 +201,19 @@ public:
  * clip: never release them.
  */
 struct DCLIP {
-    std::uint32_t dwClipIn;     ///< source in point
-    std::uint32_t dwClipOut;    ///< source out point, first frame after
-    std::uint32_t dwClipStart;  ///< first frame of the stored media
-    std::uint32_t dwClipEnd;    ///< end of the stored media, frame after
-    std::uint32_t dwClipAux;    ///< the caller's auxiliary value
-    std::uint32_t dwReserved;   ///< reserved; only record copies carry it
-    std::uint32_t dwVidChan;    ///< video channel value
-    std::uint32_t dwAudChan;    ///< audio channel value
-    std::uint32_t dwInfChan;    ///< info channel value
-    char* pszClipName;          ///< null, or 8 characters and a NUL
-    char* pszName;              ///< null, or a NUL-terminated name
-    char* pszComment;           ///< null, or a NUL-terminated comment
-    char* pszReel;              ///< null, or a NUL-terminated reel name
+    std::uint32_t dwClipIn;       ///< source in point
+    std::uint32_t dwClipOut;      ///< source out point, first frame after
+    std::uint32_t dwClipStart;    ///< first frame of the stored media
+    std::uint32_t dwClipEnd;      ///< end of the stored media, frame after
+    std::uint32_t dwClipAux;      ///< the caller's auxiliary value
+    std::uint32_t dwReserved;     ///< reserved; only record copies carry it
+    std::uint32_t dwVidChan;      ///< video channel value
+    std::uint32_t dwAudChan;      ///< audio channel value
+    std::uint32_t dwInfChan;      ///< info channel value
+    char* pszClipName;            ///< null, or 8 characters and a NUL
+    char* pszName;                ///< null, or a NUL-terminated name
+    char* pszComment;             ///< null, or a NUL-terminated comment
+    char* pszReel;                ///< null, or a NUL-terminated reel name
     std::int64_t llCreationTime;  ///< creation time, no unit implied
 };
 #pragma pack(pop)
@@ -259,12 +234,12 @@ static_assert(sizeof(DCLIP) == 76, "DCLIP layout");
  */
 class VANTOREL_API CClip : public virtual CTCRange, public virtual DCLIP {
 public:
-    void* pUserData;      ///< the caller's opaque data
+    void* pUserData;          ///< the caller's opaque data
     std::uint32_t dwChannel;  ///< channel number, the caller's
     std::uint32_t dwSelect;   ///< selection value, the caller's
-    void* pParent;        ///< opaque owner pointer, the caller's
-    CClip* pNext;         ///< next clip in the caller's list
-    CClip* pPrev;         ///< previous clip in the caller's list
+    void* pParent;            ///< opaque owner pointer, the caller's
+    CClip* pNext;             ///< next clip in the caller's list
+    CClip* pPrev;             ///< previous clip in the caller's list
 
     /// @name Construction
     /// Texts are copied through the setters below; a text whose block
@@ -278,10 +253,9 @@ public:
     /// Range by the store rule from (in, dur); dwClipOut = clipIn + dur
     /// (the uncut dur); dwClipEnd = clipStart + maxLen; then the clip
     /// name, name, reel and comment, null ones absent.
-    CClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn,
-          std::uint32_t clipStart, std::uint32_t maxLen, const char* clipName,
-          const char* name, void* userData, std::uint32_t channel,
-          const char* reel, const char* comment);
+    CClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn, std::uint32_t clipStart,
+          std::uint32_t maxLen, const char* clipName, const char* name, void* userData,
+          std::uint32_t channel, const char* reel, const char* comment);
     /// Copies record numbers, range (store rule), texts into blocks of its
     /// own, user data, channel, dwSelect and creation time. No effect;
     /// null linkage.
@@ -294,8 +268,7 @@ public:
     /// must not be null and is only read.
     CClip(DCLIP* const record, std::uint32_t in);
     /// As above, then dwChannel = channel and pUserData = userData.
-    CClip(DCLIP* const record, std::uint32_t in, std::uint32_t channel,
-          void* userData);
+    CClip(DCLIP* const record, std::uint32_t in, std::uint32_t channel, void* userData);
     /// Releases the four texts (clip name, name, reel, comment).
     virtual ~CClip();
     /// @}
@@ -316,73 +289,72 @@ public:
     /// creation time; range (0, dwClipOut - dwClipIn) by the store rule.
     /// Keeps effect, user data, channel, dwSelect and linkage. The record
     /// may hold this clip's own blocks (as GetClip lent them) in any of its
-    /// text fields: every text is read before a block it lies in goes.
+    /// text fields: before the first setter runs, each record text that
+    /// lies in a block the clip holds (clip name, name, reel or comment) is
+    /// copied, and every other text is read where it is. A refused copy
+    /// counts as a null text: that name, reel or comment is absent, and the
+    /// clip name stays as it was.
     void SetClip(const DCLIP* record);
     /// Fills the record with the numbers, the creation time and the clip's
     /// own four text pointers (null where absent). The pointers are lent.
-    void GetClip(DCLIP* record);
+    void GetClip(DCLIP* record) noexcept;
     /// @}
 
     /// @name Source record numbers
     /// @{
-    std::uint32_t ClipIn() const { return dwClipIn; }        ///< source in point
-    void ClipIn(std::uint32_t v) { dwClipIn = v; }           ///< sets dwClipIn
-    std::uint32_t ClipOut() const { return dwClipOut; }      ///< source out point
-    void ClipOut(std::uint32_t v) { dwClipOut = v; }         ///< sets dwClipOut
-    std::uint32_t ClipStart() const { return dwClipStart; }  ///< first stored frame
-    void ClipStart(std::uint32_t v) { dwClipStart = v; }     ///< sets dwClipStart
-    std::uint32_t ClipEnd() const { return dwClipEnd; }      ///< end of the media
-    void ClipEnd(std::uint32_t v) { dwClipEnd = v; }         ///< sets dwClipEnd
-    std::uint32_t ClipAux() const { return dwClipAux; }      ///< auxiliary value
-    void ClipAux(std::uint32_t v) { dwClipAux = v; }         ///< sets dwClipAux
-    std::uint32_t VidChan() const { return dwVidChan; }      ///< video channel
-    void VidChan(std::uint32_t v) { dwVidChan = v; }         ///< sets dwVidChan
-    std::uint32_t AudChan() const { return dwAudChan; }      ///< audio channel
-    void AudChan(std::uint32_t v) { dwAudChan = v; }         ///< sets dwAudChan
-    std::uint32_t InfChan() const { return dwInfChan; }      ///< info channel
-    void InfChan(std::uint32_t v) { dwInfChan = v; }         ///< sets dwInfChan
-    std::int64_t CreationTime() { return llCreationTime; }   ///< creation time
+    std::uint32_t ClipIn() const noexcept;     ///< source in point
+    void ClipIn(std::uint32_t v) noexcept;     ///< sets dwClipIn
+    std::uint32_t ClipOut() const noexcept;    ///< source out point
+    void ClipOut(std::uint32_t v) noexcept;    ///< sets dwClipOut
+    std::uint32_t ClipStart() const noexcept;  ///< first stored frame
+    void ClipStart(std::uint32_t v) noexcept;  ///< sets dwClipStart
+    std::uint32_t ClipEnd() const noexcept;    ///< end of the media
+    void ClipEnd(std::uint32_t v) noexcept;    ///< sets dwClipEnd
+    std::uint32_t ClipAux() const noexcept;    ///< auxiliary value
+    void ClipAux(std::uint32_t v) noexcept;    ///< sets dwClipAux
+    std::uint32_t VidChan() const noexcept;    ///< video channel
+    void VidChan(std::uint32_t v) noexcept;    ///< sets dwVidChan
+    std::uint32_t AudChan() const noexcept;    ///< audio channel
+    void AudChan(std::uint32_t v) noexcept;    ///< sets dwAudChan
+    std::uint32_t InfChan() const noexcept;    ///< info channel
+    void InfChan(std::uint32_t v) noexcept;    ///< sets dwInfChan
+    std::int64_t CreationTime() noexcept;      ///< creation time
     /// Stores the time; always returns 0.
-    std::uint32_t SetCreationTime(std::int64_t t);
+    std::uint32_t SetCreationTime(std::int64_t t) noexcept;
     /// Source length dwClipOut - dwClipIn; the setter moves dwClipOut.
-    std::uint32_t ClipDur() const { return dwClipOut - dwClipIn; }
-    void ClipDur(std::uint32_t d) { dwClipOut = dwClipIn + d; }  ///< sets the source length
+    std::uint32_t ClipDur() const noexcept;
+    void ClipDur(std::uint32_t d) noexcept;  ///< sets the source length
     /// Media length dwClipEnd - dwClipStart; the setter moves dwClipEnd.
-    std::uint32_t ClipMaxLen() const { return dwClipEnd - dwClipStart; }
-    void ClipMaxLen(std::uint32_t m) { dwClipEnd = dwClipStart + m; }  ///< sets the media length
+    std::uint32_t ClipMaxLen() const noexcept;
+    void ClipMaxLen(std::uint32_t m) noexcept;  ///< sets the media length
     /// dwClipIn = i, dwClipOut = i + d.
-    void ClipInDur(std::uint32_t i, std::uint32_t d);
+    void ClipInDur(std::uint32_t i, std::uint32_t d) noexcept;
     /// dwClipIn = i, dwClipOut = o, unordered (unlike CTCRange::InOut).
-    void ClipInOut(std::uint32_t i, std::uint32_t o);
+    void ClipInOut(std::uint32_t i, std::uint32_t o) noexcept;
     /// dwClipOut = o, dwClipIn = o - d.
-    void ClipOutDur(std::uint32_t o, std::uint32_t d);
+    void ClipOutDur(std::uint32_t o, std::uint32_t d) noexcept;
     /**
      * Position in the stored media of record frame f: (f - dwIn) plus the
      * distance between dwClipIn and dwClipStart, whichever lies first.
      * TC_NOT_IN_RANGE when f lies outside the range.
      */
-    std::uint32_t Translate(std::uint32_t f) const {
-        const std::uint32_t position = f - dwIn;
-        if (position >= dwDur) return TC_NOT_IN_RANGE;
-        return position +
-               (dwClipIn < dwClipStart ? dwClipStart - dwClipIn : dwClipIn - dwClipStart);
-    }
+    std::uint32_t Translate(std::uint32_t f) const noexcept;
     /// @}
 
     /// @name The caller's fields
     /// @{
-    std::uint32_t Channel() const { return dwChannel; }  ///< channel number
-    void Channel(std::uint32_t v) { dwChannel = v; }     ///< sets dwChannel
-    std::uint32_t Select() const { return dwSelect; }    ///< selection value
-    void Select(std::uint32_t v) { dwSelect = v; }       ///< sets dwSelect
-    void* UserData() { return pUserData; }               ///< the caller's data
-    void UserData(void* p) { pUserData = p; }            ///< sets pUserData
-    void* Parent() { return pParent; }                   ///< owner pointer
-    void Parent(void* p) { pParent = p; }                ///< sets pParent
-    CClip* Next() const { return pNext; }                ///< next clip, or null
-    void Next(CClip* p) { pNext = p; }                   ///< sets pNext
-    CClip* Prev() const { return pPrev; }                ///< previous clip, or null
-    void Prev(CClip* p) { pPrev = p; }                   ///< sets pPrev
+    std::uint32_t Channel() const noexcept;  ///< channel number
+    void Channel(std::uint32_t v) noexcept;  ///< sets dwChannel
+    std::uint32_t Select() const noexcept;   ///< selection value
+    void Select(std::uint32_t v) noexcept;   ///< sets dwSelect
+    void* UserData() noexcept;               ///< the caller's data
+    void UserData(void* p) noexcept;         ///< sets pUserData
+    void* Parent() noexcept;                 ///< owner pointer
+    void Parent(void* p) noexcept;           ///< sets pParent
+    CClip* Next() const noexcept;            ///< next clip, or null
+    void Next(CClip* p) noexcept;            ///< sets pNext
+    CClip* Prev() const noexcept;            ///< previous clip, or null
+    void Prev(CClip* p) noexcept;            ///< sets pPrev
     /// @}
 
     /// @name Texts
@@ -407,20 +379,20 @@ public:
      * an empty string (0); a text too long gives an empty string (-4);
      * a null `out` gives -2. A clip name needs a length of 8 or more.
      */
-    std::uint32_t ClipName(char* out, std::uint64_t length);
-    std::uint32_t Name(char* out, std::uint64_t length);     ///< as ClipName, the name
-    std::uint32_t Reel(char* out, std::uint64_t length);     ///< as ClipName, the reel
-    std::uint32_t Comment(char* out, std::uint64_t length);  ///< as ClipName, the comment
+    std::uint32_t ClipName(char* out, std::uint64_t length) noexcept;
+    std::uint32_t Name(char* out, std::uint64_t length) noexcept;     ///< as ClipName, the name
+    std::uint32_t Reel(char* out, std::uint64_t length) noexcept;     ///< as ClipName, the reel
+    std::uint32_t Comment(char* out, std::uint64_t length) noexcept;  ///< as ClipName, the comment
     /// True while the text is held ("????????" counts as a clip name).
-    bool HasClipName() const { return pszClipName != nullptr; }
-    bool HasName() const { return pszName != nullptr; }        ///< a name is held
-    bool HasReel() const { return pszReel != nullptr; }        ///< a reel name is held
-    bool HasComment() const { return pszComment != nullptr; }  ///< a comment is held
+    bool HasClipName() const noexcept;
+    bool HasName() const noexcept;     ///< a name is held
+    bool HasReel() const noexcept;     ///< a reel name is held
+    bool HasComment() const noexcept;  ///< a comment is held
     /// The clip's own block, or null; lent, never release it.
-    char* pClipName() { return pszClipName; }
-    char* pName() { return pszName; }        ///< the name block, or null
-    char* pReel() { return pszReel; }        ///< the reel block, or null
-    char* pComment() { return pszComment; }  ///< the comment block, or null
+    char* pClipName() noexcept;
+    char* pName() noexcept;     ///< the name block, or null
+    char* pReel() noexcept;     ///< the reel block, or null
+    char* pComment() noexcept;  ///< the comment block, or null
     /// @}
 
 protected:
@@ -436,12 +408,11 @@ protected:
      */
     std::uint32_t SetString(char** field, const char* text);
     /// The common text getter, as ClipName and the others above.
-    std::uint32_t GetString(char* out, const char* text,
-                            std::uint64_t length);
-    char* pClipName() const { return pszClipName; }  ///< as pClipName(), for derived classes
-    char* pName() const { return pszName; }          ///< as pName(), for derived classes
-    char* pReel() const { return pszReel; }          ///< as pReel(), for derived classes
-    char* pComment() const { return pszComment; }    ///< as pComment(), for derived classes
+    std::uint32_t GetString(char* out, const char* text, std::uint64_t length) noexcept;
+    char* pClipName() const noexcept;  ///< as pClipName(), for derived classes
+    char* pName() const noexcept;      ///< as pName(), for derived classes
+    char* pReel() const noexcept;      ///< as pReel(), for derived classes
+    char* pComment() const noexcept;   ///< as pComment(), for derived classes
 };
 
 /**
@@ -493,25 +464,23 @@ public:
 
     /// The slot's own name block, or null; lent until the slot's name is
     /// replaced or the object destroyed.
-    char* ChanName(std::uint32_t index) { return index <= MAX_CHANS ? pChanName[index] : nullptr; }
+    char* ChanName(std::uint32_t index) noexcept;
     /// Stores a copy of the text (only read) in a new block, then releases
     /// the slot's old name. A null text, an index of 96 or more, or a
     /// refused block changes nothing.
     void SetChanName(std::uint32_t index, char* text);
     /// The slot's data, or null.
-    void* ChanUserData(std::uint32_t index) {
-        return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
-    }
-    void ChanUserData(std::uint32_t index, void* data);  ///< stores the slot's data
+    void* ChanUserData(std::uint32_t index) noexcept;
+    void ChanUserData(std::uint32_t index, void* data) noexcept;  ///< stores the slot's data
     /// @}
 
     /// The range store rule on (in, Dur()): unlike SetIn, the count may be
     /// cut. Effect and record stay.
-    void ResetIn(std::uint32_t in);
+    void ResetIn(std::uint32_t in) noexcept;
 
 protected:
     /// Sets every slot of both tables to null; releases nothing.
-    void CMASTERCLIP_ZEROCHANS();
+    void CMASTERCLIP_ZEROCHANS() noexcept;
 };
 
 // Hosts allocate and embed these objects, so their sizes are interface too.

@@ -54,8 +54,9 @@
 
 /// Marks what VantorelEdl exports: dllexport while building the DLL,
 /// dllimport for its users, default visibility elsewhere; empty for a
-/// static build (VANTOREL_EDL_STATIC).
-#if defined(VANTOREL_EDL_STATIC)
+/// static build, which builds the core and this library static alike
+/// (VANTOREL_STATIC).
+#if defined(VANTOREL_STATIC)
 #define VANTOREL_EDL_API
 #elif defined(_WIN32)
 #if defined(VANTOREL_EDL_BUILDING)

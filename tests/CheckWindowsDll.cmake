@@ -1,8 +1,7 @@
 # Reads the PE tables of the Windows build as a host's linker and loader see
 # them (objdump -p) and fails unless:
-# - Vantorel.dll exports its classes whole: constructors (complete and base
-#   object forms), destructors, protected members, vtables, VTTs, typeinfo,
-#   and the free functions;
+# - Vantorel.dll exports its classes whole, every name of
+#   InterfaceExports.cmake;
 # - it imports OrvAlloc, OrvFree and orvOSSplitPath from OrvUtil.dll and
 #   defines none of them;
 # - no binary given needs a MinGW runtime DLL (libgcc, libstdc++,
@@ -10,19 +9,8 @@
 #
 #   cmake -DOBJDUMP=<objdump> -DLIBRARY=<Vantorel.dll> -P CheckWindowsDll.cmake <binary>...
 
-set(exports
-    _ZN8CTCRangeC1Ev _ZN8CTCRangeC2Ejj _ZN8CTCRangeD0Ev
-    _ZN8CTCRange9SetEffectEjPcj _ZN8CTCRange9GetEffectEPjS0_Pci
-    _ZN8CTCRangeaSERKS_ _ZTV8CTCRange _ZTI8CTCRange
-    _ZN5CClipC1Ev _ZN5CClipC2Ev _ZN5CClipC1EP5DCLIPjjPv _ZN5CClipD1Ev
-    _ZN5CClip9ClearClipEv _ZN5CClip9SetStringEPPcPKc
-    _ZN5CClip9GetStringEPcPKcy _ZN5CClip7SetClipEPK5DCLIP
-    _ZN5CClip7GetClipEP5DCLIP _ZTV5CClip _ZTT5CClip _ZTI5CClip
-    _ZN11CMasterClipC1EPKS_ _ZN11CMasterClipC2Ev _ZN11CMasterClipD0Ev
-    _ZN11CMasterClip21CMASTERCLIP_ZEROCHANSEv _ZN11CMasterClip11SetChanNameEjPc
-    _ZTV11CMasterClip _ZTT11CMasterClip _ZTI11CMasterClip
-    _Z10strcpyClipPhPKh _Z10strcmpClipPcPKc _Z7padClipPci _Z8termClipPhi
-    _Z13IsSpecialClipPKc _Z14IsWritableClipPKc)
+include(${CMAKE_CURRENT_LIST_DIR}/InterfaceExports.cmake)
+vantorel_interface_exports(exports y x)
 set(host_calls OrvAlloc OrvFree orvOSSplitPath)
 
 set(failures "")

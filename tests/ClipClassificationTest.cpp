@@ -2,11 +2,12 @@
 // the one host call a path costs.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "HostFixture.h"
+#include "ClipTesting.h"
 #include "Vantorel.h"
 
 namespace {
@@ -89,14 +90,14 @@ TEST_F(ClipClassificationTest, WritableFilesByExtensionWithOneHostCall) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.text);
-        TestHostReset();
+        const std::size_t from = TestHostCallCount();
         EXPECT_EQ(IsWritableClip(row.text), row.expected);
-        const std::vector<TestHostCall> splits = testhost::CallsOf(kHostSplitPath);
+        const std::vector<TestHostCall> splits = testhost::CallsSince(from, kHostSplitPath);
         ASSERT_EQ(splits.size(), 1u);
         EXPECT_STREQ(splits[0].path, row.text);
         EXPECT_TRUE(splits[0].partsNull) << "drive, dir and fname must be null";
         EXPECT_TRUE(splits[0].extGiven);
-        EXPECT_EQ(TestHostCallCount(), 1u) << "nothing but the split";
+        EXPECT_EQ(TestHostCallCount() - from, 1u) << "nothing but the split";
     }
 }
 

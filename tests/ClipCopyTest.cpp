@@ -3,16 +3,19 @@
 // a refused block leaves behind.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ClipTesting.h"
-#include "HostFixture.h"
 #include "Vantorel.h"
 
 namespace {
@@ -347,36 +350,25 @@ TEST_F(ClipCopyTest, AssigningAClipToItselfChangesNothing) {
 struct SelfCopy {
     const char* name;
     void (*copy)(CClip&);
-    bool rangeAtFrameZero;  // a record copy starts the range at frame 0
 };
 
 void PrintTo(const SelfCopy& row, std::ostream* os) { *os << row.name; }
 
 const SelfCopy kSelfCopies[] = {
-    {"SetClipByReference", [](CClip& c) { c.SetClip(c); }, false},
-    {"SetClipByPointer", [](CClip& c) { c.SetClip(static_cast<const CClip*>(&c)); }, false},
-    {"SetClipFromItsOwnRecord",
-     [](CClip& c) {
-         DCLIP record;
-         c.GetClip(&record);
-         c.SetClip(&record);
-     },
-     true},
+    {"SetClipByReference", [](CClip& c) { c.SetClip(c); }},
+    {"SetClipByPointer", [](CClip& c) { c.SetClip(static_cast<const CClip*>(&c)); }},
 };
 
 class SelfCopyTest : public HostTest, public ::testing::WithParamInterface<SelfCopy> {};
 
 // Each text is read before its old block goes and lands in a new block of
 // length + 3; the clip name stays in its block; every other group is what
-// copying from an identical clip would give.
+// copying from an identical clip would give. (A record from GetClip of the
+// clip itself follows the crossed-record rule: see below.)
 TEST_P(SelfCopyTest, KeepsEveryTextInABlockOfItsOwn) {
     Subjects s;
     CClip& c = *s.target;
-    ClipSnapshot want = Snapshot(c);
-    if (GetParam().rangeAtFrameZero) {
-        want.in = 0;
-        want.dur = c.ClipDur();
-    }
+    const ClipSnapshot want = Snapshot(c);
     const std::array<char*, 4> old = HeldPointers(c);
     const std::size_t from = TestHostCallCount();
 
@@ -403,10 +395,12 @@ INSTANTIATE_TEST_SUITE_P(Operations, SelfCopyTest, ::testing::ValuesIn(kSelfCopi
 // A host that edits what GetClip lent it may hand the clip's own blocks back
 // in other fields than their own. Each text is read before any setter's
 // release takes its block, and lands in a block of its own; when the early
-// copy of a text is refused, that text alone is absent.
+// copy of a text is refused, that text alone is absent. Every text here lies
+// in a held block, so the early copies are the first four allocations, in
+// field order: the reel's is the third.
 TEST_F(ClipCopyTest, SetClipFromARecordWithTheClipsTextsCrossed) {
-    for (const bool refuseFirstCopy : {false, true}) {
-        SCOPED_TRACE(refuseFirstCopy ? "first copy refused" : "all blocks given");
+    for (const bool refuseReelCopy : {false, true}) {
+        SCOPED_TRACE(refuseReelCopy ? "the reel's copy refused" : "all blocks given");
         {
             CClip c(0, 0, 0, 0, 0, "CROSSED1", "the name", nullptr, 0, "the reel", "the comment");
             DCLIP record;
@@ -416,12 +410,12 @@ TEST_F(ClipCopyTest, SetClipFromARecordWithTheClipsTextsCrossed) {
             record.pszReel = name;
             record.pszComment = reel;
 
-            TestHostRefuseAllocation(refuseFirstCopy ? 1 : 0);
+            TestHostRefuseAllocation(refuseReelCopy ? 3 : 0);
             c.SetClip(&record);
             TestHostRefuseAllocation(0);
             EXPECT_STREQ(c.pName(), "the name");
             EXPECT_EQ(HeldText(c.pReel()),
-                      refuseFirstCopy ? std::nullopt : std::optional<std::string>("the name"));
+                      refuseReelCopy ? std::nullopt : std::optional<std::string>("the name"));
             EXPECT_STREQ(c.pComment(), "the reel");
             for (char* text : {c.pName(), c.pReel(), c.pComment()}) {
                 if (text != nullptr) {
@@ -543,5 +537,210 @@ TEST_P(RefusedBlockSweep, LeavesOnlyTheRefusedTextAbsent) {
 std::string SweepName(const ::testing::TestParamInfo<SweepRow>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Operations, RefusedBlockSweep, ::testing::ValuesIn(kSweep), SweepName);
+
+// --- A record holding the clip's own blocks --------------------------------
+
+constexpr ClipTexts kHeldTexts{"HELDCLIP", "held name", "held reel", "held comment"};
+constexpr ClipTexts kCallerTexts{"CALLER01", "caller name", "caller reel", "caller comment"};
+constexpr Text kEveryText[] = {Text::kClipName, Text::kName, Text::kReel, Text::kComment};
+
+const char* TextOf(const ClipTexts& texts, Text t) {
+    const char* const all[] = {texts.clipName, texts.name, texts.reel, texts.comment};
+    return all[static_cast<std::size_t>(t)];
+}
+
+void SetRecordText(DCLIP& record, Text t, char* text) {
+    switch (t) {
+        case Text::kClipName:
+            record.pszClipName = text;
+            break;
+        case Text::kName:
+            record.pszName = text;
+            break;
+        case Text::kReel:
+            record.pszReel = text;
+            break;
+        case Text::kComment:
+            record.pszComment = text;
+            break;
+    }
+}
+
+// The clip-name field made from a text of printable characters, written out
+// here rather than asked of strcpyClip: its first 8, padded with spaces.
+std::string FittedClipName(const std::string& text) {
+    std::string field = text.substr(0, CLIP_NAME_LEN);
+    field.resize(CLIP_NAME_LEN, ' ');
+    return field;
+}
+
+// The clip's blocks as BlockCalls names them: "old name" and so on.
+std::map<const void*, std::string> OldBlocks(const std::array<char*, 4>& held) {
+    std::map<const void*, std::string> named;
+    for (const Text t : kEveryText) {
+        std::ostringstream name;
+        name << "old " << t;
+        named[held[static_cast<std::size_t>(t)]] = name.str();
+    }
+    return named;
+}
+
+// One record field pointing into one of the clip's blocks, or (no block) a
+// record of the caller's texts alone.
+struct Crossing {
+    Text field;
+    std::optional<Text> block;
+};
+
+void PrintTo(const Crossing& row, std::ostream* os) {
+    *os << row.field << " in ";
+    if (row.block) {
+        *os << "the " << *row.block << " block";
+    } else {
+        *os << "no held block";
+    }
+}
+
+std::vector<Crossing> EveryCrossing() {
+    std::vector<Crossing> rows{{Text::kClipName, std::nullopt}};
+    for (const Text field : kEveryText) {
+        for (const Text block : kEveryText) rows.push_back({field, block});
+    }
+    return rows;
+}
+
+class CrossedRecordTable : public HostTest, public ::testing::WithParamInterface<Crossing> {};
+
+// The clip holds "HELDCLIP", "held name", "held reel", "held comment"; the
+// record holds the caller's texts but for one field, which points into one
+// of the clip's blocks, at its start or 3 characters in. The crossed text is
+// copied before the first setter runs and released once they are done, and
+// ends up in its field as the caller's texts end up in theirs; the setters
+// make the calls of an ordinary record copy. A refused early copy leaves its
+// text as a null one would: a name, reel or comment absent, the clip name as
+// it was.
+TEST_P(CrossedRecordTable, CopiesTheCrossedTextBeforeTheSetters) {
+    const Crossing row = GetParam();
+    const bool crossed = row.block.has_value();
+    for (const std::size_t offset : {0u, 3u}) {
+        for (const bool refuse : {false, true}) {
+            if (!crossed && (offset != 0 || refuse)) continue;
+            SCOPED_TRACE(::testing::Message()
+                         << offset << " characters in" << (refuse ? ", early copy refused" : ""));
+            {
+                CClip c(0, 0, 0, 0, 0, kHeldTexts.clipName, kHeldTexts.name, nullptr, 0,
+                        kHeldTexts.reel, kHeldTexts.comment);
+                const std::array<char*, 4> old = HeldPointers(c);
+                std::array<std::string, 4> callers;
+                DCLIP record{};
+                record.dwClipOut = 25;
+                for (const Text t : kEveryText) {
+                    std::string& text = callers[static_cast<std::size_t>(t)];
+                    text = TextOf(kCallerTexts, t);
+                    SetRecordText(record, t, text.data());
+                }
+                std::string crossedText;
+                if (crossed) {
+                    char* const into = old[static_cast<std::size_t>(*row.block)] + offset;
+                    crossedText = into;
+                    SetRecordText(record, row.field, into);
+                }
+
+                // What each field holds afterwards.
+                std::array<std::optional<std::string>, 4> want;
+                for (const Text t : kEveryText) {
+                    want[static_cast<std::size_t>(t)] = TextOf(kCallerTexts, t);
+                }
+                auto& wantCrossed = want[static_cast<std::size_t>(row.field)];
+                if (crossed) wantCrossed = crossedText;
+                if (refuse) {
+                    wantCrossed.reset();
+                    if (row.field == Text::kClipName) wantCrossed = kHeldTexts.clipName;
+                }
+                want[0] = FittedClipName(*want[0]);
+
+                // The calls: the early copy, then the setters' (the clip-name
+                // block is rewritten in place), then the copy released.
+                std::vector<std::string> calls;
+                if (crossed) {
+                    calls.push_back("alloc " + std::to_string(crossedText.size() + 3) +
+                                    (refuse ? " refused" : ""));
+                }
+                for (const Text t : {Text::kName, Text::kReel, Text::kComment}) {
+                    std::ostringstream release;
+                    release << "free old " << t;
+                    calls.push_back(release.str());
+                    const auto& text = want[static_cast<std::size_t>(t)];
+                    if (text) calls.push_back("alloc " + std::to_string(text->size() + 3));
+                }
+                if (crossed && !refuse) calls.push_back("free #1");
+
+                const std::size_t from = TestHostCallCount();
+                if (refuse) TestHostRefuseAllocation(1);
+                c.SetClip(&record);
+                TestHostRefuseAllocation(0);
+                for (const Text t : kEveryText) {
+                    const auto i = static_cast<std::size_t>(t);
+                    EXPECT_EQ(HeldText(HeldPointers(c)[i]), want[i]) << t;
+                }
+                EXPECT_EQ(c.pClipName(), old[0]);
+                EXPECT_EQ(testhost::BlockCalls(from, OldBlocks(old)), calls);
+            }
+            testhost::ExpectClean();
+        }
+    }
+}
+
+std::string CrossingName(const ::testing::TestParamInfo<Crossing>& param) {
+    std::ostringstream name;
+    PrintTo(param.param, &name);
+    std::string text;
+    bool upper = true;
+    for (const char ch : name.str()) {
+        if (ch == ' ') {
+            upper = true;
+        } else {
+            text += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+            upper = false;
+        }
+    }
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CrossedRecordTable, ::testing::ValuesIn(EveryCrossing()),
+                         CrossingName);
+
+// A record GetClip filled from the clip itself: every text lies in its own
+// field's block, so each is copied first, the clip name too (8 characters:
+// 11 bytes); then the setters run as for any record, and the copies go, the
+// last taken first. The clip-name block stays; every other group is what
+// copying from an identical record gives.
+TEST_F(ClipCopyTest, SetClipFromItsOwnRecordCopiesEveryTextFirst) {
+    Subjects s;
+    CClip& c = *s.target;
+    ClipSnapshot want = Snapshot(c);
+    want.in = 0;
+    want.dur = c.ClipDur();
+    const std::array<char*, 4> old = HeldPointers(c);
+    DCLIP record;
+    c.GetClip(&record);
+    const std::size_t from = TestHostCallCount();
+
+    c.SetClip(&record);
+    EXPECT_EQ(Snapshot(c), want);
+    const std::array<char*, 4> now = HeldPointers(c);
+    EXPECT_EQ(now[0], old[0]);
+    for (std::size_t t = 1; t < now.size(); ++t) {
+        EXPECT_EQ(TestHostLiveBlockSize(now[t]), std::strlen(now[t]) + 3) << t;
+    }
+    // "TARGET01", "target name", "target reel", "target comment". Each old
+    // block goes before its new one is asked for, so the host may give the
+    // same address back: the calls show each text in a new block.
+    EXPECT_EQ(
+        testhost::BlockCalls(from, OldBlocks(old)),
+        (std::vector<std::string>{"alloc 11", "alloc 14", "alloc 14", "alloc 17", "free old name",
+                                  "alloc 14", "free old reel", "alloc 14", "free old comment",
+                                  "alloc 17", "free #4", "free #3", "free #2", "free #1"}));
+}
 
 }  // namespace

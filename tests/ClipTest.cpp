@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ClipTesting.h"
-#include "HostFixture.h"
 #include "Vantorel.h"
 
 namespace {

@@ -11,16 +11,8 @@
 #include <string>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-#if __has_include(<valgrind/valgrind.h>)
-#include <valgrind/valgrind.h>
-#endif
-
 #include "ClipTesting.h"
-#include "HostFixture.h"
+#include "HugeText.h"
 #include "Vantorel.h"
 
 namespace {
@@ -181,9 +173,6 @@ protected:
     const CClip& clip() const { return *held_; }
 
     std::uint32_t Set(const char* text) { return (clip().*GetParam().set)(text); }
-    std::uint32_t Get(char* out, std::uint64_t length) {
-        return (clip().*GetParam().get)(out, length);
-    }
     char* Held() { return (clip().*GetParam().held)(); }
     bool Has() const { return (clip().*GetParam().has)(); }
 
@@ -257,20 +246,6 @@ TEST_P(TextFieldTest, RefusedBlockReportsAndLeavesTheFieldAbsent) {
     EXPECT_EQ(testhost::ReleasedBlocks(from), std::vector<void*>{old});
 }
 
-TEST_P(TextFieldTest, GetterHandsOutTheHeldText) {
-    ASSERT_EQ(Set("abc"), 0u);
-    char out[8];
-    EXPECT_EQ(Get(out, 3), 0u);
-    EXPECT_STREQ(out, "abc");
-    EXPECT_EQ(Get(out, 2), kOutputTooShort);
-    EXPECT_STREQ(out, "");
-    EXPECT_EQ(Get(nullptr, 7), kNullOutput);
-    ASSERT_EQ(Set(nullptr), 0u);
-    std::strcpy(out, "stale");
-    EXPECT_EQ(Get(out, 7), 0u);
-    EXPECT_STREQ(out, "");
-}
-
 // The text lies in the block the field holds: it is read before that block
 // goes, and lands in a block of its own.
 TEST_P(TextFieldTest, TakesATextFromItsOwnBlock) {
@@ -305,7 +280,7 @@ TEST_P(TextFieldTest, RefusedBlockForItsOwnTextLeavesTheFieldAbsent) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextFieldTest, ::testing::ValuesIn(kTextFields), FieldName);
 
-// --- The common getter -----------------------------------------------------
+// --- The getters -----------------------------------------------------------
 
 struct GetCase {
     const char* what;
@@ -320,23 +295,38 @@ const GetCase kGetCases[] = {
     {"the first length bytes zeroed past the text", "abc", 10, 0, "abc\0\0\0\0\0\0\0#"},
     {"one byte to spare", "abc", 4, 0, "abc\0#######"},
     {"one character too long", "abcd", 3, kOutputTooShort, "\0##########"},
+    {"one character short of the text", "abc", 2, kOutputTooShort, "\0##########"},
     {"no room at all", "abc", 0, kOutputTooShort, "\0##########"},
     {"no text", nullptr, 10, 0, "\0##########"},
     {"empty text", "", 10, 0, "\0##########"},
     {"bytes above 127", "\xE9\xFF", 2, 0, "\xE9\xFF\0########"},
 };
 
-TEST_F(ClipTextTest, GetStringWritesAFittingTextOrAnEmptyOne) {
-    TextProbe probe;
-    for (const GetCase& row : kGetCases) {
-        SCOPED_TRACE(row.what);
-        char out[11];
-        std::memset(out, '#', sizeof out);
-        EXPECT_EQ(probe.GetString(out, row.text, row.length), row.status);
-        EXPECT_EQ(std::string(out, sizeof out), std::string(row.out, sizeof out));
+// Reads `text` with GetString when `field` is null; else holds it in that
+// field, an empty text as none, and reads it with the field's getter.
+std::uint32_t ReadBack(TextProbe& probe, const TextField* field, const char* text, char* out,
+                       std::uint64_t length) {
+    if (field == nullptr) return probe.GetString(out, text, length);
+    EXPECT_EQ((probe.*field->set)(text), 0u);
+    return (probe.*field->get)(out, length);
+}
+
+// GetString, and each getter that hands out a held text through it.
+TEST_F(ClipTextTest, GettersWriteAFittingTextOrAnEmptyOne) {
+    const TextField* const readers[] = {nullptr, &kTextFields[0], &kTextFields[1], &kTextFields[2]};
+    for (const TextField* field : readers) {
+        SCOPED_TRACE(field != nullptr ? field->name : "GetString");
+        TextProbe probe;
+        for (const GetCase& row : kGetCases) {
+            SCOPED_TRACE(row.what);
+            char out[11];
+            std::memset(out, '#', sizeof out);
+            EXPECT_EQ(ReadBack(probe, field, row.text, out, row.length), row.status);
+            EXPECT_EQ(std::string(out, sizeof out), std::string(row.out, sizeof out));
+        }
+        EXPECT_EQ(ReadBack(probe, field, "abc", nullptr, 10), kNullOutput);
+        EXPECT_EQ(ReadBack(probe, field, nullptr, nullptr, 0), kNullOutput);
     }
-    EXPECT_EQ(probe.GetString(nullptr, "abc", 10), kNullOutput);
-    EXPECT_EQ(probe.GetString(nullptr, nullptr, 0), kNullOutput);
 }
 
 // --- The common setter on other fields -------------------------------------
@@ -437,75 +427,6 @@ TEST_F(ClipTextTest, ElevenArgumentConstructorLeavesNullAndEmptyTextsAbsent) {
 }
 
 // --- A text too long for a 32-bit block size -------------------------------
-
-#if defined(__linux__)
-// A read-only text of `length` bytes 'a' and a NUL that costs two 2 MiB
-// chunks of memory however long it is: the chunks are mapped again and again
-// over one reserved range.
-class HugeText {
-public:
-    explicit HugeText(std::uint64_t length) : size_(RoundUp(length + 1)) {
-        void* base =
-            mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (base == MAP_FAILED) return;
-        base_ = static_cast<char*>(base);
-        const std::size_t last = size_ - kChunk;
-        const int fill = Chunk(kChunk);
-        const int tail = Chunk(static_cast<std::size_t>(length - last));
-        bool mapped = fill >= 0 && tail >= 0;
-        for (std::size_t at = 0; mapped && at < size_; at += kChunk) {
-            mapped = mmap(base_ + at, kChunk, PROT_READ, MAP_SHARED | MAP_FIXED,
-                          at == last ? tail : fill, 0) != MAP_FAILED;
-        }
-        if (fill >= 0) close(fill);
-        if (tail >= 0) close(tail);
-        ok_ = mapped;
-    }
-    ~HugeText() {
-        if (base_ != nullptr) munmap(base_, size_);
-    }
-    HugeText(const HugeText&) = delete;
-    HugeText& operator=(const HugeText&) = delete;
-
-    bool ok() const { return ok_; }
-    const char* text() const { return base_; }
-
-private:
-    static constexpr std::size_t kChunk = std::size_t{2} << 20;
-    static std::size_t RoundUp(std::uint64_t n) {
-        return static_cast<std::size_t>((n + kChunk - 1) / kChunk * kChunk);
-    }
-    // A chunk of 'a' with a NUL at `nulAt` (none when it lies past the end).
-    static int Chunk(std::size_t nulAt) {
-        const int fd = memfd_create("vantorel-huge-text", MFD_CLOEXEC);
-        if (fd < 0) return -1;
-        void* bytes = MAP_FAILED;
-        if (ftruncate(fd, static_cast<off_t>(kChunk)) == 0) {
-            bytes = mmap(nullptr, kChunk, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        }
-        if (bytes == MAP_FAILED) {
-            close(fd);
-            return -1;
-        }
-        std::memset(bytes, 'a', kChunk);
-        if (nulAt < kChunk) static_cast<char*>(bytes)[nulAt] = '\0';
-        munmap(bytes, kChunk);
-        return fd;
-    }
-
-    std::size_t size_;
-    char* base_ = nullptr;
-    bool ok_ = false;
-};
-
-bool UnderValgrind() {
-#if defined(RUNNING_ON_VALGRIND)
-    return RUNNING_ON_VALGRIND != 0;
-#else
-    return false;
-#endif
-}
-#endif
 
 // The shortest text whose length + 3 passes 2^32 - 1: refused before the host
 // is asked, with the old text released as for any refused block.

@@ -1,7 +1,7 @@
 // The instrumented host itself, and that the library's calls reach it.
 #include <cstring>
 
-#include "HostFixture.h"
+#include "ClipTesting.h"
 #include "Vantorel.h"
 
 namespace {
@@ -63,10 +63,10 @@ TEST_F(LibraryCalls, ReachTheInstrumentedHost) {
         EXPECT_EQ(TestHostLiveBlockSize(clip.pClipName()), CLIP_NAME_LEN + 1);
     }
     EXPECT_EQ(IsWritableClip("C:\\media\\take1.hdr"), 1);
-    const auto splits = testhost::CallsOf(kHostSplitPath);
+    const auto splits = testhost::CallsSince(0, kHostSplitPath);
     ASSERT_EQ(splits.size(), 1u);
     EXPECT_STREQ(splits[0].path, "C:\\media\\take1.hdr");
-    EXPECT_EQ(testhost::CallsOf(kHostFree).size(), 1u);
+    EXPECT_EQ(testhost::ReleasedBlocks().size(), 1u);
 }
 
 }  // namespace

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "HostFixture.h"
+#include "ClipTesting.h"
 #include "Vantorel.h"
 
 namespace {
@@ -97,136 +98,25 @@ ClipPtr MakeTarget(const char* clipName) {
     return clip;
 }
 
-std::string SlotKey(const char* table, std::uint32_t slot) {
-    return std::string(table) + "[" + std::to_string(slot) + "]";
-}
-
-struct HeldText {
-    std::string key;
-    const char* text;
-};
-
-// The clip part's texts that are held; the packed record's pointers are
-// read by value.
-std::vector<HeldText> ClipTexts(const CClip& clip) {
-    const HeldText texts[] = {{"clipName", clip.pszClipName},
-                              {"name", clip.pszName},
-                              {"reel", clip.pszReel},
-                              {"comment", clip.pszComment}};
-    std::vector<HeldText> held;
-    for (const HeldText& text : texts) {
-        if (text.text != nullptr) held.push_back(text);
-    }
-    return held;
-}
-
-// Every text the object holds: the clip part's, then all 97 name slots.
-std::vector<HeldText> HeldTexts(const CMasterClip& clip) {
-    std::vector<HeldText> held = ClipTexts(clip);
-    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
-        if (clip.pChanName[i] != nullptr) {
-            held.push_back({SlotKey("chanName", i), clip.pChanName[i]});
-        }
-    }
-    return held;
-}
-
-std::uint32_t BlockSizeFor(const HeldText& held) {
-    return held.key == "clipName" ? CLIP_NAME_LEN + 1
-                                  : static_cast<std::uint32_t>(std::strlen(held.text) + 3);
-}
-
-std::string PointerText(const void* pointer) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%p", pointer);
-    return text;
-}
-
-// Everything a caller can see, by value; texts and non-null slots appear
-// only when held.
-using Description = std::map<std::string, std::string>;
-
-Description DescribeNumbers(const CClip& clip) {
-    const std::int64_t creationTime = clip.llCreationTime;
-    return {
-        {"dwIn", std::to_string(clip.dwIn)},
-        {"dwDur", std::to_string(clip.dwDur)},
-        {"effectType", std::to_string(clip.dwEffectType)},
-        {"effectLen", std::to_string(clip.dwEffectLen)},
-        {"effectName", clip.szEffectName},
-        {"clipIn", std::to_string(clip.dwClipIn)},
-        {"clipOut", std::to_string(clip.dwClipOut)},
-        {"clipStart", std::to_string(clip.dwClipStart)},
-        {"clipEnd", std::to_string(clip.dwClipEnd)},
-        {"clipAux", std::to_string(clip.dwClipAux)},
-        {"reserved", std::to_string(clip.dwReserved)},
-        {"vidChan", std::to_string(clip.dwVidChan)},
-        {"audChan", std::to_string(clip.dwAudChan)},
-        {"infChan", std::to_string(clip.dwInfChan)},
-        {"creationTime", std::to_string(creationTime)},
-        {"userData", PointerText(clip.pUserData)},
-        {"channel", std::to_string(clip.dwChannel)},
-        {"select", std::to_string(clip.dwSelect)},
-        {"parent", PointerText(clip.pParent)},
-        {"next", PointerText(clip.pNext)},
-        {"prev", PointerText(clip.pPrev)},
-    };
-}
-
-void AddTexts(Description& description, const std::vector<HeldText>& texts) {
-    for (const HeldText& text : texts) description[text.key] = std::string("'") + text.text + "'";
-}
-
-Description DescribeClip(const CClip& clip) {
-    Description description = DescribeNumbers(clip);
-    AddTexts(description, ClipTexts(clip));
-    return description;
-}
-
-Description Describe(const CMasterClip& clip) {
-    Description description = DescribeNumbers(clip);
-    AddTexts(description, HeldTexts(clip));
-    for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
-        if (clip.pChanUserData[i] != nullptr) {
-            description[SlotKey("chanData", i)] = PointerText(clip.pChanUserData[i]);
-        }
-    }
-    return description;
-}
-
-std::vector<TestHostCall> CallsSince(std::size_t mark, TestHostCallKind kind) {
-    std::vector<TestHostCall> calls;
-    for (std::size_t i = mark; i < TestHostCallCount(); ++i) {
-        if (TestHostCallAt(i)->kind == kind) calls.push_back(*TestHostCallAt(i));
-    }
-    return calls;
-}
-
-std::vector<void*> FreedSince(std::size_t mark) {
-    std::vector<void*> freed;
-    for (const TestHostCall& call : CallsSince(mark, kHostFree)) freed.push_back(call.block);
-    return freed;
-}
-
-// The text each allocation became, in allocation order; each must be held
-// by `clip` in a block of exactly the size its text needs.
-std::vector<std::string> TextsFedBy(const std::vector<TestHostCall>& allocations,
-                                    const CMasterClip& clip) {
-    const std::vector<HeldText> held = HeldTexts(clip);
-    std::vector<std::string> keys;
+// The place each allocation became a text of, in allocation order; each
+// must be held by `clip` in a block of exactly the size its text needs.
+std::vector<TextPlace> TextsFedBy(const std::vector<TestHostCall>& allocations,
+                                  const CMasterClip& clip) {
+    const std::vector<PlacedText> held = HeldTexts(clip);
+    std::vector<TextPlace> places;
     for (const TestHostCall& allocation : allocations) {
-        const auto owner = std::find_if(held.begin(), held.end(), [&](const HeldText& text) {
+        const auto owner = std::find_if(held.begin(), held.end(), [&](const PlacedText& text) {
             return text.text == allocation.block;
         });
         if (owner == held.end()) {
             ADD_FAILURE() << "a block of " << allocation.bytes << " bytes went to no text";
-            keys.emplace_back("?");
+            places.push_back(TextPlace::Channel(MAX_CHANS + 1));  // a slot no clip has
             continue;
         }
-        EXPECT_EQ(allocation.bytes, BlockSizeFor(*owner)) << owner->key;
-        keys.push_back(owner->key);
+        EXPECT_EQ(allocation.bytes, BlockSizeFor(owner->place, owner->text)) << owner->place;
+        places.push_back(owner->place);
     }
-    return keys;
+    return places;
 }
 
 const ChannelEntry* SourceEntry(std::uint32_t slot) {
@@ -241,7 +131,7 @@ const ChannelEntry* SourceEntry(std::uint32_t slot) {
 void ExpectSourceChannels(CMasterClip& clip) {
     std::set<const char*> blocks;
     for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
-        SCOPED_TRACE(SlotKey("slot", i));
+        SCOPED_TRACE("slot " + std::to_string(i));
         const ChannelEntry* entry = SourceEntry(i);
         const char* name = clip.ChanName(i);
         if (entry != nullptr && entry->name != nullptr) {
@@ -261,11 +151,6 @@ void ExpectEmptyTables(CMasterClip& clip) {
         EXPECT_EQ(clip.ChanName(i), nullptr) << "slot " << i;
         EXPECT_EQ(clip.ChanUserData(i), nullptr) << "slot " << i;
     }
-}
-
-void ExpectHostClean() {
-    EXPECT_EQ(TestHostFaultCount(), 0u) << testhost::Faults();
-    EXPECT_EQ(TestHostLiveBlockCount(), 0u) << "blocks still live";
 }
 
 // ---------------------------------------------------------------------------
@@ -320,16 +205,15 @@ const ConstructorCase kConstructors[] = {
 TEST_F(MasterClipTest, EachConstructorBuildsItsClipPartAndTables) {
     for (const ConstructorCase& row : kConstructors) {
         SCOPED_TRACE(row.name);
-        TestHostReset();
         ClipPtr source = MakeSource();
-        const Description expected = DescribeClip(*row.reference(*source));
+        const ClipSnapshot expected = Snapshot(*row.reference(*source));
         const std::size_t mark = TestHostCallCount();
         ClipPtr clip(row.build(*source));
-        const std::vector<TestHostCall> allocations = CallsSince(mark, kHostAlloc);
+        const std::vector<TestHostCall> allocations = testhost::CallsSince(mark, kHostAlloc);
         // Nothing may lean on the source from here on.
         source.reset();
 
-        EXPECT_EQ(DescribeClip(*clip), expected);
+        EXPECT_EQ(Snapshot(*clip).clip, expected);
         if (row.effect == Effect::kNone) {
             EXPECT_EQ(clip->dwEffectType, 0u);
             EXPECT_EQ(clip->dwEffectLen, 0u);
@@ -352,90 +236,65 @@ TEST_F(MasterClipTest, EachConstructorBuildsItsClipPartAndTables) {
         EXPECT_EQ(TextsFedBy(allocations, *clip).size(), HeldTexts(*clip).size());
 
         clip.reset();
-        ExpectHostClean();
+        testhost::ExpectClean();
     }
 }
 
 // ---------------------------------------------------------------------------
 // Channel slots
 
-TEST_F(MasterClipTest, SetChanNameStoresACopyInABlockOfItsOwn) {
-    struct Case {
-        std::uint32_t slot;
-        const char* text;
-    };
-    const Case cases[] = {{0, "Dialogue"}, {95, "A"}, {3, ""}};
-    CMasterClip clip;
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.slot);
-        std::string text = row.text;
-        const std::size_t mark = TestHostCallCount();
-        clip.SetChanName(row.slot, text.data());
-        text.assign("overwritten");
-
-        ASSERT_NE(clip.ChanName(row.slot), nullptr);
-        EXPECT_STREQ(clip.ChanName(row.slot), row.text);
-        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), std::strlen(row.text) + 3);
-        EXPECT_EQ(CallsSince(mark, kHostAlloc).size(), 1u);
-        EXPECT_TRUE(FreedSince(mark).empty());
-    }
-    EXPECT_EQ(clip.ChanName(96), nullptr);
-}
-
-TEST_F(MasterClipTest, SetChanNameWithANullTextChangesNothing) {
-    ClipPtr clip = MakeSource();
-    const Description before = Describe(*clip);
-    const std::size_t mark = TestHostCallCount();
-    clip->SetChanName(0, nullptr);  // a named slot
-    clip->SetChanName(5, nullptr);  // an empty one
-    EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
-    EXPECT_EQ(Describe(*clip), before);
-}
-
-TEST_F(MasterClipTest, SetChanNameReleasesTheNameItReplacesOnce) {
-    CMasterClip clip;
-    NameChannel(clip, 3, "first");
-    char* first = clip.ChanName(3);
-    const std::size_t mark = TestHostCallCount();
-    NameChannel(clip, 3, "second");
-
-    EXPECT_STREQ(clip.ChanName(3), "second");
-    const std::vector<TestHostCall> allocations = CallsSince(mark, kHostAlloc);
-    ASSERT_EQ(allocations.size(), 1u);
-    EXPECT_EQ(allocations[0].bytes, 9u);
-    EXPECT_EQ(FreedSince(mark), std::vector<void*>{first});
-}
-
-// The text may lie in the very block it replaces; it is read before that
+// Each case starts from a clip whose slot 3 holds "first" and slot 40
+// "Dialogue". A name is copied into a block of its own of length + 3, the
+// name it replaces released once; a null text changes nothing and costs no
+// host call. The text may lie in a slot's own block: it is read before that
 // block goes.
-TEST_F(MasterClipTest, SetChanNameTakesATextFromASlotsOwnBlock) {
+TEST_F(MasterClipTest, SetChanNameStoresACopyInABlockOfItsOwn) {
+    constexpr std::uint32_t kNone = MAX_CHANS + 1;
     struct Case {
         const char* why;
         std::uint32_t slot;
-        std::size_t offset;  // into slot 0's "Dialogue"
-        const char* expected;
+        const char* text;        // the caller's text, or
+        std::uint32_t fromSlot;  // kNone, or the slot whose name holds the text
+        std::size_t offset;      // into that name
+        const char* expected;    // null: the slot stays as it was
     };
     const Case cases[] = {
-        {"the slot's own name", 0, 0, "Dialogue"},
-        {"a text inside the slot's block", 0, 5, "gue"},
-        {"another slot's name", 4, 0, "Dialogue"},
+        {"the first slot", 0, "Dialogue", kNone, 0, "Dialogue"},
+        {"the last slot", 95, "A", kNone, 0, "A"},
+        {"an empty text is a name like any other", 5, "", kNone, 0, ""},
+        {"a name replaced", 3, "second", kNone, 0, "second"},
+        {"a null text on a named slot", 3, nullptr, kNone, 0, nullptr},
+        {"a null text on an empty slot", 5, nullptr, kNone, 0, nullptr},
+        {"the slot's own name", 40, nullptr, 40, 0, "Dialogue"},
+        {"a text inside the slot's block", 40, nullptr, 40, 5, "gue"},
+        {"another slot's name", 4, nullptr, 40, 0, "Dialogue"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.why);
         CMasterClip clip;
-        NameChannel(clip, 0, "Dialogue");
-        char* held = clip.ChanName(row.slot);
+        NameChannel(clip, 3, "first");
+        NameChannel(clip, 40, "Dialogue");
+        MasterClipSnapshot want = Snapshot(clip);
+        if (row.expected != nullptr) want.chanNames[row.slot] = row.expected;
+        char* const held = clip.ChanName(row.slot);
+        std::string callerText = row.text != nullptr ? row.text : "";
+        char* const text = row.fromSlot != kNone ? clip.ChanName(row.fromSlot) + row.offset
+                           : row.text != nullptr ? callerText.data()
+                                                 : nullptr;
         const std::size_t mark = TestHostCallCount();
-        clip.SetChanName(row.slot, clip.ChanName(0) + row.offset);
+        clip.SetChanName(row.slot, text);
+        callerText.assign("overwritten");
 
-        ASSERT_NE(clip.ChanName(row.slot), nullptr);
-        EXPECT_STREQ(clip.ChanName(row.slot), row.expected);
-        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), std::strlen(row.expected) + 3);
-        EXPECT_EQ(FreedSince(mark),
-                  held != nullptr ? std::vector<void*>{held} : std::vector<void*>{});
-        if (row.slot != 0) {
-            EXPECT_STREQ(clip.ChanName(0), "Dialogue");
+        EXPECT_EQ(Snapshot(clip), want);
+        if (row.expected == nullptr) {
+            EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
+            continue;
         }
+        const std::uint32_t size = BlockSizeFor(TextPlace::Channel(row.slot), row.expected);
+        EXPECT_EQ(TestHostLiveBlockSize(clip.ChanName(row.slot)), size);
+        EXPECT_EQ(testhost::AskedSizes(mark), std::vector<std::uint32_t>{size});
+        EXPECT_EQ(testhost::ReleasedBlocks(mark),
+                  held != nullptr ? std::vector<void*>{held} : std::vector<void*>{});
     }
 }
 
@@ -446,7 +305,7 @@ TEST_F(MasterClipTest, SlotsPast95AreNeitherStoredNorRead) {
         NameChannel(*clip, i, "x");
         clip->ChanUserData(i, DataFor(i));
     }
-    const Description before = Describe(*clip);
+    const MasterClipSnapshot before = Snapshot(*clip);
     const std::size_t mark = TestHostCallCount();
     for (const std::uint32_t index : {96u, 97u, 193u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(index);
@@ -456,7 +315,7 @@ TEST_F(MasterClipTest, SlotsPast95AreNeitherStoredNorRead) {
         EXPECT_EQ(clip->ChanUserData(index), nullptr);
     }
     EXPECT_EQ(TestHostCallCount(), mark);
-    EXPECT_EQ(Describe(*clip), before);
+    EXPECT_EQ(Snapshot(*clip), before);
 }
 
 TEST_F(MasterClipTest, ChanUserDataStoresTheCallersPointerAsIs) {
@@ -514,11 +373,11 @@ TEST_F(MasterClipTest, ResetInAppliesTheRangeStoreRule) {
         SCOPED_TRACE(std::to_string(row.durBefore) + " frames moved to " + std::to_string(row.in));
         clip->dwIn = 7;
         clip->dwDur = row.durBefore;
-        Description expected = Describe(*clip);
-        expected["dwIn"] = std::to_string(row.inAfter);
-        expected["dwDur"] = std::to_string(row.durAfter);
+        MasterClipSnapshot expected = Snapshot(*clip);
+        expected.clip.in = row.inAfter;
+        expected.clip.dur = row.durAfter;
         clip->ResetIn(row.in);
-        EXPECT_EQ(Describe(*clip), expected);
+        EXPECT_EQ(Snapshot(*clip), expected);
     }
 }
 
@@ -535,45 +394,93 @@ void SetClipFrom(const CMasterClip& source, ClipPtr& target) { target->SetClip(s
 struct CopyInto {
     const char* name;
     void (*run)(const CMasterClip& source, ClipPtr& target);
+    std::size_t temporaries;  // blocks of a temporary clip, taken and released
 };
 
-const CopyInto kCopiesInto[] = {{"operator=", Assign}, {"SetClip", SetClipFrom}};
+// SetClip sets the clip part through a temporary copy of the source's: its
+// four texts.
+const CopyInto kCopiesInto[] = {{"operator=", Assign, 0}, {"SetClip", SetClipFrom, 4}};
+
+// The OrvAlloc and OrvFree calls from call number `from` on, without those
+// of a temporary: a block taken and released there (both calls go). The
+// host may give out again the address of a block released earlier, so the
+// calls are matched in order.
+struct StoringCalls {
+    std::size_t temporaries = 0;
+    std::vector<TestHostCall> allocations;
+    std::vector<void*> releases;
+};
+
+StoringCalls WithoutTemporaries(std::size_t from) {
+    std::map<void*, std::size_t> taken;  // block -> its allocation's call number
+    std::set<std::size_t> temporary;
+    StoringCalls calls;
+    for (std::size_t i = from; i < TestHostCallCount(); ++i) {
+        const TestHostCall& call = *TestHostCallAt(i);
+        if (call.kind == kHostAlloc && call.block != nullptr) taken[call.block] = i;
+        if (call.kind != kHostFree) continue;
+        const auto allocation = taken.find(call.block);
+        if (allocation == taken.end()) continue;
+        temporary.insert({allocation->second, i});
+        taken.erase(allocation);
+        ++calls.temporaries;
+    }
+    for (std::size_t i = from; i < TestHostCallCount(); ++i) {
+        const TestHostCall& call = *TestHostCallAt(i);
+        if (temporary.count(i) != 0) continue;
+        if (call.kind == kHostAlloc) calls.allocations.push_back(call);
+        if (call.kind == kHostFree) calls.releases.push_back(call.block);
+    }
+    return calls;
+}
+
+// What copying `source` into `target` leaves: the source's all but the
+// target's own effect and linkage.
+MasterClipSnapshot CopiedInto(const CMasterClip& source, const CMasterClip& target) {
+    const ClipSnapshot own = Snapshot(target).clip;
+    MasterClipSnapshot expected = Snapshot(source);
+    expected.clip.effectType = own.effectType;
+    expected.clip.effectLen = own.effectLen;
+    expected.clip.effectName = own.effectName;
+    expected.clip.parent = own.parent;
+    expected.clip.next = own.next;
+    expected.clip.prev = own.prev;
+    return expected;
+}
 
 TEST_F(MasterClipTest, CopyIntoReplacesNamesAndKeepsOwnEffectAndLinkage) {
     for (const CopyInto& route : kCopiesInto) {
         SCOPED_TRACE(route.name);
-        TestHostReset();
         ClipPtr source = MakeSource();
         ClipPtr target = MakeTarget("MINE");
-        const Description own = Describe(*target);
-        Description expected = Describe(*source);
-        for (const char* key :
-             {"effectType", "effectLen", "effectName", "parent", "next", "prev"}) {
-            expected[key] = own.at(key);
-        }
+        const MasterClipSnapshot expected = CopiedInto(*source, *target);
         std::vector<void*> replaced = {target->pName(), target->pReel(), target->ChanName(3),
                                        target->ChanName(50)};
         const std::size_t mark = TestHostCallCount();
         route.run(*source, target);
 
-        EXPECT_EQ(Describe(*target), expected);
-        std::vector<void*> freed = FreedSince(mark);
+        EXPECT_EQ(Snapshot(*target), expected);
+        const StoringCalls calls = WithoutTemporaries(mark);
+        EXPECT_EQ(calls.temporaries, route.temporaries);
+        std::vector<void*> freed = calls.releases;
         std::sort(freed.begin(), freed.end());
         std::sort(replaced.begin(), replaced.end());
         EXPECT_EQ(freed, replaced);
         // Exactly the source's texts and names, each once; the clip name is
         // rewritten in the block the target holds.
-        std::vector<std::string> fed = TextsFedBy(CallsSince(mark, kHostAlloc), *target);
+        std::vector<TextPlace> fed = TextsFedBy(calls.allocations, *target);
         std::sort(fed.begin(), fed.end());
-        const std::vector<std::string> needed = {"chanName[0]",  "chanName[17]", "chanName[3]",
-                                                 "chanName[95]", "comment",      "name",
-                                                 "reel"};
+        std::vector<TextPlace> needed = {Text::kName,           Text::kReel,
+                                         Text::kComment,        TextPlace::Channel(0),
+                                         TextPlace::Channel(3), TextPlace::Channel(17),
+                                         TextPlace::Channel(95)};
+        std::sort(needed.begin(), needed.end());
         EXPECT_EQ(fed, needed);
 
         source.reset();
         ExpectSourceChannels(*target);
         target.reset();
-        ExpectHostClean();
+        testhost::ExpectClean();
     }
 }
 
@@ -581,13 +488,13 @@ TEST_F(MasterClipTest, CopyFromItselfChangesNothing) {
     for (const CopyInto& route : kCopiesInto) {
         SCOPED_TRACE(route.name);
         ClipPtr clip = MakeSource();
-        const Description before = Describe(*clip);
+        const MasterClipSnapshot before = Snapshot(*clip);
         char* const name = clip->pName();
         char* const channel = clip->ChanName(0);
         const std::size_t mark = TestHostCallCount();
         route.run(*clip, clip);
         EXPECT_EQ(TestHostCallCount(), mark) << "no host call";
-        EXPECT_EQ(Describe(*clip), before);
+        EXPECT_EQ(Snapshot(*clip), before);
         EXPECT_EQ(clip->pName(), name);
         EXPECT_EQ(clip->ChanName(0), channel);
     }
@@ -612,8 +519,8 @@ TEST_F(MasterClipTest, DestructorReleasesChannelNamesThenClipTexts) {
     // Through its range, as a host's list of ranges would.
     delete static_cast<CTCRange*>(clip.release());
 
-    EXPECT_EQ(FreedSince(mark), expected);
-    EXPECT_TRUE(CallsSince(mark, kHostAlloc).empty());
+    EXPECT_EQ(testhost::ReleasedBlocks(mark), expected);
+    EXPECT_TRUE(testhost::CallsSince(mark, kHostAlloc).empty());
     EXPECT_NE(TestHostLiveBlockSize(callerBlock), 0u) << "the caller's data was released";
     OrvFree(callerBlock);
 }
@@ -631,7 +538,12 @@ struct CopyRoute {
     bool refusedNameKept;     // true: the slot keeps its name; else it is left empty
     ClipPtr (*prepare)();
     void (*run)(const CMasterClip& source, ClipPtr& target);
+    // Allocations that come first, for a temporary copy of the source's clip
+    // texts (clip name, name, reel, comment): a refused one loses that text.
+    std::size_t temporaries = 0;
 };
+
+constexpr Text kTemporaryTexts[] = {Text::kClipName, Text::kName, Text::kReel, Text::kComment};
 
 const CopyRoute kCopyRoutes[] = {
     {"CMasterClip(const CMasterClip&)", 8, false, NoTarget,
@@ -643,7 +555,7 @@ const CopyRoute kCopyRoutes[] = {
          target = std::make_unique<CMasterClip>(&source);
      }},
     {"operator=", 8, false, TargetWithoutClipName, Assign},
-    {"SetClip", 8, false, TargetWithoutClipName, SetClipFrom},
+    {"SetClip", 8, false, TargetWithoutClipName, SetClipFrom, 4},
     {"SetChanName", 1, true, TargetWithoutClipName,
      [](const CMasterClip&, ClipPtr& target) { NameChannel(*target, 3, "new three"); }},
     {"CMasterClip(clip name)", 1, false, NoTarget,
@@ -655,28 +567,33 @@ const CopyRoute kCopyRoutes[] = {
 };
 
 struct RouteRun {
-    Description before;  // the target before the route; empty for a constructor
-    Description after;
-    std::vector<std::string> fed;  // the text each allocation became
+    std::optional<MasterClipSnapshot> before;  // the target before; none for a constructor
+    MasterClipSnapshot after;
+    std::vector<TextPlace> fed;  // where each allocation's text went
 };
 
 // Runs a route on fresh objects, refusing its n-th allocation (0: none),
 // then destroys them and checks the host is clean.
 RouteRun RunRoute(const CopyRoute& route, std::size_t refuse) {
-    TestHostReset();
     RouteRun run;
     ClipPtr source = MakeSource();
     ClipPtr target = route.prepare();
-    if (target != nullptr) run.before = Describe(*target);
+    if (target != nullptr) run.before = Snapshot(*target);
     const std::size_t mark = TestHostCallCount();
     TestHostRefuseAllocation(refuse);
     route.run(*source, target);
     TestHostRefuseAllocation(0);
-    run.after = Describe(*target);
-    if (refuse == 0) run.fed = TextsFedBy(CallsSince(mark, kHostAlloc), *target);
+    run.after = Snapshot(*target);
+    if (refuse == 0) {
+        const StoringCalls calls = WithoutTemporaries(mark);
+        EXPECT_EQ(calls.temporaries, route.temporaries);
+        run.fed.assign(kTemporaryTexts, kTemporaryTexts + route.temporaries);
+        const std::vector<TextPlace> stored = TextsFedBy(calls.allocations, *target);
+        run.fed.insert(run.fed.end(), stored.begin(), stored.end());
+    }
     target.reset();
     source.reset();
-    ExpectHostClean();
+    testhost::ExpectClean();
     return run;
 }
 
@@ -684,18 +601,86 @@ TEST_F(MasterClipTest, RefusedBlockLosesOnlyItsOwnText) {
     for (const CopyRoute& route : kCopyRoutes) {
         SCOPED_TRACE(route.name);
         const RouteRun reference = RunRoute(route, 0);
-        ASSERT_EQ(reference.fed.size(), route.allocations);
-        for (std::size_t n = 1; n <= route.allocations; ++n) {
-            const std::string& lost = reference.fed[n - 1];
-            SCOPED_TRACE("allocation " + std::to_string(n) + " refused: " + lost);
-            const RouteRun refused = RunRoute(route, n);
-            Description expected = reference.after;
-            expected.erase(lost);
-            const auto held = refused.before.find(lost);
-            if (route.refusedNameKept && held != refused.before.end())
-                expected[lost] = held->second;
+        ASSERT_EQ(reference.fed.size(), route.temporaries + route.allocations);
+        for (std::size_t n = 1; n <= reference.fed.size(); ++n) {
+            const TextPlace lost = reference.fed[n - 1];
+            SCOPED_TRACE(::testing::Message() << "allocation " << n << " refused: " << lost);
+            RouteRun refused = RunRoute(route, n);
+            MasterClipSnapshot expected = reference.after;
+            expected.text(lost).reset();
+            if (route.refusedNameKept && refused.before) {
+                expected.text(lost) = refused.before->text(lost);
+            }
             EXPECT_EQ(refused.after, expected);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// What a copy into a master clip asks of the host
+
+// The target's blocks as BlockCalls names them.
+std::map<const void*, std::string> TargetBlocks(CMasterClip& target) {
+    return {{target.pName(), "old name"},
+            {target.pReel(), "old reel"},
+            {target.ChanName(3), "old channel 3"},
+            {target.ChanName(50), "old channel 50"}};
+}
+
+// SetClip builds a temporary CClip(const CClip&) from the source's clip part
+// (its clip name, name, reel and comment), sets the clip part from it and
+// destroys it; operator= sets the clip part straight from the source's. The
+// source holds "TAKE0042", "Harbour at dawn", "REEL07", "keep the gulls" and
+// channels 0 "Dialogue", 3 "", 17 "Music & effects", 95 "Last"; the target
+// "MINE", "Old name", "OLDREEL", no comment, channels 3 and 50.
+TEST_F(MasterClipTest, CopyIntoMakesTheHostCallsOfItsSteps) {
+    const std::vector<std::string> clipPart = {"free old name", "alloc 18", "free old reel",
+                                               "alloc 9", "alloc 17"};
+    const std::vector<std::string> channels = {
+        "free old channel 3", "free old channel 50", "alloc 11", "alloc 3", "alloc 18", "alloc 7"};
+    std::vector<std::string> throughTemporary = {"alloc 9", "alloc 18", "alloc 9", "alloc 17"};
+    throughTemporary.insert(throughTemporary.end(), clipPart.begin(), clipPart.end());
+    throughTemporary.insert(throughTemporary.end(), {"free #1", "free #2", "free #3", "free #4"});
+    throughTemporary.insert(throughTemporary.end(), channels.begin(), channels.end());
+    std::vector<std::string> direct = clipPart;
+    direct.insert(direct.end(), channels.begin(), channels.end());
+
+    for (const CopyInto& route : kCopiesInto) {
+        SCOPED_TRACE(route.name);
+        {
+            ClipPtr source = MakeSource();
+            ClipPtr target = MakeTarget("MINE");
+            const std::map<const void*, std::string> named = TargetBlocks(*target);
+            const std::size_t mark = TestHostCallCount();
+            route.run(*source, target);
+            EXPECT_EQ(testhost::BlockCalls(mark, named),
+                      route.temporaries != 0 ? throughTemporary : direct);
+        }
+        testhost::ExpectClean();
+    }
+}
+
+// The first block either copy asks for, refused: SetClip's is the
+// temporary's clip name, so the target keeps its own clip name and takes
+// every other text; operator='s is the target's new name, which is lost.
+TEST_F(MasterClipTest, CopyIntoWithItsFirstBlockRefused) {
+    for (const CopyInto& route : kCopiesInto) {
+        SCOPED_TRACE(route.name);
+        {
+            ClipPtr source = MakeSource();
+            ClipPtr target = MakeTarget("MINE");
+            MasterClipSnapshot expected = CopiedInto(*source, *target);
+            if (route.temporaries != 0) {
+                expected.clip.text(Text::kClipName) = "MINE    ";
+            } else {
+                expected.clip.text(Text::kName).reset();
+            }
+            TestHostRefuseAllocation(1);
+            route.run(*source, target);
+            TestHostRefuseAllocation(0);
+            EXPECT_EQ(Snapshot(*target), expected);
+        }
+        testhost::ExpectClean();
     }
 }
 

@@ -483,13 +483,28 @@ TEST(TCRangeEffect, LongNameIsCutInTheCallersBuffer) {
     }
 }
 
+// The name lies in the range's own buffer, as when a host trims a prefix off
+// the effect name: the copy overlaps its source. The fuzzer found the last
+// row.
 TEST(TCRangeEffect, NameFromItsOwnBuffer) {
-    CTCRange r;
-    r.SetEffect(9, NameBuffer("Crossfade").get(), 15);
-    r.SetEffect(9, r.szEffectName, 15);
-    EXPECT_STREQ(r.szEffectName, "Crossfade");
-    r.SetEffect(9, r.szEffectName + 2, 15);
-    EXPECT_STREQ(r.szEffectName, "ossfade");
+    struct OwnNameCase {
+        const char* held;
+        std::uint32_t kind, len;
+        std::size_t offset;
+        const char* want;
+    };
+    const OwnNameCase cases[] = {
+        {"Crossfade", 9, 15, 0, "Crossfade"},
+        {"Crossfade", 9, 15, 2, "ossfade"},
+        {"Barn doors vertical", 21, 20, 5, "doors vertical"},
+    };
+    for (const OwnNameCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << '"' << c.held << "\" + " << c.offset);
+        CTCRange r;
+        r.SetEffect(c.kind, NameBuffer(c.held).get(), c.len);
+        r.SetEffect(c.kind, r.szEffectName + c.offset, c.len);
+        ExpectEffect(r, c.kind, c.len, c.want);
+    }
 }
 
 constexpr std::size_t kOutSize = 300;
@@ -503,52 +518,46 @@ std::vector<char> Expected(const std::string& written) {
     return bytes;
 }
 
+// What GetEffect writes for each name and size: at most `size` characters,
+// the NUL only after the whole name, nothing at all for a negative size.
 TEST(TCRangeEffect, GetEffectWritesNoMoreThanSizeAllows) {
     struct SizeCase {
+        const char* why;
+        std::uint32_t kind;  // stored with SetEffect(kind, name, len)
+        const char* name;
+        std::uint32_t len;
         std::int32_t size;
         std::string written;  // NUL included where one is written
     };
+    const std::string longest(EFFECT_NAME_SIZE - 1, 'x');
     const SizeCase cases[] = {
-        {3, "Cro"},
-        {4, "Cros"},
-        {5, std::string("Cross\0", 6)},
-        {6, std::string("Cross\0", 6)},
-        {0, ""},
-        {-1, ""},
-        {INT32_MIN, ""},
+        {"cut to the size", 47, nullptr, 15, 3, "Cro"},
+        {"one character short", 47, nullptr, 15, 4, "Cros"},
+        {"the whole name and its NUL", 47, nullptr, 15, 5, std::string("Cross\0", 6)},
+        {"room to spare", 47, nullptr, 15, 6, std::string("Cross\0", 6)},
+        {"room to spare, more", 47, nullptr, 15, 10, std::string("Cross\0", 6)},
+        {"size 0", 47, nullptr, 15, 0, ""},
+        {"size -1", 47, nullptr, 15, -1, ""},
+        {"the lowest size", 47, nullptr, 15, INT32_MIN, ""},
+        // A cleared range's empty name: its NUL fits in size 0.
+        {"empty name, size 0", 0, nullptr, 0, 0, std::string(1, '\0')},
+        {"empty name, size -1", 0, nullptr, 0, -1, ""},
+        {"the longest name", 9, longest.c_str(), 15, EFFECT_NAME_SIZE - 1,
+         longest + std::string(1, '\0')},
     };
-    CTCRange r;
-    r.SetEffect(47, nullptr, 15);
     for (const SizeCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "size " << c.size);
+        SCOPED_TRACE(::testing::Message() << c.why << ", size " << c.size);
+        CTCRange r;
+        NameBuffer name(c.name);
+        r.SetEffect(c.kind, name.get(), c.len);
         std::vector<char> out = Guarded();
-        std::uint32_t kind = 0;
-        std::uint32_t len = 0;
+        std::uint32_t kind = 0xABAB;
+        std::uint32_t len = 0xABAB;
         r.GetEffect(&kind, &len, out.data(), c.size);
-        EXPECT_EQ(kind, 47u);
-        EXPECT_EQ(len, 15u);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(len, c.len);
         EXPECT_EQ(out, Expected(c.written));
     }
-}
-
-TEST(TCRangeEffect, GetEffectOfAnEmptyNameWritesItsNul) {
-    CTCRange r;
-    std::vector<char> out = Guarded();
-    r.GetEffect(nullptr, nullptr, out.data(), 0);
-    EXPECT_EQ(out, Expected(std::string(1, '\0')));
-    out = Guarded();
-    r.GetEffect(nullptr, nullptr, out.data(), -1);
-    EXPECT_EQ(out, Guarded());
-}
-
-TEST(TCRangeEffect, GetEffectOfTheLongestName) {
-    std::vector<char> name(EFFECT_NAME_SIZE - 1, 'x');
-    name.push_back('\0');
-    CTCRange r;
-    r.SetEffect(9, name.data(), 15);
-    std::vector<char> out = Guarded();
-    r.GetEffect(nullptr, nullptr, out.data(), EFFECT_NAME_SIZE - 1);
-    EXPECT_EQ(out, Expected(std::string(name.begin(), name.end())));
 }
 
 TEST(TCRangeEffect, GetEffectSkipsNullPointers) {
@@ -561,9 +570,6 @@ TEST(TCRangeEffect, GetEffectSkipsNullPointers) {
     r.GetEffect(nullptr, &len, nullptr, 10);
     EXPECT_EQ(kind, 47u);
     EXPECT_EQ(len, 15u);
-    std::vector<char> out = Guarded();
-    r.GetEffect(nullptr, nullptr, out.data(), 10);
-    EXPECT_EQ(out, Expected(std::string("Cross\0", 6)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test suite: on Linux, then on the Windows DLL
+# Builds and runs every test suite: on Linux, against the shared library and
+# against the static one (VANTOREL_STATIC), then on the Windows DLL
 # cross-built with MinGW-w64 and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,6 +8,10 @@ cd "$(dirname "$0")/.."
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+
+cmake --preset static
+cmake --build --preset static
+ctest --preset static
 
 windows_packages="g++-mingw-w64-x86-64 mingw-w64 wine64 googletest"
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null ||

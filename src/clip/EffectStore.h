@@ -10,6 +10,9 @@
 
 namespace vantorel {
 
+// The kind that never has a name, and the length that keeps the old one.
+constexpr std::uint32_t kAllBits = 0xFFFFFFFF;
+
 // Sets the kind and the length as SetEffect does, then stores the first
 // `length` characters of `name` (at most EFFECT_NAME_SIZE - 1), or, when
 // `length` is 0 or the kind is 0xFFFFFFFF, the default name the length and

@@ -13,12 +13,21 @@ void ReleaseChanNames(CMasterClip& clip) {
     }
 }
 
-// Runs on empty tables: a refused block leaves its slot null.
+// Runs on empty name slots: a refused block leaves its slot null.
 void CopyChannels(CMasterClip& to, const CMasterClip& from) {
     for (std::uint32_t i = 0; i < MAX_CHANS; ++i) {
-        if (from.pChanName[i] != nullptr) to.pChanName[i] = vantorel::DuplicateText(from.pChanName[i]);
+        if (from.pChanName[i] != nullptr)
+            to.pChanName[i] = vantorel::DuplicateText(from.pChanName[i]);
         to.pChanUserData[i] = from.pChanUserData[i];
     }
+}
+
+// The held names released, then the source's tables copied. The release
+// leaves every name slot null and the copy writes every data slot, so the
+// tables are as emptied and then filled; slot 96 is null throughout.
+void ReplaceChannels(CMasterClip& to, const CMasterClip& from) {
+    ReleaseChanNames(to);
+    CopyChannels(to, from);
 }
 
 }  // namespace
@@ -48,18 +57,31 @@ CMasterClip::~CMasterClip() {
     ClearClip();
 }
 
+// The clip part straight from the source's; then the tables.
 CMasterClip& CMasterClip::operator=(const CMasterClip& other) {
-    SetClip(other);
+    if (this != &other) {
+        CClip::SetClip(static_cast<const CClip&>(other));
+        ReplaceChannels(*this, other);
+    }
     return *this;
 }
 
-// Copying from itself would empty the tables before reading them.
+// The clip part through a temporary copy of the source's, which a host sees
+// as four more blocks taken and released; a refused block then costs the
+// temporary's text, so a refused first block keeps this clip's own clip
+// name. Copying from itself changes nothing: it would empty the tables
+// before reading them.
 void CMasterClip::SetClip(const CMasterClip& other) {
     if (this == &other) return;
-    CClip::SetClip(static_cast<const CClip&>(other));
-    ReleaseChanNames(*this);
-    CMASTERCLIP_ZEROCHANS();
-    CopyChannels(*this, other);
+    {
+        const CClip copy(static_cast<const CClip&>(other));
+        CClip::SetClip(copy);
+    }
+    ReplaceChannels(*this, other);
+}
+
+char* CMasterClip::ChanName(std::uint32_t index) noexcept {
+    return index <= MAX_CHANS ? pChanName[index] : nullptr;
 }
 
 void CMasterClip::SetChanName(std::uint32_t index, char* text) {
@@ -72,13 +94,17 @@ void CMasterClip::SetChanName(std::uint32_t index, char* text) {
     pChanName[index] = copy;
 }
 
-void CMasterClip::ChanUserData(std::uint32_t index, void* data) {
+void* CMasterClip::ChanUserData(std::uint32_t index) noexcept {
+    return index <= MAX_CHANS ? pChanUserData[index] : nullptr;
+}
+
+void CMasterClip::ChanUserData(std::uint32_t index, void* data) noexcept {
     if (index < MAX_CHANS) pChanUserData[index] = data;
 }
 
-void CMasterClip::ResetIn(std::uint32_t in) { InDur(in, dwDur); }
+void CMasterClip::ResetIn(std::uint32_t in) noexcept { InDur(in, dwDur); }
 
-void CMasterClip::CMASTERCLIP_ZEROCHANS() {
+void CMasterClip::CMASTERCLIP_ZEROCHANS() noexcept {
     for (std::uint32_t i = 0; i <= MAX_CHANS; ++i) {
         pChanName[i] = nullptr;
         pChanUserData[i] = nullptr;

@@ -10,6 +10,10 @@
 
 namespace vantorel::edl {
 
+// dwAudChan bits of tracks 3 and 4, which AUD lines carry.
+constexpr std::uint32_t kTrack3 = 1u << 2;
+constexpr std::uint32_t kTrack4 = 1u << 3;
+
 // False when the field is not one the reader knows.
 bool ReadChannelField(const Field& field, std::uint32_t* vidChan, std::uint32_t* audChan);
 

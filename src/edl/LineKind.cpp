@@ -2,11 +2,10 @@
 
 #include <cstring>
 
+#include "Channels.h"
+
 namespace vantorel::edl {
 namespace {
-
-constexpr std::uint32_t kTrack3 = 1u << 2;
-constexpr std::uint32_t kTrack4 = 1u << 3;
 
 bool StartsWith(const char* text, const char* end, const char* word) {
     const std::size_t length = std::strlen(word);

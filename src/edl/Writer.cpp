@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "Channels.h"
 #include "EventPairs.h"
 #include "LineKind.h"
 #include "Lines.h"
@@ -18,9 +19,6 @@ constexpr std::uint64_t kReelWidth = 8;
 constexpr std::uint64_t kChannelWidth = 5;
 constexpr std::uint64_t kTransitionWidth = 4;
 constexpr std::uint32_t kLengthDigits = 3;
-
-constexpr std::uint32_t kTrack3 = 1u << 2;
-constexpr std::uint32_t kTrack4 = 1u << 3;
 
 bool HasLineEnd(const char* text, std::size_t length) {
     return std::memchr(text, '\n', length) != nullptr;

@@ -9,9 +9,6 @@ namespace vantorel {
 // 32 bits (then OrvAlloc is not asked).
 char* DuplicateText(const char* text);
 
-// True when `text` points into the NUL-terminated string held at `block`.
-bool TextLiesIn(const char* text, const char* block);
-
 }  // namespace vantorel
 
 #endif

@@ -1,10 +1,12 @@
 // A host program built against the installed package, the way a host
 // application uses it: every class across the library boundary (virtual
 // bases, the packed record, a delete through the base), the free functions
-// and the version the package says it is. Exit status 0 when all holds.
+// the version the package says it is, and the installed host contract, as a
+// host that calls OrvUtil itself. Exit status 0 when all holds.
 #include <cstdio>
 #include <cstring>
 
+#include "OrvUtil.h"
 #include "Vantorel.h"
 
 namespace {
@@ -88,6 +90,24 @@ void FreeFunctions() {
           "writable clip files are told apart by the host's path splitter");
 }
 
+// The host's own use of OrvUtil through the installed declarations: a block
+// of its own, handed to a clip as user data that the clip never releases,
+// and the path splitter IsWritableClip relies on.
+void HostUtility() {
+    void* block = OrvAlloc(16);
+    Check(block != nullptr, "OrvAlloc gives the host a block");
+    {
+        CClip clip("HOSTDATA");
+        clip.UserData(block);
+        Check(clip.UserData() == block, "the clip keeps the host's pointer");
+    }
+    OrvFree(block);
+
+    char ext[256];
+    orvOSSplitPath("C:\\media\\take1.hdr", nullptr, nullptr, nullptr, ext);
+    Check(std::strcmp(ext, ".hdr") == 0, "orvOSSplitPath gives the extension with its dot");
+}
+
 }  // namespace
 
 int main() {
@@ -97,6 +117,7 @@ int main() {
     ClipsFromARecord();
     MasterClips();
     FreeFunctions();
+    HostUtility();
     if (failures != 0) return 1;
     std::printf("Vantorel %s: the installed package serves a host\n", VANTOREL_VERSION);
     return 0;

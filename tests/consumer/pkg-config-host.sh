@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the host programs as one file each with nothing but pkg-config's
-# flags for vantorel and vantorel-edl, from the installed prefix alone, and
-# runs them.
+# flags (vantorel, vantorel-edl and the stand-in orvutil), from the
+# installed prefix alone, and runs them.
 # Usage: pkg-config-host.sh PKGCONFIG_DIR CXX OUTPUT_DIR [HOST_FLAGS]
 # HOST_FLAGS: what a sanitized library asks of its host (-fsanitize=...).
 set -eu
@@ -14,12 +14,12 @@ mkdir -p "$out"
 "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror \
     -DVANTOREL_EXPECTED_VERSION="\"$(pkg-config --modversion vantorel)\"" \
     $host_flags "$(dirname "$0")/HostProgram.cpp" -o "$out/pkg-config-host" \
-    $(pkg-config --cflags --libs vantorel) \
+    $(pkg-config --cflags --libs vantorel orvutil) \
     -Wl,-rpath,"$(pkg-config --variable=libdir vantorel)"
 "$out/pkg-config-host"
 # shellcheck disable=SC2046,SC2086
 "$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror \
     $host_flags "$(dirname "$0")/EdlHostProgram.cpp" -o "$out/pkg-config-edl-host" \
-    $(pkg-config --cflags --libs vantorel-edl) \
+    $(pkg-config --cflags --libs vantorel-edl orvutil) \
     -Wl,-rpath,"$(pkg-config --variable=libdir vantorel-edl)"
 "$out/pkg-config-edl-host"

@@ -1,6 +1,6 @@
-#include <cstring>
-
 #include "Rates.h"
+
+#include <cstring>
 
 namespace vantorel::edl {
 namespace {

@@ -1,0 +1,21 @@
+#include "ClipBlocks.h"
+
+#include <cstring>
+#include <functional>
+
+namespace vantorel {
+
+bool TextLiesIn(const char* text, const char* block) {
+    if (text == nullptr || block == nullptr) return false;
+    // std::less gives a total order even for pointers into different
+    // objects, which the built-in comparison does not promise.
+    const std::less<const char*> before;
+    return !before(text, block) && !before(block + std::strlen(block), text);
+}
+
+bool LiesInHeldBlock(const char* text, const DCLIP& held) {
+    return TextLiesIn(text, held.pszClipName) || TextLiesIn(text, held.pszName) ||
+           TextLiesIn(text, held.pszReel) || TextLiesIn(text, held.pszComment);
+}
+
+}  // namespace vantorel
