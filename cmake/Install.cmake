@@ -1,20 +1,22 @@
 # What `cmake --install` puts under the prefix: the headers (OrvUtil.h, the
-# contract a host's own OrvUtil implements, among them), Vantorel and the
-# stand-in OrvUtil (import libraries on Windows), a CMake package giving
-# Vantorel::Vantorel and Vantorel::OrvUtil, and vantorel.pc and orvutil.pc.
+# contract a host's own OrvUtil implements, among them), Vantorel, the EDL
+# companion VantorelEdl and the stand-in OrvUtil (import libraries on
+# Windows), a CMake package giving Vantorel::Vantorel, Vantorel::VantorelEdl
+# and Vantorel::OrvUtil, and vantorel.pc, vantorel-edl.pc and orvutil.pc.
 # The package files are relocatable: they find the prefix from where they
 # were installed.
 include(CMakePackageConfigHelpers)
 
 set(VANTOREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel)
 
-install(TARGETS Vantorel OrvUtil
+install(TARGETS Vantorel VantorelEdl OrvUtil
     EXPORT VantorelTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES include/Vantorel.h include/VantorelExport.h include/OrvUtil.h
+install(FILES include/Vantorel.h include/VantorelExport.h include/VantorelEdl.h
+    include/OrvUtil.h
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
@@ -44,6 +46,8 @@ if(VANTOREL_STATIC)
     set(VANTOREL_PC_DEFINES " -DVANTOREL_STATIC")
 endif()
 configure_file(cmake/vantorel.pc.in ${PROJECT_BINARY_DIR}/vantorel.pc @ONLY)
+configure_file(cmake/vantorel-edl.pc.in ${PROJECT_BINARY_DIR}/vantorel-edl.pc @ONLY)
 configure_file(cmake/orvutil.pc.in ${PROJECT_BINARY_DIR}/orvutil.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/orvutil.pc
+install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/vantorel-edl.pc
+    ${PROJECT_BINARY_DIR}/orvutil.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

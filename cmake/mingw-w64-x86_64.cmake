@@ -22,9 +22,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 set(CMAKE_MODULE_LINKER_FLAGS_INIT -static)
 
-find_program(VANTOREL_WINE NAMES wine64 wine HINTS /usr/lib/wine
-    DOC "Wine loader that runs the cross-built programs")
-if(VANTOREL_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VANTOREL_WINE} ${CMAKE_BINARY_DIR}/wineprefix)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/WineEmulator.cmake)

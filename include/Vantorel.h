@@ -484,12 +484,19 @@ protected:
 };
 
 // Hosts allocate and embed these objects, so their sizes are interface too.
-// They are the same under GCC and Clang on Linux and MinGW-w64 (one C++ ABI);
-// MSVC lays out virtual bases its own way.
-#if (defined(__x86_64__) || defined(_M_X64)) && !defined(_MSC_VER)
+// They are the same under GCC and Clang on Linux and MinGW-w64 (one C++ ABI).
+// The MSVC ABI (Visual C++, clang-cl, clang for *-windows-msvc) lays out
+// virtual bases its own way: a class with virtual bases starts with a
+// pointer to its table of their offsets and keeps them after its own fields.
+#if defined(__x86_64__) || defined(_M_X64)
 static_assert(sizeof(CTCRange) == 288, "CTCRange layout");
+#if defined(_MSC_VER)
+static_assert(sizeof(CClip) == 416, "CClip layout");
+static_assert(sizeof(CMasterClip) == 1976, "CMasterClip layout");
+#else
 static_assert(sizeof(CClip) == 408, "CClip layout");
 static_assert(sizeof(CMasterClip) == 1968, "CMasterClip layout");
+#endif
 #endif
 
 /// @name Fixed-width clip names

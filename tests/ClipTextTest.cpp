@@ -295,6 +295,7 @@ const GetCase kGetCases[] = {
     {"the first length bytes zeroed past the text", "abc", 10, 0, "abc\0\0\0\0\0\0\0#"},
     {"one byte to spare", "abc", 4, 0, "abc\0#######"},
     {"one character too long", "abcd", 3, kOutputTooShort, "\0##########"},
+    {"one character short of the text", "abc", 2, kOutputTooShort, "\0##########"},
     {"no room at all", "abc", 0, kOutputTooShort, "\0##########"},
     {"no text", nullptr, 10, 0, "\0##########"},
     {"empty text", "", 10, 0, "\0##########"},

@@ -37,6 +37,27 @@ TEST(InstrumentedHost, CatchesDoubleAndForeignReleases) {
     TestHostReset();
 }
 
+// The C heap hands a released block's address out again as soon as it can;
+// the host never does, so a second release of the old block is caught and
+// cannot free the new one.
+TEST(InstrumentedHost, NeverGivesOutAReleasedAddressAgain) {
+    TestHostReset();
+    void* released = OrvAlloc(24);
+    OrvFree(released);
+    void* later[8];
+    for (void*& block : later) {
+        block = OrvAlloc(24);
+        EXPECT_NE(block, released);
+        EXPECT_EQ(static_cast<unsigned char*>(block)[23], 0xCD) << "new blocks are not zeroed";
+    }
+    OrvFree(released);
+    ASSERT_EQ(TestHostFaultCount(), 1u);
+    EXPECT_NE(std::strstr(TestHostFaultAt(0), "released twice"), nullptr);
+    EXPECT_EQ(TestHostLiveBlockCount(), 8u);
+    for (void* block : later) OrvFree(block);
+    TestHostReset();
+}
+
 TEST(InstrumentedHost, RefusesTheNthAllocationOnce) {
     TestHostReset();
     TestHostRefuseAllocation(2);

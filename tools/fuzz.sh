@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ "${#harnesses[@]}" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer)
+[ "${#harnesses[@]}" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer EdlReaderFuzzer
+    EdlTimecodeFuzzer)
 
 cmake --preset fuzz
 cmake --build --preset fuzz

@@ -35,6 +35,23 @@ add_test(NAME Package.Install
             -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
 set_tests_properties(Package.Install PROPERTIES FIXTURES_SETUP VantorelInstalled)
 
+# A Windows host's linker and loader look in fixed places: the DLLs in bin/,
+# their import libraries (Vantorel.lib for Visual C++, libVantorel.dll.a for
+# MinGW) in lib/.
+if(WIN32)
+    set(vantorel_windows_files ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel/VantorelConfig.cmake)
+    foreach(library Vantorel OrvUtil)
+        list(APPEND vantorel_windows_files
+            ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${library}>
+            ${CMAKE_INSTALL_LIBDIR}/$<TARGET_LINKER_FILE_NAME:${library}>)
+    endforeach()
+    list(JOIN vantorel_windows_files "," vantorel_windows_files)
+    add_test(NAME Package.WindowsLayout
+        COMMAND ${CMAKE_COMMAND} -DSTEP=layout -DPREFIX=${VANTOREL_PACKAGE_PREFIX}
+                "-DFILES=${vantorel_windows_files}" -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+    set_tests_properties(Package.WindowsLayout PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
+endif()
+
 add_test(NAME Package.FindPackage
     COMMAND ${CMAKE_COMMAND} -DSTEP=find_package -DCONFIG=$<CONFIG>
             -DGENERATOR=${CMAKE_GENERATOR}

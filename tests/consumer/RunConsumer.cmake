@@ -3,6 +3,7 @@
 #   find_package  configure, build and test the host project in this folder
 #                 into CONSUMER_BUILD, with INIT_CACHE as its initial cache
 #                 (prefix, compiler, or toolchain file and emulator)
+#   layout        each of FILES (comma-separated, relative) lies under PREFIX
 # CONFIG may be empty: a single-configuration build without a build type.
 if(CONFIG)
     set(config_option --config ${CONFIG})
@@ -26,6 +27,13 @@ elseif(STEP STREQUAL "find_package")
         -G ${GENERATOR} -DCMAKE_BUILD_TYPE=${CONFIG})
     run(${CMAKE_COMMAND} --build ${CONSUMER_BUILD} ${config_option})
     run(${CMAKE_CTEST_COMMAND} --test-dir ${CONSUMER_BUILD} ${ctest_config_option} --output-on-failure)
+elseif(STEP STREQUAL "layout")
+    string(REPLACE "," ";" files "${FILES}")
+    foreach(file IN LISTS files)
+        if(NOT EXISTS ${PREFIX}/${file})
+            message(SEND_ERROR "not installed: ${file}")
+        endif()
+    endforeach()
 else()
     message(FATAL_ERROR "unknown STEP '${STEP}'")
 endif()

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the host program as one file with nothing but pkg-config's flags
-# for vantorel and the stand-in orvutil, from the installed prefix alone,
-# and runs it.
+# Builds the host programs as one file each with nothing but pkg-config's
+# flags (vantorel, vantorel-edl and the stand-in orvutil), from the
+# installed prefix alone, and runs them.
 # Usage: pkg-config-host.sh PKGCONFIG_DIR CXX OUTPUT_DIR [HOST_FLAGS]
 # HOST_FLAGS: what a sanitized library asks of its host (-fsanitize=...).
 set -eu
@@ -17,3 +17,9 @@ mkdir -p "$out"
     $(pkg-config --cflags --libs vantorel orvutil) \
     -Wl,-rpath,"$(pkg-config --variable=libdir vantorel)"
 "$out/pkg-config-host"
+# shellcheck disable=SC2046,SC2086
+"$cxx" -std=c++17 -Wall -Wextra -Wpedantic -Werror \
+    $host_flags "$(dirname "$0")/EdlHostProgram.cpp" -o "$out/pkg-config-edl-host" \
+    $(pkg-config --cflags --libs vantorel-edl orvutil) \
+    -Wl,-rpath,"$(pkg-config --variable=libdir vantorel-edl)"
+"$out/pkg-config-edl-host"

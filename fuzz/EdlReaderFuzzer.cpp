@@ -1,0 +1,191 @@
+// The CMX 3600 reader on arbitrary text, then the writer on what it read.
+// The text sits in a buffer of exactly its length (no NUL after it); each
+// diagnostic is held against the text and the result's counts; a list read
+// without error must write without refusal, read back without error into
+// the same clips, and write back byte for byte. A refused host allocation
+// at a chosen point must give EDL_NO_MEMORY and leave no block behind.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "VantorelEdl.h"
+
+namespace {
+
+using fuzzsupport::ExactBuffer;
+
+constexpr std::uint32_t kRates = 10;
+constexpr std::size_t kLongestMessage = 1000;
+
+struct Tally {
+    std::uint32_t lines;  // lines in the text, a last one without LF included
+    std::uint32_t lastLine = 0;
+    std::uint32_t errors = 0;
+    std::uint32_t warnings = 0;
+};
+
+bool IsErrorProblem(EdlProblem problem) {
+    const auto code = static_cast<std::uint32_t>(problem);
+    return code >= 1 && code <= 8;
+}
+
+bool IsWarningProblem(EdlProblem problem) {
+    const auto code = static_cast<std::uint32_t>(problem);
+    return code >= 20 && code <= 25;
+}
+
+void CheckDiagnostic(void* context, const EdlDiagnostic* diagnostic) {
+    Tally& tally = *static_cast<Tally*>(context);
+    FUZZ_CHECK(diagnostic != nullptr);
+    FUZZ_CHECK(diagnostic->line >= 1 && diagnostic->line <= tally.lines);
+    FUZZ_CHECK(diagnostic->line >= tally.lastLine);
+    tally.lastLine = diagnostic->line;
+    FUZZ_CHECK(diagnostic->message != nullptr);
+    const std::size_t length = strnlen(diagnostic->message, kLongestMessage + 1);
+    FUZZ_CHECK(length != 0 && length <= kLongestMessage);
+    if (diagnostic->severity == EdlSeverity::Error) {
+        FUZZ_CHECK(IsErrorProblem(diagnostic->problem));
+        ++tally.errors;
+    } else {
+        FUZZ_CHECK(diagnostic->severity == EdlSeverity::Warning);
+        FUZZ_CHECK(IsWarningProblem(diagnostic->problem));
+        ++tally.warnings;
+    }
+}
+
+std::uint32_t LinesOf(const ExactBuffer& text) {
+    std::uint32_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) lines += text.bytes()[i] == '\n';
+    return lines;
+}
+
+// A read through the checking sink; the chain, when there is one, is the
+// caller's to delete.
+std::int32_t Read(const ExactBuffer& text, EdlRate rate, EdlReadResult* result) {
+    Tally tally{LinesOf(text)};
+    const std::int32_t status = EdlRead(reinterpret_cast<const char*>(text.bytes()), text.size(),
+                                        rate, CheckDiagnostic, &tally, result);
+    FUZZ_CHECK(tally.errors == result->errorCount);
+    FUZZ_CHECK(tally.warnings == result->warningCount);
+    if (status != EDL_OK) FUZZ_CHECK(result->first == nullptr && result->clipCount == 0);
+    if (status == EDL_OK) FUZZ_CHECK(result->errorCount == 0);
+    if (status == EDL_LIST_ERRORS) FUZZ_CHECK(result->errorCount != 0);
+    FUZZ_CHECK(status == EDL_OK || status == EDL_LIST_ERRORS || status == EDL_NO_MEMORY);
+    FUZZ_CHECK(result->titleLength <= text.size() &&
+               result->titleOffset <= text.size() - result->titleLength);
+    return status;
+}
+
+void CheckChain(const EdlReadResult& result) {
+    std::uint32_t count = 0;
+    const CClip* previous = nullptr;
+    for (const CClip* clip = result.first; clip != nullptr; clip = clip->pNext) {
+        FUZZ_CHECK(clip->pPrev == previous);
+        FUZZ_CHECK(clip->pszClipName != nullptr);
+        FUZZ_CHECK(count < result.clipCount);
+        previous = clip;
+        ++count;
+    }
+    FUZZ_CHECK(count == result.clipCount);
+    FUZZ_CHECK(previous == result.last);
+}
+
+bool SameText(const char* a, const char* b) {
+    return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
+}
+
+bool SameClip(const CClip& a, const CClip& b) {
+    return a.dwIn == b.dwIn && a.dwDur == b.dwDur && a.dwEffectType == b.dwEffectType &&
+           a.dwEffectLen == b.dwEffectLen && std::strcmp(a.szEffectName, b.szEffectName) == 0 &&
+           a.dwClipIn == b.dwClipIn && a.dwClipOut == b.dwClipOut &&
+           a.dwClipStart == b.dwClipStart && a.dwClipEnd == b.dwClipEnd &&
+           a.dwClipAux == b.dwClipAux && a.dwVidChan == b.dwVidChan && a.dwAudChan == b.dwAudChan &&
+           a.dwInfChan == b.dwInfChan && SameText(a.pszClipName, b.pszClipName) &&
+           SameText(a.pszName, b.pszName) && SameText(a.pszReel, b.pszReel) &&
+           SameText(a.pszComment, b.pszComment);
+}
+
+void CheckSameClips(const EdlReadResult& a, const EdlReadResult& b) {
+    FUZZ_CHECK(a.clipCount == b.clipCount);
+    const CClip* y = b.first;
+    for (const CClip* x = a.first; x != nullptr; x = x->pNext, y = y->pNext) {
+        FUZZ_CHECK(SameClip(*x, *y));
+    }
+}
+
+// The writer's text, in a buffer of exactly its length; on the way, a
+// buffer one byte short must get the text's start and EDL_TOO_SMALL.
+ExactBuffer Write(const EdlReadResult& read, const ExactBuffer& title) {
+    const char* titleText = reinterpret_cast<const char*>(title.bytes());
+    EdlWriteResult measured{};
+    const std::int32_t status =
+        EdlWrite(read.first, read.rate, titleText, title.size(), nullptr, 0, &measured);
+    FUZZ_CHECK(status == EDL_OK || status == EDL_TOO_SMALL);
+    FUZZ_CHECK(measured.length != 0);
+    const auto length = static_cast<std::size_t>(measured.length);
+
+    ExactBuffer text(length);
+    EdlWriteResult written{};
+    FUZZ_CHECK(EdlWrite(read.first, read.rate, titleText, title.size(), text.chars(), length,
+                        &written) == EDL_OK);
+    FUZZ_CHECK(written.length == measured.length && written.failedClip == nullptr);
+
+    ExactBuffer start(length - 1);
+    FUZZ_CHECK(EdlWrite(read.first, read.rate, titleText, title.size(), start.chars(), start.size(),
+                        &written) == EDL_TOO_SMALL);
+    FUZZ_CHECK(written.length == measured.length);
+    FUZZ_CHECK(std::memcmp(start.bytes(), text.bytes(), start.size()) == 0);
+    return text;
+}
+
+ExactBuffer TitleOf(const ExactBuffer& text, const EdlReadResult& result) {
+    return ExactBuffer(text.bytes() + result.titleOffset,
+                       static_cast<std::size_t>(result.titleLength));
+}
+
+void RoundTrip(const ExactBuffer& text, const EdlReadResult& first) {
+    const ExactBuffer title = TitleOf(text, first);
+    const ExactBuffer written = Write(first, title);
+
+    EdlReadResult second{};
+    FUZZ_CHECK(Read(written, first.rate, &second) == EDL_OK);
+    CheckChain(second);
+    FUZZ_CHECK(second.rate == first.rate);
+    FUZZ_CHECK(TitleOf(written, second) == title);
+    CheckSameClips(first, second);
+    FUZZ_CHECK(Write(second, title) == written);
+    EdlDeleteChain(second.first);
+}
+
+}  // namespace
+
+// The first byte picks the rate, the second (when its top bit is set) an
+// allocation to refuse; the rest is the list.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const auto rate = static_cast<EdlRate>(data[0] % kRates);
+    const std::uint8_t refusal = data[1];
+    const ExactBuffer text(data + 2, size - 2);
+
+    TestHostReset();
+    EdlReadResult result{};
+    const std::int32_t status = Read(text, rate, &result);
+    const std::size_t allocations = TestHostAllocationCount();
+    if (status == EDL_OK) {
+        CheckChain(result);
+        RoundTrip(text, result);
+    }
+    EdlDeleteChain(result.first);
+    fuzzsupport::CheckHostClean(__FILE__, __LINE__);
+
+    if ((refusal & 0x80) != 0 && allocations != 0) {
+        TestHostReset();
+        TestHostRefuseAllocation(1 + (refusal & 0x7F) % allocations);
+        EdlReadResult refused{};
+        FUZZ_CHECK(Read(text, rate, &refused) == EDL_NO_MEMORY);
+        fuzzsupport::CheckHostClean(__FILE__, __LINE__);
+    }
+    return 0;
+}

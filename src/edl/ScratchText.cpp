@@ -1,0 +1,33 @@
+#include "ScratchText.h"
+
+#include <cstring>
+
+#include "OrvUtil.h"
+
+namespace vantorel::edl {
+
+ScratchText::~ScratchText() {
+    if (data_ != inline_) OrvFree(data_);
+}
+
+bool ScratchText::Append(const char* text, std::size_t length) {
+    if (length >= capacity_ - length_) {
+        // Doubling keeps a long comment to a few blocks; a block size must
+        // fit 32 bits.
+        std::size_t wanted = capacity_ * 2;
+        if (wanted <= length_ + length) wanted = length_ + length + 1;
+        if (wanted > 0xFFFFFFFFu) return false;
+        auto* block = static_cast<char*>(OrvAlloc(static_cast<std::uint32_t>(wanted)));
+        if (block == nullptr) return false;
+        std::memcpy(block, data_, length_);
+        if (data_ != inline_) OrvFree(data_);
+        data_ = block;
+        capacity_ = wanted;
+    }
+    std::memcpy(data_ + length_, text, length);
+    length_ += length;
+    data_[length_] = '\0';
+    return true;
+}
+
+}  // namespace vantorel::edl

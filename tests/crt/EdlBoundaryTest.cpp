@@ -1,0 +1,225 @@
+// A host of the EDL companion library, on the C run-time alone, so that it
+// runs in every build, the MSVC-ABI one included: each example list (built
+// into the program) reads through the library with the status and counts it
+// should, writes back and keeps both round-trip promises; timecode formats
+// and parses at every rate; and a refused block partway through a read leaves
+// no clip and no block on the ledger host. Exit status 0 when all holds.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "ExampleListExpectations.h"
+#include "ExampleLists.h"
+#include "HostLedger.h"
+#include "TimecodeTable.h"
+#include "VantorelEdl.h"
+
+namespace {
+
+int failures = 0;
+
+// `what` failed; `about` says of what (a list, a rate).
+void Check(bool ok, const char* about, const char* what) {
+    if (!ok) {
+        std::printf("FAILED: %s: %s\n", about, what);
+        ++failures;
+    }
+}
+
+struct Diagnostics {
+    std::uint32_t count = 0;
+    bool eachSaysWhereAndWhat = true;
+};
+
+void CountDiagnostic(void* context, const EdlDiagnostic* diagnostic) {
+    auto* seen = static_cast<Diagnostics*>(context);
+    ++seen->count;
+    if (diagnostic->line == 0 || diagnostic->message == nullptr || diagnostic->message[0] == '\0') {
+        seen->eachSaysWhereAndWhat = false;
+    }
+}
+
+bool SameText(const char* a, const char* b) {
+    return a == nullptr ? b == nullptr : b != nullptr && std::strcmp(a, b) == 0;
+}
+
+// Everything a clip holds but its linkage.
+bool SameClip(const CClip& a, const CClip& b) {
+    return a.dwIn == b.dwIn && a.dwDur == b.dwDur && a.dwEffectType == b.dwEffectType &&
+           a.dwEffectLen == b.dwEffectLen && std::strcmp(a.szEffectName, b.szEffectName) == 0 &&
+           a.dwClipIn == b.dwClipIn && a.dwClipOut == b.dwClipOut &&
+           a.dwClipStart == b.dwClipStart && a.dwClipEnd == b.dwClipEnd &&
+           a.dwClipAux == b.dwClipAux && a.dwReserved == b.dwReserved &&
+           a.dwVidChan == b.dwVidChan && a.dwAudChan == b.dwAudChan && a.dwInfChan == b.dwInfChan &&
+           SameText(a.pszClipName, b.pszClipName) && SameText(a.pszName, b.pszName) &&
+           SameText(a.pszReel, b.pszReel) && SameText(a.pszComment, b.pszComment) &&
+           a.llCreationTime == b.llCreationTime && a.pUserData == b.pUserData &&
+           a.dwChannel == b.dwChannel && a.dwSelect == b.dwSelect && a.pParent == b.pParent;
+}
+
+// The two chains hold the same clips, in order, each linked both ways.
+bool SameClips(const CClip* a, const CClip* b) {
+    const CClip* previousA = nullptr;
+    const CClip* previousB = nullptr;
+    for (; a != nullptr && b != nullptr; a = a->pNext, b = b->pNext) {
+        if (a->pPrev != previousA || b->pPrev != previousB || !SameClip(*a, *b)) return false;
+        previousA = a;
+        previousB = b;
+    }
+    return a == nullptr && b == nullptr;
+}
+
+std::uint32_t ChainLength(const CClip* first) {
+    std::uint32_t clips = 0;
+    for (const CClip* c = first; c != nullptr; c = c->pNext) ++clips;
+    return clips;
+}
+
+// Far more than the longest example list takes written.
+constexpr std::uint64_t kWrittenSize = 16384;
+char written[kWrittenSize];
+char again[kWrittenSize];
+
+// Writes the chain with the title at `text` + result's title offset into
+// `out`; its length goes to *length.
+std::int32_t Write(const CClip* first, const char* text, const EdlReadResult& read, char* out,
+                   std::uint64_t* length) {
+    EdlWriteResult result{};
+    const std::int32_t status = EdlWrite(first, read.rate, text + read.titleOffset,
+                                         read.titleLength, out, kWrittenSize, &result);
+    *length = result.length;
+    return status;
+}
+
+void CheckList(const ExampleList& list, const ExampleExpectation& e) {
+    const char* about = list.name;
+    Diagnostics diagnostics;
+    EdlReadResult first{};
+    const std::int32_t status =
+        EdlRead(list.bytes, list.length, e.rate, CountDiagnostic, &diagnostics, &first);
+    Check(status == e.status, about, "the read's status");
+    Check(first.clipCount == e.clips && ChainLength(first.first) == e.clips, about,
+          "the clips in the chain");
+    Check(EventCount(first.first) == e.events, about, "the events of the chain");
+    Check(first.errorCount == e.errors && first.warningCount == e.warnings, about,
+          "the errors and warnings");
+    Check(diagnostics.count == e.errors + e.warnings && diagnostics.eachSaysWhereAndWhat, about,
+          "each diagnostic reached the sink with its line and a message");
+    Check(first.titleLength == std::strlen(e.title) &&
+              std::memcmp(list.bytes + first.titleOffset, e.title, first.titleLength) == 0,
+          about, "the title");
+    if (status != EDL_OK) return;
+
+    std::uint64_t writtenLength = 0;
+    Check(Write(first.first, list.bytes, first, written, &writtenLength) == EDL_OK, about,
+          "the clips read write");
+    EdlReadResult second{};
+    Check(EdlRead(written, writtenLength, e.rate, nullptr, nullptr, &second) == EDL_OK &&
+              second.errorCount == 0,
+          about, "what was written reads without error");
+    Check(SameClips(first.first, second.first) && second.rate == first.rate, about,
+          "read, written and read again: the same clips");
+    std::uint64_t againLength = 0;
+    Check(Write(second.first, written, second, again, &againLength) == EDL_OK &&
+              againLength == writtenLength && std::memcmp(again, written, writtenLength) == 0,
+          about, "what was written writes back byte for byte");
+    EdlDeleteChain(first.first);
+    EdlDeleteChain(second.first);
+}
+
+void CheckEveryList() {
+    Check(kExampleListCount == kExampleExpectationCount, "tests/edl/data",
+          "every example list has a row");
+    for (std::size_t i = 0; i < kExampleListCount; ++i) {
+        const ExampleExpectation* e = FindExampleExpectation(kExampleLists[i].name);
+        Check(e != nullptr, kExampleLists[i].name, "the list has a row");
+        if (e != nullptr) CheckList(kExampleLists[i], *e);
+    }
+}
+
+void Timecodes() {
+    for (const KnownPair& pair : kKnownPairs) {
+        char label[EDL_TIMECODE_SIZE] = "";
+        std::uint32_t frame = 0;
+        Check(EdlFormatTimecode(pair.frame, pair.rate, label, sizeof label) == EDL_OK &&
+                  std::strcmp(label, pair.label) == 0,
+              pair.label, pair.why);
+        Check(EdlParseTimecode(pair.label, 11, pair.rate, &frame) == EDL_OK && frame == pair.frame,
+              pair.label, pair.why);
+    }
+    for (const TimecodeRefusal& refusal : kTimecodeRefusals) {
+        std::uint32_t frame = 77;
+        Check(EdlParseTimecode(refusal.text, std::strlen(refusal.text), refusal.rate, &frame) ==
+                      refusal.status &&
+                  frame == 77,
+              refusal.text, refusal.why);
+    }
+    // Every frame up to 40000 (past minute 10 at 29.97 and 59.94 alike, so
+    // every kind of drop-frame minute boundary), then a prime stride up to
+    // the ceiling, and the ceiling itself.
+    for (const EdlRate rate : kAllRates) {
+        const char* about = EdlRateName(rate);
+        const std::uint32_t last = EdlLastTimecodeFrame(rate);
+        const bool drop = rate == EdlRate::Fps29_97DF || rate == EdlRate::Fps59_94DF;
+        std::uint32_t bad = 0;
+        for (std::uint32_t f = 0; f <= last; f += f < 40000 ? 1 : 1009) {
+            char label[EDL_TIMECODE_SIZE];
+            std::uint32_t back = 0xFFFFFFFF;
+            if (EdlFormatTimecode(f, rate, label, sizeof label) != EDL_OK ||
+                label[8] != (drop ? ';' : ':') ||
+                EdlParseTimecode(label, 11, rate, &back) != EDL_OK || back != f) {
+                ++bad;
+            }
+        }
+        char label[EDL_TIMECODE_SIZE];
+        std::uint32_t back = 0;
+        Check(bad == 0, about, "a sample of frames formats and parses back");
+        Check(EdlFormatTimecode(last, rate, label, sizeof label) == EDL_OK &&
+                  EdlParseTimecode(label, 11, rate, &back) == EDL_OK && back == last &&
+                  EdlFormatTimecode(last + 1, rate, label, sizeof label) == EDL_TC_CEILING,
+              about, "the ceiling is the last frame with a label");
+    }
+}
+
+// Each OrvAlloc of one list's read refused in turn: the read says so and
+// leaves no clip and no block.
+void RefusedBlock() {
+    const ExampleList* list = FindExampleList("notes.edl");
+    const ExampleExpectation* e = FindExampleExpectation("notes.edl");
+    Check(list != nullptr && e != nullptr, "notes.edl", "the list and its row");
+    if (list == nullptr || e == nullptr) return;
+    const std::uint32_t live = LedgerLiveBlockCount();
+    const std::uint32_t before = LedgerAllocationCount();
+    EdlReadResult whole{};
+    Check(EdlRead(list->bytes, list->length, e->rate, nullptr, nullptr, &whole) == EDL_OK,
+          "notes.edl", "reads");
+    EdlDeleteChain(whole.first);
+    const std::uint32_t allocations = LedgerAllocationCount() - before;
+    Check(allocations > 0, "notes.edl", "the read takes blocks");
+    for (std::uint32_t n = 1; n <= allocations; ++n) {
+        LedgerRefuseAllocation(n);
+        EdlReadResult result{};
+        const std::int32_t status =
+            EdlRead(list->bytes, list->length, e->rate, nullptr, nullptr, &result);
+        LedgerRefuseAllocation(0);
+        Check(status == EDL_NO_MEMORY && result.first == nullptr && result.clipCount == 0 &&
+                  LedgerLiveBlockCount() == live,
+              "notes.edl", "a refused block gives EDL_NO_MEMORY and leaves nothing");
+    }
+}
+
+}  // namespace
+
+int main() {
+    CheckEveryList();
+    Timecodes();
+    RefusedBlock();
+    Check(LedgerLiveBlockCount() == 0, "the host", "every block came back");
+    Check(LedgerFaultCount() == 0, "the host", "no block came back twice, nothing foreign");
+    if (failures != 0) {
+        std::printf("%d checks failed\n", failures);
+        return 1;
+    }
+    std::printf("every example list and timecode crossed the library boundary as expected\n");
+    return 0;
+}

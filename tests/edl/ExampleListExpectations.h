@@ -1,0 +1,70 @@
+// What each list of tests/edl/data reads as, how its events are counted,
+// and lookups of a list and its row by file name. On the C run-time alone,
+// so that the C-run-time-only programs of tests/crt check the lists against
+// the same rows as the EDL suites.
+#ifndef VANTOREL_TESTS_EDL_EXAMPLELISTEXPECTATIONS_H
+#define VANTOREL_TESTS_EDL_EXAMPLELISTEXPECTATIONS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "ExampleLists.h"
+#include "VantorelEdl.h"
+
+struct ExampleExpectation {
+    const char* name;
+    EdlRate rate;  // the rate the list is read at
+    std::int32_t status;
+    std::uint32_t clips;
+    std::uint32_t events;  // as EventCount counts them
+    std::uint32_t errors;
+    std::uint32_t warnings;
+    const char* title;
+};
+
+inline constexpr ExampleExpectation kExampleExpectations[] = {
+    {"above-999.edl", EdlRate::Fps30, EDL_OK, 5, 5, 0, 0, "PAST EVENT 999"},
+    {"audio-tracks.edl", EdlRate::Fps30, EDL_OK, 11, 11, 0, 0, "AUDIO TRACKS"},
+    {"black-bars.edl", EdlRate::Fps30, EDL_OK, 7, 5, 0, 0, "BLACK AND BARS"},
+    {"crlf-tabs.edl", EdlRate::Fps30, EDL_OK, 3, 3, 0, 0, "CRLF AND TABS"},
+    {"cuts.edl", EdlRate::Fps30, EDL_OK, 3, 3, 0, 0, "CUTS ONLY"},
+    {"dissolves-wipes.edl", EdlRate::Fps30, EDL_OK, 12, 7, 0, 0, "DISSOLVES AND WIPES"},
+    {"drop-frame.edl", EdlRate::Fps29_97, EDL_OK, 6, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
+    {"drop-frame-5994.edl", EdlRate::Fps59_94, EDL_OK, 2, 2, 0, 0, "59.94 DROP FRAME"},
+    {"drop-frame.written.edl", EdlRate::Fps29_97, EDL_OK, 6, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
+    {"film-24.edl", EdlRate::Fps24, EDL_OK, 2, 2, 0, 1, "FILM AT 24"},
+    {"malformed.edl", EdlRate::Fps29_97, EDL_LIST_ERRORS, 0, 0, 17, 0, "MALFORMED LINES"},
+    {"notes.edl", EdlRate::Fps25, EDL_OK, 3, 3, 0, 2, "NOTES AND NAMES"},
+    {"notes.written.edl", EdlRate::Fps25, EDL_OK, 3, 3, 0, 1, "NOTES AND NAMES"},
+    {"record-gap.edl", EdlRate::Fps30, EDL_OK, 3, 3, 0, 1, "A GAP AND A REVERSE"},
+};
+
+inline constexpr std::size_t kExampleExpectationCount =
+    sizeof kExampleExpectations / sizeof kExampleExpectations[0];
+
+// The events of the chain from `first`, walked as the writer numbers them
+// (EdlEventLast): a two-line transition is one event.
+inline std::uint32_t EventCount(const CClip* first) {
+    std::uint32_t events = 0;
+    for (const CClip* c = first; c != nullptr; c = EdlEventLast(c)->pNext) ++events;
+    return events;
+}
+
+// The embedded list of that file name, or null.
+inline const ExampleList* FindExampleList(const char* name) {
+    for (std::size_t i = 0; i < kExampleListCount; ++i) {
+        if (std::strcmp(kExampleLists[i].name, name) == 0) return &kExampleLists[i];
+    }
+    return nullptr;
+}
+
+// The row of that file name, or null.
+inline const ExampleExpectation* FindExampleExpectation(const char* name) {
+    for (const ExampleExpectation& e : kExampleExpectations) {
+        if (std::strcmp(e.name, name) == 0) return &e;
+    }
+    return nullptr;
+}
+
+#endif
