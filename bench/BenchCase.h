@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One benchmark case pairs a library operation with its floor (bench/floors:
 // the plain memory work the operation needs). Both run in the same loop,
 // over the same host allocator, and are timed and counted (OrvAlloc/OrvFree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs every case in rounds, then prints one table: each operation's median
 // time beside its floor's, their ratio (median and range over the rounds),
 // and the host calls each made per call.

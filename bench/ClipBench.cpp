@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CClip: its copies cost the host calls of their texts and a few hundred
 // bytes of stores; everything else is a few steps or one bounded copy.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Clip classification: a handful of short case-folded prefix comparisons,
 // and for a path the host's split. The comparisons are the operation's own
 // rule, so no floor makes them: a special-name test is timed beside a read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fixed eight-character clip-name field: one pass over at most 9 bytes.
 #include "BenchCase.h"
 #include "Floors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The EDL companion on a list of 10,000 events: reading it into clips and
 // writing it back, each as MB/s and events per second, beside a floor that
 // only splits the same text into lines and the lines into fields.

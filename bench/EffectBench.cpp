@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The transition effect: two stores and a bounded string copy each.
 #include <cstdint>
 

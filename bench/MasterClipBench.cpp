@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CMasterClip: a copy costs one host block for each of its 96 names and
 // four texts; the tables themselves are stores inside the object.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CTCRange: a few integer steps each, and the 260-byte name in a copy.
 #include <cstdint>
 #include <new>

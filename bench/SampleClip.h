@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clip the clip benchmarks work on: four texts of everyday lengths and
 // numbers whose range the store rule keeps whole.
 #ifndef VANTOREL_BENCH_SAMPLECLIP_H

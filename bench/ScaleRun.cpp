@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A million clips, each with four texts from a record, and ten thousand
 // master clips with 96 named channels, through their whole life: built,
 // linked, copied, asked for a frame, destroyed. Prints the time per clip of

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Code generation for the library, which the benchmarks' floors share so
 # that neither side differs by it alone. An option stays only while removing
 # it makes a real operation measurably slower (docs/benchmarks.md).

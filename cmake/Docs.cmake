@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The API reference, from the public headers alone. Every public and
 # protected member must carry its contract: an undocumented one fails the
 # build of the reference (and its test).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # What `cmake --install` puts under the prefix: the headers (OrvUtil.h, the
 # contract a host's own OrvUtil implements, among them), Vantorel, the EDL
 # companion VantorelEdl and the stand-in OrvUtil (import libraries on

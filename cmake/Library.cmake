@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # What the core and the EDL companion are built alike with: shared or static
 # as VANTOREL_STATIC says, hidden visibility but for the export macro, the
 # project's version as SONAME, and the host calls from OrvUtil.

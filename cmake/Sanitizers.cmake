@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Sanitized builds: every target (the library, both OrvUtils, the tests and
 # the fuzzers) takes the same -fsanitize list, so a report covers the whole
 # process and not only the program that happens to be run.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Warnings are errors-in-waiting: every target of the project builds clean.
 function(vantorel_warnings target)
     if(MSVC)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The emulator of the Windows cross builds, included by their toolchain
 # files: CTest, test discovery and custom commands run each program under
 # Wine (package wine64) through wine-run.sh, in the build's own prefix.

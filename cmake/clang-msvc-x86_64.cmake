@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross build for 64-bit Windows with the MSVC C++ ABI: the DLL that a Visual
 # C++ host links. Clang and lld-link (Debian clang, lld) target the MSVC ABI;
 # the C run-time is Wine's (headers and the ucrtbase and kernel32 import

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (packages
 # g++-mingw-w64-x86-64 and mingw-w64); the programs it makes run here under
 # Wine (package wine64) through cmake/wine-run.sh.

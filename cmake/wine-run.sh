@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Runs one program of the Windows cross build under Wine, for CTest, test
 # discovery and custom commands:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A small host program: one clip's road from a filled-in source record to its
 // destruction, then a master clip and a few names and paths classified.
 // Timecodes are HH:MM:SS:FF at 30 frames per second, non-drop.

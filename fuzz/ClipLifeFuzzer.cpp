@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Clips and master clips through whole lives: the input is a sequence of
 // operations on three clip slots and two master-clip slots (construct every
 // way, set and read texts, copy and assign, SetClip and GetClip, channel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clip-name field functions and the clip classification on arbitrary
 // bytes. Every buffer is exactly as large as the function may touch, every
 // char and unsigned char form runs on its own copy and must agree with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The CMX 3600 reader on arbitrary text, then the writer on what it read.
 // The text sits in a buffer of exactly its length (no NUL after it); each
 // diagnostic is held against the text and the result's counts; a list read

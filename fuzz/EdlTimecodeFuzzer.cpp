@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Timecode text to frames and back on arbitrary bytes, at every rate. The
 // text sits in a buffer of exactly its length. A text the parser takes
 // must format back to itself (its last separator aside, which the rate

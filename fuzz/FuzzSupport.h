@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the fuzz harnesses share: a check that stops the run on the first
 // broken rule, exactly sized heap buffers, and the instrumented host's
 // verdict at the end of each input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The range and effect operations against a plain model of their rules: the
 // range store rule, the frame queries, SetEffect with its default names and
 // its cut of long names, GetEffect into a buffer of exactly size + 1 bytes,
@@ -174,7 +175,7 @@ private:
         switch (input_.ConsumeIntegralInRange(0, 3)) {
             case 0:
                 return kDefaultNames[input_.ConsumeIntegralInRange<std::size_t>(
-                                     0, std::size(kDefaultNames) - 1)]
+                                         0, std::size(kDefaultNames) - 1)]
                     .kind;
             case 1:
                 return input_.ConsumeIntegralInRange(0u, 600u);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The stand-in host utility library, for hosts and programs that bring no
 // OrvUtil of their own: blocks from the C heap and a real path splitter.
 #include "OrvUtil.h"

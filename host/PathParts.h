@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Splitting a path into drive, directory, file name and extension.
 #ifndef ORVUTIL_PATHPARTS_H
 #define ORVUTIL_PATHPARTS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /**
  * @file
  * OrvUtil: the host utility calls Vantorel makes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /**
  * @file
  * VantorelEdl: SMPTE timecode, and CMX 3600 edit decision lists read into

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Reads an MSVC-ABI DLL of the project as a Visual C++ host's linker and
 # loader see it (llvm-objdump -p) and fails unless:
 # - its exports, demangled by llvm-undname, are exactly the checked-in list

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Reads the dynamic symbol table of libVantorel.so as a host's loader sees it
 # (nm -D) and fails unless the library defines every name of
 # InterfaceExports.cmake: the classes are exported whole, as from the DLL.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Fails unless the stand-in OrvUtil exports its three host calls and nothing
 # else, as a host's linker sees it: the dynamic symbols (nm -D) of the .so,
 # or the export table (objdump -p) of the DLL.

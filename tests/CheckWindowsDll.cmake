@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Reads the PE tables of the Windows build as a host's linker and loader see
 # them (objdump -p) and fails unless:
 # - Vantorel.dll exports its classes whole, every name of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IsSpecialClip and IsWritableClip: the two prefix tables, case folding, and
 // the one host call a path costs.
 #include <gtest/gtest.h>

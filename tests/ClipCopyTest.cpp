@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Copying a clip as a whole: which groups of state each constructor, SetClip
 // and assignment carries, GetClip, copies from a clip's own texts, and what
 // a refused block leaves behind.

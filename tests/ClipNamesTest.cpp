@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fixed eight-character clip-name field: strcpyClip, strcmpClip, padClip
 // and termClip, every case run through every char / unsigned char form.
 #include <gtest/gtest.h>

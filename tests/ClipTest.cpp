@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clip object: its cleared state, accessors, Translate, clearing and the
 // release of its texts.
 #include <gtest/gtest.h>

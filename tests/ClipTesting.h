@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the suites share: the fixture that runs a test over the instrumented
 // host, the host calls a test looks at, and a clip's or master clip's whole
 // state as plain values, so that a test states what an operation leaves by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clip's four texts: their blocks, setters, getters, Has tests, held
 // pointers and the constructors that take texts.
 #include <gtest/gtest.h>

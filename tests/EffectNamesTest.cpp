@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default effect names, as SetEffect hands them out.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default effect names as hosts know them, written out apart from the
 // library's own table so that a slip in either shows: the expected values of
 // the tests and of the range and effect fuzzer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A text longer than a 32-bit block size can hold, for the tests of the
 // refusal that guards the host's size argument.
 #ifndef VANTOREL_TESTS_HUGETEXT_H

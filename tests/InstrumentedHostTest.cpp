@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The instrumented host itself, and that the library's calls reach it.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Every exported name of the library's interface, in the Itanium C++ ABI
 # that both the Linux and the MinGW builds use: each constructor (complete
 # and base object forms), destructor (deleting, complete, base) and member

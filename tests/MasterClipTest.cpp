@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CMasterClip: its constructors, copies, channel tables and destructor, and
 // every block it takes from and gives back to the host.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The stand-in OrvUtil, the one hosts without their own get: its blocks and
 // its path splitter. This program loads the real stand-in, not the tests'
 // instrumented one.

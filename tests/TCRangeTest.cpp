@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CTCRange: the range store rule, the setters and queries in wrapping
 // arithmetic, copying, and the transition effect.
 #include <gtest/gtest.h>

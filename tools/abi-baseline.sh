@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Records the interface as the sources build it now as the baseline
 # abi/Vantorel.dump, on purpose: after adding to the interface (so that the
 # addition is guarded too), or together with a new major version after a

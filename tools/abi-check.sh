@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Fails when libVantorel as the sources build it now would break a host built
 # against the checked-in baseline abi/Vantorel.dump: an exported function
 # removed or changed, a class layout, base or vtable changed, the record

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the benchmark suite (preset "bench") and runs it: every operation
 # beside its floor, in rounds, then the scale run. Tables go to stdout and
 # to build/bench/results/; extra arguments go to the timing program (for

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the libFuzzer harnesses (the fuzz preset) and runs each for SECONDS
 # (60 by default), all at once, each growing its own corpus under
 # build/fuzz/corpus from the seeds in fuzz/corpus. A crash or broken rule

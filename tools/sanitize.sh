@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds every target (library, both OrvUtils, tests) with AddressSanitizer
 # and UBSan and runs the whole test suite: under clang and g++, or only the
 # compiler named.

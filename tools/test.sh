@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds and runs every test suite: on Linux, against the shared library and
 # against the static one (VANTOREL_STATIC), then on the two Windows DLLs,
 # cross-built and run under Wine: the MinGW-w64 one (for MinGW hosts) and the

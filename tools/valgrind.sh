@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Runs the whole test suite of the default build under valgrind's memcheck.
 # Any error or leak makes valgrind exit 1, which fails the test and so this
 # command.

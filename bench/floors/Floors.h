@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The floors: the plain memory work each operation needs (the stores, the
 // bounded byte copies, one host block and one copy for each text), written
 // without the library's rules. They live in a shared library of their own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counting costs two additions a call, the same for an operation and for its
 // floor; the benchmarks are single-threaded, so plain counters do.
 #include "CountingHost.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The benchmarks' OrvUtil: blocks from the C heap, exactly as the stand-in
 // gives them, and a count of every OrvAlloc and OrvFree. The benchmark
 // programs load it under the name OrvUtil, so the library's calls land here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The DLL entry point: the loader calls it as the DLL is loaded and
 // unloaded, and for each thread started and ended.
 #include "StaticInitializers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // operator new and delete on the shared C run-time's heap, as /MD builds
 // have them: a block a host news can be deleted by the DLL (a deleting
 // destructor) and the other way round. Nothing throws here, so a request

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The run-time pieces that a Visual C++ link takes from Microsoft's static
 # libraries (the CRT start-up objects and vcruntime), for the MSVC-ABI cross
 # build, which has none of them. cmake/clang-msvc-x86_64.cmake includes this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program entry point of a console program: the C run-time's view of the
 // command line, the module's initializers, then main; its result is the
 // exit status, through exit(), which flushes the streams.

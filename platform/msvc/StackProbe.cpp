@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // __chkstk, which the compiler calls on entry to a function whose frame
 // passes a page (4 KiB), with the frame's size in RAX. Windows commits a
 // thread's stack one guard page at a time, so the frame's pages must be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "StaticInitializers.h"
 
 // The compiler lists a module's dynamic initializers in sections .CRT$XCU;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Running the C++ dynamic initializers of a module (a DLL or a program).
 #ifndef VANTOREL_PLATFORM_STATICINITIALIZERS_H
 #define VANTOREL_PLATFORM_STATICINITIALIZERS_H

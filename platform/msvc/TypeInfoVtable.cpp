@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The vtable of type_info. Every class with a vtable has a run-time type
 // record that points at it, so every DLL and program with such a class
 // needs it; vcruntime defines it, and no Wine DLL exports it. Defined here

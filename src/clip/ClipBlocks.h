@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where a text handed to a clip lies: in one of the blocks the clip holds,
 // which a setter may release or rewrite before the text is read, or not.
 #ifndef VANTOREL_CLIPBLOCKS_H

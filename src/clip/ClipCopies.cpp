@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Copies into a clip from another clip or a caller's record, and GetClip.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clip object: construction, clearing, destruction, the record numbers,
 // the caller's fields and Translate.
 #include "OrvUtil.h"

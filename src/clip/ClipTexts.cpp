@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clip's four texts: the setters, the getters, the held pointers and
 // the constructors that take texts.
 #include <cstring>

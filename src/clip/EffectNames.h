@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default names of the transition kinds.
 #ifndef VANTOREL_EFFECTNAMES_H
 #define VANTOREL_EFFECTNAMES_H

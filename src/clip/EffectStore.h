@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The effect setter's steps on a name already measured, shared by
 // CTCRange::SetEffect and the clip copy that carries a source's effect.
 #ifndef VANTOREL_EFFECTSTORE_H

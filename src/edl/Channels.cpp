@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "Channels.h"
 
 #include "VantorelEdl.h"

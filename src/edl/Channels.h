@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The channel field of an event line and the channel values of a clip:
 // dwVidChan 1 for video; dwAudChan bit 0 for A1, bit 1 for A2 (bits 2 and
 // 3, tracks 3 and 4, travel on AUD lines).

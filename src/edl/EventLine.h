@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One event line of a list, read into its values, or the error it holds
 // with a message for a person.
 #ifndef VANTOREL_EDL_EVENTLINE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which two clips make one two-line transition event. The reader pairs
 // lines and the writer groups clips by this one rule, so a list written
 // and read again pairs alike.

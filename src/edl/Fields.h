@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fields of a list line: runs of bytes parted by spaces and tabs.
 #ifndef VANTOREL_EDL_FIELDS_H
 #define VANTOREL_EDL_FIELDS_H

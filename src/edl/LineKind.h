@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a line of a list is, as the reader takes it. The writer asks the
 // same question of each comment line it writes, so that it writes only
 // lines the reader keeps as they are.

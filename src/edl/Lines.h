@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The lines of a text: each ends at an LF or at the end of the text; the
 // LF is not part of the line.
 #ifndef VANTOREL_EDL_LINES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ten rates as the timecode code and the list code need them.
 #ifndef VANTOREL_EDL_RATES_H
 #define VANTOREL_EDL_RATES_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A text put together piece by piece: a comment from its kept lines, or a
 // field given a NUL before it goes to a clip's setter. Short texts stay in
 // the object; a longer one moves to a block of the host's OrvAlloc, so the

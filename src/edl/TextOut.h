@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text laid out into a caller's buffer: it writes what fits and counts
 // all, so one pass both fills a buffer and tells the size a text needs.
 #ifndef VANTOREL_EDL_TEXTOUT_H

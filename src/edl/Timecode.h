@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Frame numbers to SMPTE labels and back, at a rate already looked up.
 #ifndef VANTOREL_EDL_TIMECODE_H
 #define VANTOREL_EDL_TIMECODE_H

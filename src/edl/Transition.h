@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The transition field of an event line and the effect of a clip: C no
 // effect, D kind 0, Wnnn kind nnn, K kind EDL_KEY_KIND named "Key".
 #ifndef VANTOREL_EDL_TRANSITION_H

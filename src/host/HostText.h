@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Owned texts: the one path from a caller's text to a block of the host's.
 #ifndef VANTOREL_HOSTTEXT_H
 #define VANTOREL_HOSTTEXT_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Special clip names and writable clip files: each a table of prefixes
 // matched by one comparison routine.
 #include <cstdint>
@@ -20,7 +21,10 @@ constexpr Pattern kSpecialNames[] = {
 };
 
 constexpr Pattern kWritableExtensions[] = {
-    {".hdr", 4}, {".dhdr", 6}, {".rtin", 5}, {".rtindex", 8},
+    {".hdr", 4},
+    {".dhdr", 6},
+    {".rtin", 5},
+    {".rtindex", 8},
 };
 
 // Room the host may fill with an extension, NUL included.

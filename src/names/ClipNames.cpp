@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fixed eight-character clip-name field. Every char / unsigned char form
 // funnels into one routine on unsigned bytes, so the forms cannot drift.
 #include <cstdint>
@@ -77,17 +78,37 @@ const Byte* Bytes(const char* p) { return reinterpret_cast<const Byte*>(p); }
 }  // namespace
 
 std::int32_t strcpyClip(char* dest, const char* src) { return CopyField(Bytes(dest), Bytes(src)); }
-std::int32_t strcpyClip(char* dest, const unsigned char* src) { return CopyField(Bytes(dest), src); }
-std::int32_t strcpyClip(unsigned char* dest, const char* src) { return CopyField(dest, Bytes(src)); }
-std::int32_t strcpyClip(unsigned char* dest, const unsigned char* src) { return CopyField(dest, src); }
+std::int32_t strcpyClip(char* dest, const unsigned char* src) {
+    return CopyField(Bytes(dest), src);
+}
+std::int32_t strcpyClip(unsigned char* dest, const char* src) {
+    return CopyField(dest, Bytes(src));
+}
+std::int32_t strcpyClip(unsigned char* dest, const unsigned char* src) {
+    return CopyField(dest, src);
+}
 
-std::int32_t strcmpClip(char* first, const char* second) { return CompareFields(Bytes(first), Bytes(second)); }
-std::int32_t strcmpClip(char* first, const unsigned char* second) { return CompareFields(Bytes(first), second); }
-std::int32_t strcmpClip(unsigned char* first, const char* second) { return CompareFields(first, Bytes(second)); }
-std::int32_t strcmpClip(unsigned char* first, const unsigned char* second) { return CompareFields(first, second); }
+std::int32_t strcmpClip(char* first, const char* second) {
+    return CompareFields(Bytes(first), Bytes(second));
+}
+std::int32_t strcmpClip(char* first, const unsigned char* second) {
+    return CompareFields(Bytes(first), second);
+}
+std::int32_t strcmpClip(unsigned char* first, const char* second) {
+    return CompareFields(first, Bytes(second));
+}
+std::int32_t strcmpClip(unsigned char* first, const unsigned char* second) {
+    return CompareFields(first, second);
+}
 
 std::int32_t padClip(char* buffer, std::int32_t length) { return PadField(Bytes(buffer), length); }
-std::int32_t padClip(unsigned char* buffer, std::int32_t length) { return PadField(buffer, length); }
+std::int32_t padClip(unsigned char* buffer, std::int32_t length) {
+    return PadField(buffer, length);
+}
 
-std::int32_t termClip(char* buffer, std::int32_t length) { return TrimField(Bytes(buffer), length); }
-std::int32_t termClip(unsigned char* buffer, std::int32_t length) { return TrimField(buffer, length); }
+std::int32_t termClip(char* buffer, std::int32_t length) {
+    return TrimField(Bytes(buffer), length);
+}
+std::int32_t termClip(unsigned char* buffer, std::int32_t length) {
+    return TrimField(buffer, length);
+}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host program of the EDL companion, built against the installed
 // package: a list read into clips, a walk over the chain, the list written
 // back, and the chain deleted in one call. Exit status 0 when all holds.

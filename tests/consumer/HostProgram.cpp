@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host program built against the installed package, the way a host
 // application uses it: every class across the library boundary (virtual
 // bases, the packed record, a delete through the base), the free functions

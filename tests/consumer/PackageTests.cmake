@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The package as hosts see it: installed into a prefix inside the build
 # tree, then used by the separate project in this folder (find_package) and,
 # on Linux, by a one-file program built with pkg-config's flags. A cross

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Driver of the package tests, run as `cmake -DSTEP=... -P RunConsumer.cmake`:
 #   install       a fresh install of BUILD_DIR into PREFIX
 #   find_package  configure, build and test the host project in this folder

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # Builds the host programs as one file each with nothing but pkg-config's
 # flags (vantorel, vantorel-edl and the stand-in orvutil), from the
 # installed prefix alone, and runs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host of the shared library, on the C run-time alone: it calls every
 // exported member and free function through the library as built, checks
 // each result, and checks every host call the library makes through the

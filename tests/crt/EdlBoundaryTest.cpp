@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A host of the EDL companion library, on the C run-time alone, so that it
 // runs in every build, the MSVC-ABI one included: each example list (built
 // into the program) reads through the library with the status and counts it

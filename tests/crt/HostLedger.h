@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The host's record as the C-runtime-only programs read it: counts and
 // sizes since the program began, taken off the calls the instrumented host
 // (tests/host) records.

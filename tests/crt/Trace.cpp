@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One fixed sequence of operations over every class and free function (and
 // a few EDLs through the companion library),
 // printing each result and the host calls it made (sizes asked, blocks

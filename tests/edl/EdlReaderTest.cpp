@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EdlRead: how an event line maps onto a clip, the two-line transition,
 // the lines kept in the comment, the diagnostics, and the promises about
 // the text and the host's blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the EDL suites share beyond ClipTesting.h (the host fixture and the
 // clip snapshots): reading a list with its diagnostics kept, a chain's
 // clips as snapshots (so that "the same clips" is one comparison), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EdlWrite: the caller's buffer, the layout of clips made by a host rather
 // than read, the order of name notes around a two-line event, and each
 // refusal of what would not read back the same.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Writes OUTPUT, a C++ source holding each file of EXAMPLES as bytes, in the
 # table ExampleLists.h declares.
 #   cmake -DOUTPUT=<file.cpp> "-DEXAMPLES=<a.edl|b.edl>" -P EmbedLists.cmake

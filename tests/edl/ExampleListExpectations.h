@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What each list of tests/edl/data reads as, how its events are counted,
 // and lookups of a list and its row by file name. On the C run-time alone,
 // so that the C-run-time-only programs of tests/crt check the lists against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The lists of tests/edl/data, built into the test program.
 #ifndef VANTOREL_TESTS_EDL_EXAMPLELISTS_H
 #define VANTOREL_TESTS_EDL_EXAMPLELISTS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The example lists of tests/edl/data: each reads with the diagnostics it
 // should, both round-trip promises hold on each, the writer's layout is
 // pinned by two lists as it writes them, and a refused block at any point

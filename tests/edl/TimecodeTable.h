@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Timecode at every rate: the rates, labels known for frames (the drop-frame
 // minute and ten-minute boundaries, 23:59:59 and the ceilings among them) and
 // texts the parser refuses, each with its status. On the C run-time alone,

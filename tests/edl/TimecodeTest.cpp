@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Timecode: known labels at every rate, the drop-frame boundaries, every
 // frame of 24 hours through format and parse, and each refusal.
 #include <gtest/gtest.h>

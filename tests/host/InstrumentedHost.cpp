@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An OrvUtil that records every call, checks every release and can refuse an
 // allocation on demand, on the C run-time alone. Its own records live on the
 // C heap and grow as needed.

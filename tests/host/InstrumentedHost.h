@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Control of the tests' instrumented OrvUtil. The library under test links
 // to a library named OrvUtil; the test programs load this one under that
 // name, so every OrvAlloc, OrvFree and orvOSSplitPath the library makes is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The tool's command line: a command, a rate and a file, with the options
 // anywhere among them.
 #ifndef VANTOREL_EDL_TOOL_COMMANDLINE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What list and write print from a list read without error.
 #ifndef VANTOREL_EDL_TOOL_COMMANDS_H
 #define VANTOREL_EDL_TOOL_COMMANDS_H

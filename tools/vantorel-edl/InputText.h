@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The whole of the tool's input, a file or standard input, as bytes.
 #ifndef VANTOREL_EDL_TOOL_INPUTTEXT_H
 #define VANTOREL_EDL_TOOL_INPUTTEXT_H

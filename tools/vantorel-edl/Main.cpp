@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // vantorel-edl: reads a CMX 3600 edit decision list and lists, checks or
 // writes it back (see kUsage).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One list read by the library: its chain of clips, owned and released
 // here, its diagnostics kept for the commands to print, and its title.
 #ifndef VANTOREL_EDL_TOOL_READLIST_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Wine's <stdio.h> with the three C99 functions that it lacks and that the
 // Windows run-time's own header defines inline: vfscanf, vscanf, vsscanf.
 // libstdc++'s <cstdio> names them, so without them no C++ source of this

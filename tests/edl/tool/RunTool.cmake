@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Runs vantorel-edl once, as a person would, and holds its exit status,
 # standard output and standard error against what is expected:
 #
