@@ -30,11 +30,8 @@ list(SORT expected_host_calls)
 string(REPLACE "," ";" uses "${USES}")
 list(TRANSFORM uses TOLOWER)
 
-execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY}
-    OUTPUT_VARIABLE tables ERROR_VARIABLE error RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${OBJDUMP} -p ${LIBRARY}: ${error}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/PeTables.cmake)
+pe_tables(${LIBRARY} tables)
 
 set(failures "")
 

@@ -16,15 +16,7 @@ set(host_calls OrvAlloc OrvFree orvOSSplitPath)
 
 set(failures "")
 
-function(pe_tables file result)
-    execute_process(COMMAND ${OBJDUMP} -p ${file}
-        OUTPUT_VARIABLE tables ERROR_VARIABLE error RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${OBJDUMP} -p ${file}: ${error}")
-    endif()
-    set(${result} "${tables}" PARENT_SCOPE)
-endfunction()
-
+include(${CMAKE_CURRENT_LIST_DIR}/PeTables.cmake)
 pe_tables(${LIBRARY} tables)
 
 # Exported names are listed one a line as "\t[   n] name".
