@@ -117,9 +117,8 @@ Text ExpectedField(std::size_t field, const Text& given, const Text& old) {
 }
 
 // A refused block leaves the text absent; a clip name only when it had no
-// block yet. `clipNameMayStay`: the clip name went through a copy of its own
-// first (a record's lying in a held block, or a temporary clip's), whose
-// refusal leaves it as it was.
+// block yet. `clipNameMayStay`: the clip name went through a temporary
+// clip's copy first, whose refusal leaves it as it was.
 void CheckField(std::size_t field, const Text& actual, const Text& expected, const Text& old,
                 bool refused, bool clipNameMayStay) {
     if (actual == expected) return;
@@ -135,19 +134,6 @@ void CheckTextsCopied(CClip& clip, const ClipTexts& given, const ClipTexts& old,
         CheckField(f, now.fields[f], ExpectedField(f, given.fields[f], old.fields[f]),
                    old.fields[f], refused, clipNameMayStay);
     }
-}
-
-// Whether `text` points into one of the clip's four texts, its NUL included.
-bool LiesInClip(CClip& clip, const char* text) {
-    if (text == nullptr) return false;
-    for (std::size_t f = 0; f < kFieldCount; ++f) {
-        const char* block = FieldOf(clip, f);
-        if (block == nullptr) continue;
-        const auto at = reinterpret_cast<std::uintptr_t>(text);
-        const auto start = reinterpret_cast<std::uintptr_t>(block);
-        if (at >= start && at <= start + std::strlen(block)) return true;
-    }
-    return false;
 }
 
 void CheckChannelsCopied(CMasterClip& master, const Channels& source, bool refused) {
@@ -353,7 +339,7 @@ private:
     // from a live object (its texts lent by that object), its text fields
     // then perhaps shuffled. Either may point into the blocks of the clip
     // the record is handed to, in any field: the clip copies such a text
-    // before its first setter runs.
+    // before its first setter runs when the block's field is set first.
     struct RecordArg {
         DCLIP record{};
         TextArg texts[kFieldCount];
@@ -658,9 +644,8 @@ private:
         RecordArg arg;
         FillRecord(arg);
         const ClipTexts given = TextsOf(arg.record), old = TextsOf(*clip);
-        const bool clipNameCopiedFirst = LiesInClip(*clip, arg.record.pszClipName);
         clip->SetClip(static_cast<const DCLIP*>(&arg.record));
-        CheckTextsCopied(*clip, given, old, Refused(), clipNameCopiedFirst);
+        CheckTextsCopied(*clip, given, old, Refused());
     }
 
     void AssignClip() {

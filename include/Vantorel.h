@@ -289,15 +289,20 @@ public:
     /// From a caller's record: numbers (dwReserved included), texts and
     /// creation time; range (0, dwClipOut - dwClipIn) by the store rule.
     /// Keeps effect, user data, channel, dwSelect and linkage. The record
-    /// may hold this clip's own blocks (as GetClip lent them) in any of its
-    /// text fields: before the first setter runs, each record text that
-    /// lies in a block the clip holds (clip name, name, reel or comment) is
-    /// copied, and every other text is read where it is. A refused copy
-    /// counts as a null text: that name, reel or comment is absent, and the
-    /// clip name stays as it was.
+    /// must not be null. It may hold this clip's own blocks (as GetClip
+    /// lent them) in any of its text fields. The texts are set in the order
+    /// clip name, name, reel, comment, and each setter may release or
+    /// rewrite its own block; so a text lying in the block of a field set
+    /// before its own (the reel given the name's block) is copied before
+    /// the first setter runs, one more block taken and then released. A
+    /// refused copy counts as a null text: that name, reel or comment is
+    /// absent. A text in its own field's block, or in a later field's, is
+    /// read where it is: GetClip(&r) then SetClip(&r) makes just the
+    /// setters' calls (see Texts).
     void SetClip(const DCLIP* record);
-    /// Fills the record with the numbers, the creation time and the clip's
-    /// own four text pointers (null where absent). The pointers are lent.
+    /// Fills the record, which must not be null, with the numbers, the
+    /// creation time and the clip's own four text pointers (null where
+    /// absent). The pointers are lent.
     void GetClip(DCLIP* record) noexcept;
     /// @}
 
@@ -362,7 +367,8 @@ public:
     /// Setters return 0 or -3. The name, reel and comment setters release
     /// the old text first; a null or empty text leaves the field absent,
     /// and on -3 the field is absent too. A text lying inside the field's
-    /// own block (c.SetName(c.pName())) is copied before it is released.
+    /// own block (c.SetName(c.pName())) is copied before it is released:
+    /// the new block is asked for first, then the old one goes.
     /// @{
     /**
      * A null text changes nothing. Otherwise the 9-byte clip-name block is

@@ -110,6 +110,12 @@ CClip& Assign(Subjects& s) {
     *s.target = *s.source;
     return *s.target;
 }
+CClip& SetClipFromItsOwnRecord(Subjects& s) {
+    DCLIP lent;
+    s.target->GetClip(&lent);
+    s.target->SetClip(&lent);
+    return *s.target;
+}
 
 class ClipCopyTest : public HostTest {};
 
@@ -365,7 +371,7 @@ class SelfCopyTest : public HostTest, public ::testing::WithParamInterface<SelfC
 // Each text is read before its old block goes and lands in a new block of
 // length + 3; the clip name stays in its block; every other group is what
 // copying from an identical clip would give. (A record from GetClip of the
-// clip itself follows the crossed-record rule: see below.)
+// clip itself is pinned call by call below.)
 TEST_P(SelfCopyTest, KeepsEveryTextInABlockOfItsOwn) {
     Subjects s;
     CClip& c = *s.target;
@@ -396,9 +402,11 @@ INSTANTIATE_TEST_SUITE_P(Operations, SelfCopyTest, ::testing::ValuesIn(kSelfCopi
 // A host that edits what GetClip lent it may hand the clip's own blocks back
 // in other fields than their own. Each text is read before any setter's
 // release takes its block, and lands in a block of its own; when the early
-// copy of a text is refused, that text alone is absent. Every text here lies
-// in a held block, so the early copies are the first four allocations, in
-// field order: the reel's is the third.
+// copy of a text is refused, that text alone is absent. Here the reel holds
+// the name's block and the comment the reel's, both set after the block's
+// own field: their early copies are the first two allocations, the reel's
+// first. The clip name and the name lie in their own blocks, for their
+// setters.
 TEST_F(ClipCopyTest, SetClipFromARecordWithTheClipsTextsCrossed) {
     for (const bool refuseReelCopy : {false, true}) {
         SCOPED_TRACE(refuseReelCopy ? "the reel's copy refused" : "all blocks given");
@@ -411,7 +419,7 @@ TEST_F(ClipCopyTest, SetClipFromARecordWithTheClipsTextsCrossed) {
             record.pszReel = name;
             record.pszComment = reel;
 
-            TestHostRefuseAllocation(refuseReelCopy ? 3 : 0);
+            TestHostRefuseAllocation(refuseReelCopy ? 1 : 0);
             c.SetClip(&record);
             TestHostRefuseAllocation(0);
             EXPECT_STREQ(c.pName(), "the name");
@@ -485,6 +493,7 @@ const SweepRow kSweep[] = {
     {"SetClipByReference", SetClipByReference, kNamedTargetTexts},
     {"SetClipByPointer", SetClipByPointer, kNamedTargetTexts},
     {"SetClipFromRecord", SetClipFromRecord, kNamedTargetTexts},
+    {"SetClipFromItsOwnRecord", SetClipFromItsOwnRecord, kNamedTargetTexts},
     {"SetClipOntoAClipWithoutClipName", SetClipOntoAClipWithoutClipName, kAllTexts},
     {"SetClipName", SetClipNameOntoAClipWithoutOne, {Text::kClipName}},
     {"SetName", SetName, {Text::kName}},
@@ -586,11 +595,16 @@ std::map<const void*, std::string> OldBlocks(const std::array<char*, 4>& held) {
     return named;
 }
 
-// One record field pointing into one of the clip's blocks, or (no block) a
-// record of the caller's texts alone.
+// One record field pointing into the block of another of the clip's fields,
+// or (no block) a record of the caller's texts alone. A field in its own
+// block is its setter's case (ClipTextTest) and the round trip's (below).
 struct Crossing {
     Text field;
     std::optional<Text> block;
+
+    // The block's field is set first and may release or rewrite it before
+    // this field's text is read (the setters run in Text order).
+    bool SetBeforeItsReader() const { return block && *block < field; }
 };
 
 void PrintTo(const Crossing& row, std::ostream* os) {
@@ -605,7 +619,9 @@ void PrintTo(const Crossing& row, std::ostream* os) {
 std::vector<Crossing> EveryCrossing() {
     std::vector<Crossing> rows{{Text::kClipName, std::nullopt}};
     for (const Text field : kEveryText) {
-        for (const Text block : kEveryText) rows.push_back({field, block});
+        for (const Text block : kEveryText) {
+            if (block != field) rows.push_back({field, block});
+        }
     }
     return rows;
 }
@@ -613,19 +629,21 @@ std::vector<Crossing> EveryCrossing() {
 class CrossedRecordTable : public HostTest, public ::testing::WithParamInterface<Crossing> {};
 
 // The clip holds "HELDCLIP", "held name", "held reel", "held comment"; the
-// record holds the caller's texts but for one field, which points into one
-// of the clip's blocks, at its start or 3 characters in. The crossed text is
-// copied before the first setter runs and released once they are done, and
-// ends up in its field as the caller's texts end up in theirs; the setters
-// make the calls of an ordinary record copy. A refused early copy leaves its
-// text as a null one would: a name, reel or comment absent, the clip name as
-// it was.
-TEST_P(CrossedRecordTable, CopiesTheCrossedTextBeforeTheSetters) {
+// record holds the caller's texts but for one field, which points into the
+// block of another field, at its start or 3 characters in. The crossed text
+// ends up in its field as the caller's texts end up in theirs. It is copied
+// before the first setter runs, and that copy released once they are done,
+// only when its block's field is set first; otherwise its setter reads it
+// where it is, and the setters make the calls of an ordinary record copy
+// alone. A refused early copy leaves its text as a null one would: a name,
+// reel or comment absent.
+TEST_P(CrossedRecordTable, CopiesATextFirstOnlyFromTheBlockOfAFieldSetBefore) {
     const Crossing row = GetParam();
-    const bool crossed = row.block.has_value();
+    const bool early = row.SetBeforeItsReader();
     for (const std::size_t offset : {0u, 3u}) {
         for (const bool refuse : {false, true}) {
-            if (!crossed && (offset != 0 || refuse)) continue;
+            if (!row.block && offset != 0) continue;
+            if (!early && refuse) continue;
             SCOPED_TRACE(::testing::Message()
                          << offset << " characters in" << (refuse ? ", early copy refused" : ""));
             {
@@ -641,7 +659,7 @@ TEST_P(CrossedRecordTable, CopiesTheCrossedTextBeforeTheSetters) {
                     SetRecordText(record, t, text.data());
                 }
                 std::string crossedText;
-                if (crossed) {
+                if (row.block) {
                     char* const into = old[static_cast<std::size_t>(*row.block)] + offset;
                     crossedText = into;
                     SetRecordText(record, row.field, into);
@@ -653,17 +671,14 @@ TEST_P(CrossedRecordTable, CopiesTheCrossedTextBeforeTheSetters) {
                     want[static_cast<std::size_t>(t)] = TextOf(kCallerTexts, t);
                 }
                 auto& wantCrossed = want[static_cast<std::size_t>(row.field)];
-                if (crossed) wantCrossed = crossedText;
-                if (refuse) {
-                    wantCrossed.reset();
-                    if (row.field == Text::kClipName) wantCrossed = kHeldTexts.clipName;
-                }
+                if (row.block) wantCrossed = crossedText;
+                if (refuse) wantCrossed.reset();
                 want[0] = FittedClipName(*want[0]);
 
                 // The calls: the early copy, then the setters' (the clip-name
                 // block is rewritten in place), then the copy released.
                 std::vector<std::string> calls;
-                if (crossed) {
+                if (early) {
                     calls.push_back("alloc " + std::to_string(crossedText.size() + 3) +
                                     (refuse ? " refused" : ""));
                 }
@@ -674,7 +689,7 @@ TEST_P(CrossedRecordTable, CopiesTheCrossedTextBeforeTheSetters) {
                     const auto& text = want[static_cast<std::size_t>(t)];
                     if (text) calls.push_back("alloc " + std::to_string(text->size() + 3));
                 }
-                if (crossed && !refuse) calls.push_back("free #1");
+                if (early && !refuse) calls.push_back("free #1");
 
                 const std::size_t from = TestHostCallCount();
                 if (refuse) TestHostRefuseAllocation(1);
@@ -711,12 +726,13 @@ std::string CrossingName(const ::testing::TestParamInfo<Crossing>& param) {
 INSTANTIATE_TEST_SUITE_P(Fields, CrossedRecordTable, ::testing::ValuesIn(EveryCrossing()),
                          CrossingName);
 
-// A record GetClip filled from the clip itself: every text lies in its own
-// field's block, so each is copied first, the clip name too (8 characters:
-// 11 bytes); then the setters run as for any record, and the copies go, the
-// last taken first. The clip-name block stays; every other group is what
-// copying from an identical record gives.
-TEST_F(ClipCopyTest, SetClipFromItsOwnRecordCopiesEveryTextFirst) {
+// The round trip of a host editing what the bin lent it: GetClip, then
+// SetClip of that record. Every text lies in its own field's block, so no
+// early copy is taken: the clip name is rewritten in place with itself (no
+// call), and each other setter takes its own text as SetName(pName()) does,
+// its new block asked for before the old one goes. The clip-name block
+// stays; every other group is what copying from an identical record gives.
+TEST_F(ClipCopyTest, SetClipFromItsOwnRecordMakesOnlyTheSettersCalls) {
     Subjects s;
     CClip& c = *s.target;
     ClipSnapshot want = Snapshot(c);
@@ -734,14 +750,10 @@ TEST_F(ClipCopyTest, SetClipFromItsOwnRecordCopiesEveryTextFirst) {
     for (std::size_t t = 1; t < now.size(); ++t) {
         EXPECT_EQ(TestHostLiveBlockSize(now[t]), std::strlen(now[t]) + 3) << t;
     }
-    // "TARGET01", "target name", "target reel", "target comment". Each old
-    // block goes before its new one is asked for, so the host may give the
-    // same address back: the calls show each text in a new block.
-    EXPECT_EQ(
-        testhost::BlockCalls(from, OldBlocks(old)),
-        (std::vector<std::string>{"alloc 11", "alloc 14", "alloc 14", "alloc 17", "free old name",
-                                  "alloc 14", "free old reel", "alloc 14", "free old comment",
-                                  "alloc 17", "free #4", "free #3", "free #2", "free #1"}));
+    // "target name", "target reel", "target comment".
+    EXPECT_EQ(testhost::BlockCalls(from, OldBlocks(old)),
+              (std::vector<std::string>{"alloc 14", "free old name", "alloc 14", "free old reel",
+                                        "alloc 17", "free old comment"}));
 }
 
 }  // namespace

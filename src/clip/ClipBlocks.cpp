@@ -14,9 +14,11 @@ bool TextLiesIn(const char* text, const char* block) {
     return !before(text, block) && !before(block + std::strlen(block), text);
 }
 
-bool LiesInHeldBlock(const char* text, const DCLIP& held) {
-    return TextLiesIn(text, held.pszClipName) || TextLiesIn(text, held.pszName) ||
-           TextLiesIn(text, held.pszReel) || TextLiesIn(text, held.pszComment);
+bool TextLiesInAny(const char* text, std::initializer_list<const char*> blocks) {
+    for (const char* block : blocks) {
+        if (TextLiesIn(text, block)) return true;
+    }
+    return false;
 }
 
 }  // namespace vantorel

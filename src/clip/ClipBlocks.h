@@ -4,7 +4,7 @@
 #ifndef VANTOREL_CLIPBLOCKS_H
 #define VANTOREL_CLIPBLOCKS_H
 
-#include "Vantorel.h"
+#include <initializer_list>
 
 namespace vantorel {
 
@@ -12,8 +12,8 @@ namespace vantorel {
 // false when either is null.
 bool TextLiesIn(const char* text, const char* block);
 
-// True when `text` lies in any of the four blocks of `held`, a clip's record.
-bool LiesInHeldBlock(const char* text, const DCLIP& held);
+// True when `text` lies in any of `blocks` (null ones lie nowhere).
+bool TextLiesInAny(const char* text, std::initializer_list<const char*> blocks);
 
 }  // namespace vantorel
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Copies into a clip from another clip or a caller's record, and GetClip.
 #include <cstring>
+#include <initializer_list>
 
 #include "ClipBlocks.h"
 #include "EffectStore.h"
@@ -32,13 +33,15 @@ void SetTexts(CClip& to, const char* clipName, const char* name, const char* ree
     to.SetComment(comment);
 }
 
-// A record's text as the setters get it: a copy taken now when the text lies
-// in a block the clip holds, which a setter may release or rewrite before
-// the text is read; else the text itself. A refused copy gives a null text.
+// A record's text as its setter gets it: a copy taken now when the text lies
+// in the block of a field whose setter runs first (`earlier`), which may
+// release or rewrite that block before this text is read; else the text
+// itself. A text in its own field's block is its setter's to handle. A
+// refused copy gives a null text.
 class RecordText {
 public:
-    RecordText(const char* text, const DCLIP& held) : text_(text) {
-        if (vantorel::LiesInHeldBlock(text, held)) text_ = copy_ = vantorel::DuplicateText(text);
+    RecordText(const char* text, std::initializer_list<const char*> earlier) : text_(text) {
+        if (vantorel::TextLiesInAny(text, earlier)) text_ = copy_ = vantorel::DuplicateText(text);
     }
     ~RecordText() {
         if (copy_ != nullptr) OrvFree(copy_);
@@ -105,16 +108,18 @@ void CClip::SetClip(const CClip* other) {
     llCreationTime = other->llCreationTime;
 }
 
-// A record may hold the clip's own blocks in any field (a host that edited
-// what GetClip lent it): every text is taken before the first setter runs.
+// A record may hold the clip's own blocks (a host handing back what GetClip
+// lent it, perhaps in other fields). The setters run in the order clip name,
+// name, reel, comment; a text lying in the block of a field set before its
+// own is copied before the first of them runs. The clip name is set first,
+// so its text is always read where it is.
 void CClip::SetClip(const DCLIP* record) {
-    const RecordText clipName(record->pszClipName, *this);
-    const RecordText name(record->pszName, *this);
-    const RecordText reel(record->pszReel, *this);
-    const RecordText comment(record->pszComment, *this);
+    const RecordText name(record->pszName, {pszClipName});
+    const RecordText reel(record->pszReel, {pszClipName, pszName});
+    const RecordText comment(record->pszComment, {pszClipName, pszName, pszReel});
     CopyRecordNumbers(*this, *record);
     InDur(0, dwClipOut - dwClipIn);
-    SetTexts(*this, clipName.text(), name.text(), reel.text(), comment.text());
+    SetTexts(*this, record->pszClipName, name.text(), reel.text(), comment.text());
     llCreationTime = record->llCreationTime;
 }
 
