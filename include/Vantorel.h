@@ -181,7 +181,8 @@ public:
      * Reports the effect; each null pointer is skipped. pName receives the
      * name with its NUL when it has at most `size` characters, else exactly
      * `size` characters and no NUL; its buffer must hold size + 1 bytes.
-     * A negative size writes nothing to pName.
+     * A negative size writes nothing to pName. pName may lie in
+     * szEffectName itself: it gets what a separate buffer gets.
      */
     void GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
                    std::int32_t size) noexcept;
@@ -385,6 +386,9 @@ public:
      * and the rest of the first `length` bytes zeroed (0). No text gives
      * an empty string (0); a text too long gives an empty string (-4);
      * a null `out` gives -2. A clip name needs a length of 8 or more.
+     * `out` may overlap the text, even lie in the clip's own block
+     * (c.Name(c.pName() + 1, 6)): it gets what a separate buffer gets, and
+     * the clip then holds whatever that wrote over its block.
      */
     std::uint32_t ClipName(char* out, std::uint64_t length) noexcept;
     std::uint32_t Name(char* out, std::uint64_t length) noexcept;     ///< as ClipName, the name
@@ -446,7 +450,8 @@ public:
     /// tables. `clip` must not be null.
     explicit CMasterClip(const CClip* clip);
     /// Clip part as SetClip(const CClip*) from the source (its effect,
-    /// dwSelect 0), and copies of the source's channel tables.
+    /// dwSelect 0), and copies of the source's channel tables. `other`
+    /// must not be null.
     explicit CMasterClip(const CMasterClip* other);
     /// Clip part as CClip(const CClip&) (no effect, the source's
     /// dwSelect), and copies of the source's channel tables.
@@ -516,6 +521,9 @@ static_assert(sizeof(CMasterClip) == 1968, "CMasterClip layout");
  * Fills the 9-byte field dest from the NUL-terminated src: its first 8
  * bytes, control bytes (1 to 31) as spaces, a shorter text filled out
  * with spaces, byte 8 NUL. 0; -1 for a null dest; -2 for a null src.
+ * dest and src may overlap (strcpyClip(b + 1, b)): src is read, up to its
+ * NUL and at most 8 bytes, before dest is written, so dest gets what a
+ * separate buffer gets.
  */
 VANTOREL_API std::int32_t strcpyClip(char* dest, const char* src);
 VANTOREL_API std::int32_t strcpyClip(char* dest, const unsigned char* src);  ///< as above

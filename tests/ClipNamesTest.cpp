@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -123,6 +124,31 @@ TEST(StrcpyClip, EveryByteValue) {
         const auto b = static_cast<char>(value);
         const char shown = IsControl(static_cast<Byte>(value)) ? ' ' : b;
         ExpectCopy(std::string(2, b), std::string(2, shown) + "      \0"s);
+    }
+}
+
+// dest overlapping src, before it, after it (strcpyClip(b + 1, b)) or in
+// place: the field a separate buffer gets, nothing written past byte 8.
+TEST(StrcpyClip, OverlappingBuffersGiveWhatASeparateOneGets) {
+    constexpr std::ptrdiff_t kAt = 12;  // the source's place in the buffer
+    for (const std::string text : {"ABCDEFGHIJ", "AB\tCD", "AB"}) {
+        for (const std::ptrdiff_t shift : {-3, -1, 0, 1, 3, 8}) {
+            for (const auto& form : kCopyForms) {
+                SCOPED_TRACE(::testing::Message() << '"' << text << "\", dest at src " << shift
+                                                  << ", " << form.name);
+                Bytes separate = Guarded("");
+                ASSERT_EQ(form.call(separate.data(), Source(text).data()), 0);
+                Bytes buffer(2 * kBufferSize, kGuard);
+                std::copy(text.begin(), text.end(), buffer.begin() + kAt);
+                buffer[static_cast<std::size_t>(kAt) + text.size()] = 0;
+                Bytes want = buffer;
+                const auto destAt = static_cast<std::size_t>(kAt + shift);
+                std::copy(separate.begin(), separate.begin() + CLIP_NAME_LEN + 1,
+                          want.begin() + static_cast<std::ptrdiff_t>(destAt));
+                EXPECT_EQ(form.call(buffer.data() + destAt, buffer.data() + kAt), 0);
+                EXPECT_EQ(buffer, want);
+            }
+        }
     }
 }
 

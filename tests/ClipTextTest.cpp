@@ -279,6 +279,35 @@ TEST_P(TextFieldTest, RefusedBlockForItsOwnTextLeavesTheFieldAbsent) {
     EXPECT_EQ(testhost::ReleasedBlocks(from), std::vector<void*>{old});
 }
 
+// The getter's output lies in the field's own block (a 9-byte one, for
+// "abcdef"): it gets what a separate buffer gets, and the clip then holds
+// what that wrote over its block, in the same block.
+TEST_P(TextFieldTest, GetterIntoItsOwnBlockGivesWhatASeparateBufferGets) {
+    struct {
+        std::size_t offset;
+        std::uint64_t length;
+        const char* holds;
+    } const cases[] = {
+        {0, 6, "abcdef"},    // in place, an exact fit
+        {0, 8, "abcdef"},    // in place, the block's last bytes zeroed
+        {1, 6, "aabcdef"},   // one byte on: the text is moved, not smeared
+        {2, 6, "ababcdef"},  // to the block's last byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "at " << c.offset << ", length " << c.length);
+        ASSERT_EQ(Set("abcdef"), 0u);
+        char separate[9];
+        std::memset(separate, '#', sizeof separate);
+        ASSERT_EQ((clip().*GetParam().get)(separate, c.length), 0u);
+        char* const block = Held();
+        EXPECT_EQ((clip().*GetParam().get)(block + c.offset, c.length), 0u);
+        const auto written = static_cast<std::size_t>(c.length > 7 ? c.length : 7);
+        EXPECT_EQ(std::string(block + c.offset, written), std::string(separate, written));
+        EXPECT_EQ(Held(), block);
+        EXPECT_STREQ(Held(), c.holds);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, TextFieldTest, ::testing::ValuesIn(kTextFields), FieldName);
 
 // --- The getters -----------------------------------------------------------
@@ -327,6 +356,27 @@ TEST_F(ClipTextTest, GettersWriteAFittingTextOrAnEmptyOne) {
         }
         EXPECT_EQ(ReadBack(probe, field, "abc", nullptr, 10), kNullOutput);
         EXPECT_EQ(ReadBack(probe, field, nullptr, nullptr, 0), kNullOutput);
+    }
+}
+
+// GetString on a derived class's text, its output overlapping the text on
+// either side: what a separate buffer gets, status included.
+TEST_F(ClipTextTest, GetStringIntoItsOwnTextGivesWhatASeparateBufferGets) {
+    TextProbe probe;
+    for (const int shift : {-3, -1, 1, 3}) {
+        for (const std::uint64_t length : {std::uint64_t{5}, std::uint64_t{6}, std::uint64_t{10}}) {
+            SCOPED_TRACE(::testing::Message() << "shift " << shift << ", length " << length);
+            char separate[12];
+            std::memset(separate, '#', sizeof separate);
+            const std::uint32_t status = probe.GetString(separate, "abcdef", length);
+            char buffer[32];
+            std::memset(buffer, '#', sizeof buffer);
+            char* const text = buffer + 8;
+            std::memcpy(text, "abcdef", 7);
+            EXPECT_EQ(probe.GetString(text + shift, text, length), status);
+            const auto written = static_cast<std::size_t>(status != 0 ? 1 : length > 7 ? length : 7);
+            EXPECT_EQ(std::string(text + shift, written), std::string(separate, written));
+        }
     }
 }
 

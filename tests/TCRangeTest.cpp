@@ -561,6 +561,24 @@ TEST(TCRangeEffect, GetEffectWritesNoMoreThanSizeAllows) {
     }
 }
 
+// pName inside the range's own szEffectName: what a separate buffer gets,
+// whole or cut to the size.
+TEST(TCRangeEffect, GetEffectIntoItsOwnNameGivesWhatASeparateBufferGets) {
+    for (const std::size_t offset : {0u, 1u, 4u}) {
+        for (const std::int32_t size : {3, 10, 20}) {
+            SCOPED_TRACE(::testing::Message() << "at " << offset << ", size " << size);
+            CTCRange r;
+            r.SetEffect(1, nullptr, 20);  // "Horizontal"
+            std::vector<char> separate = Guarded();
+            r.GetEffect(nullptr, nullptr, separate.data(), size);
+            const auto written = static_cast<std::size_t>(size < 10 ? size : 11);
+            char* const into = r.szEffectName + offset;
+            r.GetEffect(nullptr, nullptr, into, size);
+            EXPECT_EQ(std::string(into, written), std::string(separate.data(), written));
+        }
+    }
+}
+
 TEST(TCRangeEffect, GetEffectSkipsNullPointers) {
     CTCRange r;
     r.SetEffect(47, nullptr, 15);

@@ -145,12 +145,16 @@ std::uint32_t CClip::Comment(char* out, std::uint64_t length) noexcept {
 
 std::uint32_t CClip::GetString(char* out, const char* text, std::uint64_t length) noexcept {
     if (out == nullptr) return kNullOutput;
-    out[0] = '\0';
-    if (text == nullptr || text[0] == '\0') return kOk;
-    const std::size_t textLength = std::strlen(text);
-    if (textLength > length) return kOutputTooShort;
-    // The first `length` bytes come back zeroed past the text's NUL.
-    std::memcpy(out, text, textLength + 1);
+    // The text is measured before anything is written: `out` may overlap it.
+    const std::size_t textLength = text == nullptr ? 0 : std::strlen(text);
+    if (textLength == 0 || textLength > length) {
+        out[0] = '\0';
+        return textLength == 0 ? kOk : kOutputTooShort;
+    }
+    // memmove, so that an output overlapping the text (even the clip's own
+    // block) gets what a separate buffer gets; then the first `length` bytes
+    // come back zeroed past the text's NUL.
+    std::memmove(out, text, textLength + 1);
     if (length > textLength + 1) {
         std::memset(out + textLength + 1, 0, static_cast<std::size_t>(length - textLength - 1));
     }

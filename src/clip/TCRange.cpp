@@ -89,8 +89,9 @@ void CTCRange::GetEffect(std::uint32_t* pKind, std::uint32_t* pLen, char* pName,
     if (pName == nullptr || size < 0) return;
     const std::size_t length = strnlen(szEffectName, EFFECT_NAME_SIZE);
     const auto room = static_cast<std::size_t>(size);
-    // A name cut to fit goes out without its NUL.
-    std::memcpy(pName, szEffectName, length < room ? length : room);
+    // A name cut to fit goes out without its NUL. memmove: pName may lie in
+    // szEffectName itself, and then gets what a separate buffer gets.
+    std::memmove(pName, szEffectName, length < room ? length : room);
     if (length <= room) pName[length] = '\0';
 }
 

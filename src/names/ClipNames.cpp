@@ -2,6 +2,7 @@
 // The fixed eight-character clip-name field. Every char / unsigned char form
 // funnels into one routine on unsigned bytes, so the forms cannot drift.
 #include <cstdint>
+#include <cstring>
 
 #include "Vantorel.h"
 
@@ -27,14 +28,19 @@ bool AnyNonBlank(const Byte* field, std::uint32_t from) {
     return false;
 }
 
+// The field is made in a scratch copy and written out whole, so that a dest
+// overlapping src (a field shifted or refitted in place) gets what a
+// separate buffer gets.
 std::int32_t CopyField(Byte* dest, const Byte* src) {
     if (dest == nullptr) return kNullFirst;
     if (src == nullptr) return kNullSecond;
+    Byte field[CLIP_NAME_LEN];
     std::uint32_t i = 0;
     for (; i < CLIP_NAME_LEN && src[i] != 0; ++i) {
-        dest[i] = IsControl(src[i]) ? Byte{' '} : src[i];
+        field[i] = IsControl(src[i]) ? Byte{' '} : src[i];
     }
-    for (; i < CLIP_NAME_LEN; ++i) dest[i] = ' ';
+    for (; i < CLIP_NAME_LEN; ++i) field[i] = ' ';
+    std::memcpy(dest, field, CLIP_NAME_LEN);
     dest[CLIP_NAME_LEN] = 0;
     return kOk;
 }
