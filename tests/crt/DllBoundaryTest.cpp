@@ -194,6 +194,11 @@ void ClipTexts() {
           "a text too long gives -4 and an empty string");
     Check(clip.ClipName(nullptr, 8) == kNullOutput, "a null output gives -2");
     Check(clip.ClipName(out, 8) == 0 && Same(out, "????????"), "ClipName reads back");
+    // "Harbour" in its 10-byte block, read one byte on into that block.
+    Check(clip.Name(clip.pName() + 1, 7) == 0 && Same(clip.pName(), "HHarbour"),
+          "a getter into its own block gets what a separate buffer gets");
+    Check(clip.SetName("Harbour") == 0, "the name set again");
+    ExpectAllocations("the name set again", {10});
 
     const std::uint32_t live = LedgerLiveBlockCount();
     LedgerRefuseAllocation(1);
@@ -282,6 +287,14 @@ void ClipCopies() {
     target.SetClip(&lent);
     ExpectAllocations("SetClip(record) replaces the three texts", {4, 4, 4});
     Check(target.pName() != lentName && Same(target.pName(), "N"), "SetClip(const DCLIP*)");
+
+    DCLIP own{};
+    target.GetClip(&own);
+    target.SetClip(&own);
+    ExpectAllocations("GetClip then SetClip of that record: only the setters' blocks", {4, 4, 4});
+    Check(Same(target.pClipName(), "src     ") && Same(target.pName(), "N") &&
+              Same(target.pReel(), "R") && Same(target.pComment(), "C"),
+          "SetClip(its own record) keeps its texts");
 }
 
 void VirtualBases() {
@@ -420,6 +433,9 @@ void FreeFunctions() {
           "strcpyClip(unsigned char*, const char*)");
     Check(strcpyClip(ufield, usource) == 0 && strcpyClip(static_cast<char*>(nullptr), "x") == -1,
           "strcpyClip(unsigned char*, const unsigned char*); null dest");
+    char shifted[CLIP_NAME_LEN + 2] = "ABCDEFGH";
+    Check(strcpyClip(shifted + 1, shifted) == 0 && std::memcmp(shifted, "AABCDEFGH", 10) == 0,
+          "strcpyClip into its own source, one byte on");
 
     Check(strcmpClip(field, "AB") == 0 && strcmpClip(field, usource) == 0 &&
               strcmpClip(ufield, "AB") == 0 && strcmpClip(ufield, usource) == 0,

@@ -360,6 +360,12 @@ void ClipCopies() {
     CClip withChannel(&record, 7, 3, nullptr);
     PutClip("CClip(record, 7, 3, null)", withChannel);
 
+    // The clip's own record handed back as GetClip lent it.
+    DCLIP lent{};
+    target.GetClip(&lent);
+    target.SetClip(&lent);
+    PutClip("SetClip(its own record)", target);
+
     // The clip's own blocks handed back crossed: name and reel swapped.
     DCLIP crossed{};
     target.GetClip(&crossed);
