@@ -287,19 +287,18 @@ public:
     /// As SetClip(const CClip&) but carries the effect through SetEffect
     /// (kind, name, length) and keeps dwSelect. Must not be null.
     void SetClip(const CClip* other);
-    /// From a caller's record: numbers (dwReserved included), texts and
-    /// creation time; range (0, dwClipOut - dwClipIn) by the store rule.
-    /// Keeps effect, user data, channel, dwSelect and linkage. The record
-    /// must not be null. It may hold this clip's own blocks (as GetClip
-    /// lent them) in any of its text fields. The texts are set in the order
-    /// clip name, name, reel, comment, and each setter may release or
-    /// rewrite its own block; so a text lying in the block of a field set
-    /// before its own (the reel given the name's block) is copied before
-    /// the first setter runs, one more block taken and then released. A
-    /// refused copy counts as a null text: that name, reel or comment is
-    /// absent. A text in its own field's block, or in a later field's, is
-    /// read where it is: GetClip(&r) then SetClip(&r) makes just the
-    /// setters' calls (see Texts).
+    /// From a caller's record, which must not be null: numbers (dwReserved
+    /// included), texts and creation time; range (0, dwClipOut - dwClipIn)
+    /// by the store rule. Keeps effect, user data, channel, dwSelect and
+    /// linkage. The texts are set in the order clip name, name, reel,
+    /// comment, and each setter may release or rewrite its own block, so
+    /// the record may hold this clip's own blocks (as GetClip lent them) in
+    /// any field: a text in the block of a field set before its own (the
+    /// reel given the name's block) is copied first, one more block taken
+    /// and released after; a refused copy counts as a null text, that text
+    /// absent. Any other text, one in its own field's block included, goes
+    /// to its setter as it is: GetClip(&r) then SetClip(&r) makes just the
+    /// setters' calls.
     void SetClip(const DCLIP* record);
     /// Fills the record, which must not be null, with the numbers, the
     /// creation time and the clip's own four text pointers (null where

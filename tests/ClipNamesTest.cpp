@@ -134,8 +134,8 @@ TEST(StrcpyClip, OverlappingBuffersGiveWhatASeparateOneGets) {
     for (const std::string text : {"ABCDEFGHIJ", "AB\tCD", "AB"}) {
         for (const std::ptrdiff_t shift : {-3, -1, 0, 1, 3, 8}) {
             for (const auto& form : kCopyForms) {
-                SCOPED_TRACE(::testing::Message() << '"' << text << "\", dest at src " << shift
-                                                  << ", " << form.name);
+                SCOPED_TRACE(::testing::Message()
+                             << '"' << text << "\", dest at src " << shift << ", " << form.name);
                 Bytes separate = Guarded("");
                 ASSERT_EQ(form.call(separate.data(), Source(text).data()), 0);
                 Bytes buffer(2 * kBufferSize, kGuard);

@@ -374,7 +374,10 @@ TEST_F(ClipTextTest, GetStringIntoItsOwnTextGivesWhatASeparateBufferGets) {
             char* const text = buffer + 8;
             std::memcpy(text, "abcdef", 7);
             EXPECT_EQ(probe.GetString(text + shift, text, length), status);
-            const auto written = static_cast<std::size_t>(status != 0 ? 1 : length > 7 ? length : 7);
+            // An output too short gets a NUL alone; else the text, its NUL
+            // and zeros up to `length`.
+            std::size_t written = 1;
+            if (status == 0) written = static_cast<std::size_t>(length > 7 ? length : 7);
             EXPECT_EQ(std::string(text + shift, written), std::string(separate, written));
         }
     }
