@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -93,6 +94,17 @@ void CheckCopy(FuzzedDataProvider& input) {
         FUZZ_CHECK(dest0.bytes()[i] == (IsControl(in) ? ' ' : in));
     }
     FUZZ_CHECK(dest0.bytes()[kFieldChars] == 0);
+
+    // The same source in a buffer that dest overlaps, at a shift either way:
+    // the same field, and nothing else of the buffer touched.
+    constexpr std::size_t kSourceAt = kFieldChars;
+    const std::size_t destAt = input.ConsumeIntegralInRange<std::size_t>(0, 2 * kFieldChars);
+    ExactBuffer shared = BytesOf(input, 3 * kFieldChars + 1);
+    std::memcpy(shared.bytes() + kSourceAt, source.bytes(), source.size());
+    ExactBuffer want = shared.Copy();
+    std::memcpy(want.bytes() + destAt, dest0.bytes(), kFieldChars + 1);
+    FUZZ_CHECK(strcpyClip(shared.bytes() + destAt, shared.bytes() + kSourceAt) == 0);
+    FUZZ_CHECK(shared == want);
 }
 
 // strcmpClip reads 8 bytes of each field, past a NUL too, and writes nothing.
