@@ -520,8 +520,7 @@ static_assert(sizeof(CMasterClip) == 1968, "CMasterClip layout");
  * Fills the 9-byte field dest from the NUL-terminated src: its first 8
  * bytes, control bytes (1 to 31) as spaces, a shorter text filled out
  * with spaces, byte 8 NUL. 0; -1 for a null dest; -2 for a null src.
- * dest and src may overlap (strcpyClip(b + 1, b)): src is read, up to its
- * NUL and at most 8 bytes, before dest is written, so dest gets what a
+ * dest and src may overlap (strcpyClip(b + 1, b)): dest gets what a
  * separate buffer gets.
  */
 VANTOREL_API std::int32_t strcpyClip(char* dest, const char* src);

@@ -2,7 +2,6 @@
 // The fixed eight-character clip-name field. Every char / unsigned char form
 // funnels into one routine on unsigned bytes, so the forms cannot drift.
 #include <cstdint>
-#include <cstring>
 
 #include "Vantorel.h"
 
@@ -28,19 +27,37 @@ bool AnyNonBlank(const Byte* field, std::uint32_t from) {
     return false;
 }
 
-// The field is made in a scratch copy and written out whole, so that a dest
-// overlapping src (a field shifted or refitted in place) gets what a
-// separate buffer gets.
+// A source byte as the field shows it.
+Byte Shown(Byte b) { return IsControl(b) ? Byte{' '} : b; }
+
+// For a dest that starts inside the 8 source bytes, after src: each dest
+// byte comes from the source byte at its own position, so with the
+// source's length known the field is written from its end, and every
+// source byte is read before the dest byte over it is written.
+void CopyFieldFromTheEnd(Byte* dest, const Byte* src) {
+    std::uint32_t length = 0;
+    while (length < CLIP_NAME_LEN && src[length] != 0) ++length;
+    dest[CLIP_NAME_LEN] = 0;
+    for (std::uint32_t i = CLIP_NAME_LEN; i-- > 0;) {
+        dest[i] = i < length ? Shown(src[i]) : Byte{' '};
+    }
+}
+
+// dest may overlap src and then gets what a separate buffer gets. Written
+// from the start, a dest before src (or at it) only replaces bytes already
+// read; only a dest starting inside the source, after src, needs the end
+// first.
 std::int32_t CopyField(Byte* dest, const Byte* src) {
     if (dest == nullptr) return kNullFirst;
     if (src == nullptr) return kNullSecond;
-    Byte field[CLIP_NAME_LEN];
-    std::uint32_t i = 0;
-    for (; i < CLIP_NAME_LEN && src[i] != 0; ++i) {
-        field[i] = IsControl(src[i]) ? Byte{' '} : src[i];
+    const auto gap = reinterpret_cast<std::uintptr_t>(dest) - reinterpret_cast<std::uintptr_t>(src);
+    if (gap != 0 && gap < CLIP_NAME_LEN) {
+        CopyFieldFromTheEnd(dest, src);
+        return kOk;
     }
-    for (; i < CLIP_NAME_LEN; ++i) field[i] = ' ';
-    std::memcpy(dest, field, CLIP_NAME_LEN);
+    std::uint32_t i = 0;
+    for (; i < CLIP_NAME_LEN && src[i] != 0; ++i) dest[i] = Shown(src[i]);
+    for (; i < CLIP_NAME_LEN; ++i) dest[i] = ' ';
     dest[CLIP_NAME_LEN] = 0;
     return kOk;
 }
