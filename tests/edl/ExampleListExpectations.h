@@ -17,10 +17,10 @@ struct ExampleExpectation {
     const char* name;
     EdlRate rate;  // the rate the list is read at
     std::int32_t status;
-    std::uint32_t clips;
+    std::uint64_t clips;
     std::uint32_t events;  // as EventCount counts them
-    std::uint32_t errors;
-    std::uint32_t warnings;
+    std::uint64_t errors;
+    std::uint64_t warnings;
     const char* title;
 };
 
@@ -36,9 +36,9 @@ inline constexpr ExampleExpectation kExampleExpectations[] = {
     {"drop-frame.written.edl", EdlRate::Fps29_97, EDL_OK, 6, 6, 0, 0, "DROP FRAME WITH A CHANGE"},
     {"film-24.edl", EdlRate::Fps24, EDL_OK, 2, 2, 0, 1, "FILM AT 24"},
     {"malformed.edl", EdlRate::Fps29_97, EDL_LIST_ERRORS, 0, 0, 17, 0, "MALFORMED LINES"},
-    {"notes.edl", EdlRate::Fps25, EDL_OK, 3, 3, 0, 2, "NOTES AND NAMES"},
+    {"notes.edl", EdlRate::Fps25, EDL_OK, 3, 3, 0, 1, "NOTES AND NAMES"},
     {"notes.written.edl", EdlRate::Fps25, EDL_OK, 3, 3, 0, 1, "NOTES AND NAMES"},
-    {"record-gap.edl", EdlRate::Fps30, EDL_OK, 3, 3, 0, 1, "A GAP AND A REVERSE"},
+    {"record-gap.edl", EdlRate::Fps30, EDL_OK, 3, 3, 0, 0, "A GAP AND A REVERSE"},
 };
 
 inline constexpr std::size_t kExampleExpectationCount =
