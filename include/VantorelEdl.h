@@ -217,7 +217,7 @@ enum class EdlProblem : std::uint32_t {
     // Warnings of the reader: read and kept as said.
     LengthMismatch = 20,        ///< source and record lengths differ, no M2 says why
     SourceReversed = 21,        ///< the source out lies before the source in
-    ZeroLengthTransition = 22,  ///< D, W or K of length 0, read as a cut
+    ZeroLengthTransition = 22,  ///< D or W of length 0, read as a cut
     DropFrameRate = 23,         ///< drop frame asked at a rate without it
     BeforeFirstEvent = 24,      ///< a line before the first event acts on it, or is lost
     AudioLine = 25,             ///< an AUD line that names no track 3 or 4
@@ -291,7 +291,8 @@ struct EdlReadResult {
 };
 
 /// Kind codes of the key transitions: beyond every wipe code, each set
-/// with its name ("Key", "Key Background", "Key Out").
+/// with its name ("Key", "Key Background", "Key Out") and kept at any
+/// length, 0 included (a key need not fade).
 constexpr std::uint32_t EDL_KEY_KIND = 1000;             ///< K
 constexpr std::uint32_t EDL_KEY_BACKGROUND_KIND = 1001;  ///< K B
 constexpr std::uint32_t EDL_KEY_OUT_KIND = 1002;         ///< K O (also KO)
@@ -335,7 +336,7 @@ constexpr std::uint32_t EdlEventNumberWidth(std::uint32_t aux) { return aux >> 2
  *   audio track n, tracks 1 to 32 (AUD lines add tracks 3 and 4; a track
  *   above 32 is a warning and the field is kept in a "* CHANNELS:" note);
  *   the effect through SetEffect: D kind 0, Wnnn kind nnn, K, K B, K O
- *   the key kinds; C, and D, W or K of length 0, no effect.
+ *   the key kinds (at any length); C, and D or W of length 0, no effect.
  * - Two lines of the same event number, the second with a transition, are
  *   one two-line event: the first is the outgoing clip (its own clip, as
  *   written), the second the incoming one.
@@ -439,10 +440,10 @@ VANTOREL_EDL_API std::int32_t EdlChannelField(std::uint32_t vidChan, std::uint32
 
 /**
  * The transition field the writer gives for the clip's effect, into `out`
- * with a NUL: "C" when dwEffectLen is 0 (but for the two kinds below),
- * "D" for kind 0, "W001" to "W999" for kinds 1 to 999, "K" for
+ * with a NUL: "C" when dwEffectLen is 0 (but for the keys), "D" for kind
+ * 0, "W001" to "W999" for kinds 1 to 999, and at any length "K" for
  * EDL_KEY_KIND, "K B" for EDL_KEY_BACKGROUND_KIND and "K O" for
- * EDL_KEY_OUT_KIND at any length. EDL_OK; EDL_NULL for a null clip or
+ * EDL_KEY_OUT_KIND. EDL_OK; EDL_NULL for a null clip or
  * out; EDL_TOO_SMALL when size is below EDL_TRANSITION_SIZE;
  * EDL_UNWRITABLE for another kind or a length above TC_MAX_FRAME. On a
  * failure nothing is written.

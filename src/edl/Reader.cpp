@@ -280,7 +280,7 @@ bool Reader::ReadEvent(const Line& line, const LineInfo& info) {
     }
     skipping_ = false;
     CheckLengths(event, line.number);
-    if (!event.transition.cut && event.length == 0 && !IsKeyEdge(event.transition.kind)) {
+    if (!event.transition.cut && event.length == 0 && !IsKeyKind(event.transition.kind)) {
         Report(line.number, EdlSeverity::Warning, EdlProblem::ZeroLengthTransition,
                "transition: found a length of 0 frames, expected 1 or more: it is read as a "
                "cut");
@@ -440,7 +440,7 @@ bool Reader::MakeClip(const EventLine& event, std::uint64_t number) {
 void Reader::CheckPairing(const CClip& previous, const CClip& clip, bool incoming,
                           const EventLine& event, std::uint64_t number) {
     const bool emptyRule = !lastIsIncoming_ && previous.dwDur == 0 && clip.dwEffectLen != 0;
-    if (emptyRule == incoming || (incoming && IsKeyEdge(previous.dwEffectType))) return;
+    if (emptyRule == incoming || (incoming && IsKeyKind(previous.dwEffectType))) return;
     char buffer[kMessageSize];
     TextOut message(buffer, sizeof buffer);
     message.PutText("event ");

@@ -71,7 +71,7 @@ std::size_t ReadTransitionField(const Field* fields, std::size_t count, Transiti
 }
 
 void ApplyTransition(CClip& clip, const Transition& transition, std::uint32_t length) {
-    if (transition.cut || (length == 0 && !IsKeyEdge(transition.kind))) return;
+    if (transition.cut || (length == 0 && !IsKeyKind(transition.kind))) return;
     const KeyForm* key = FindKey(transition.kind);
     if (key == nullptr) {
         clip.SetEffect(transition.kind, nullptr, length);
@@ -84,7 +84,7 @@ void ApplyTransition(CClip& clip, const Transition& transition, std::uint32_t le
 
 bool WriteTransitionField(const CClip& clip, char* out) {
     const std::uint32_t kind = clip.dwEffectType;
-    if (clip.dwEffectLen == 0 && !IsKeyEdge(kind)) {
+    if (clip.dwEffectLen == 0 && !IsKeyKind(kind)) {
         std::memcpy(out, "C", 2);
         return true;
     }

@@ -17,8 +17,11 @@ struct Transition {
     std::uint32_t kind;  // the effect kind otherwise
 };
 
-// True for K B and K O: kept at any length, 0 included, and their length
-// may be left out.
+// True for the keys: kept at any length, 0 included, as a key need not fade.
+inline bool IsKeyKind(std::uint32_t kind) {
+    return kind == EDL_KEY_KIND || kind == EDL_KEY_BACKGROUND_KIND || kind == EDL_KEY_OUT_KIND;
+}
+// True for K B and K O, whose length may be left out.
 inline bool IsKeyEdge(std::uint32_t kind) {
     return kind == EDL_KEY_BACKGROUND_KIND || kind == EDL_KEY_OUT_KIND;
 }
@@ -29,7 +32,7 @@ inline bool IsKeyEdge(std::uint32_t kind) {
 std::size_t ReadTransitionField(const Field* fields, std::size_t count, Transition* transition);
 
 // Gives the clip the transition of `length` frames; a cut, or a length of
-// 0 but for K B and K O, leaves the clip without an effect.
+// 0 but for a key, leaves the clip without an effect.
 void ApplyTransition(CClip& clip, const Transition& transition, std::uint32_t length);
 
 // The field for the clip's effect, with a NUL, into out (EDL_TRANSITION_SIZE

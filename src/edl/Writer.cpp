@@ -264,7 +264,7 @@ bool Writer::EventLine(const CClip& clip, std::uint32_t number, std::uint32_t wi
     out_.Put(transition, transitionLength);
     out_.PutSpaces(kTransitionWidth - transitionLength);
     out_.Put(' ');
-    if (clip.dwEffectLen == 0) {
+    if (transition[0] == 'C') {
         out_.PutSpaces(kLengthDigits);
     } else {
         out_.PutNumber(clip.dwEffectLen, kLengthDigits);
