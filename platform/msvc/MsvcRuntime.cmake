@@ -17,7 +17,8 @@ add_library(vantorel_msvc_runtime STATIC
     ${CMAKE_CURRENT_LIST_DIR}/StaticInitializers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HeapOperators.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StackProbe.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TypeInfoVtable.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TypeInfoVtable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FloatUsed.cpp)
 target_compile_features(vantorel_msvc_runtime PRIVATE cxx_std_17)
 target_compile_options(vantorel_msvc_runtime PRIVATE
     -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)

@@ -1,8 +1,14 @@
 # SPDX-License-Identifier: Apache-2.0
 # Writes OUTPUT, a C++ source holding each file of EXAMPLES as bytes, in the
-# table ExampleLists.h declares.
+# table ExampleLists.h declares, or in the table TABLE with its count COUNT
+# that HEADER declares.
 #   cmake -DOUTPUT=<file.cpp> "-DEXAMPLES=<a.edl|b.edl>" -P EmbedLists.cmake
 string(REPLACE "|" ";" EXAMPLES "${EXAMPLES}")
+if(NOT TABLE)
+    set(TABLE kExampleLists)
+    set(COUNT kExampleListCount)
+    set(HEADER ExampleLists.h)
+endif()
 set(arrays "")
 set(entries "")
 set(index 0)
@@ -15,7 +21,7 @@ foreach(list_file IN LISTS EXAMPLES)
         "    {\"${name}\", reinterpret_cast<const char*>(kList${index}), sizeof kList${index} - 1},\n")
     math(EXPR index "${index} + 1")
 endforeach()
-file(WRITE ${OUTPUT} "// Made by EmbedLists.cmake from tests/edl/data; do not edit.\n"
-    "#include \"ExampleLists.h\"\n\nnamespace {\n${arrays}}  // namespace\n\n"
-    "const ExampleList kExampleLists[] = {\n${entries}};\n"
-    "const std::size_t kExampleListCount = ${index};\n")
+file(WRITE ${OUTPUT} "// Made by EmbedLists.cmake; do not edit.\n"
+    "#include \"${HEADER}\"\n\nnamespace {\n${arrays}}  // namespace\n\n"
+    "const ExampleList ${TABLE}[] = {\n${entries}};\n"
+    "const std::size_t ${COUNT} = ${index};\n")

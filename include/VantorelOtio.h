@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: Apache-2.0
+/**
+ * @file
+ * VantorelOtio: OpenTimelineIO timelines (.otio, JSON) read into and written
+ * from chains of Vantorel clips.
+ *
+ * A companion library of Vantorel beside VantorelEdl, whose rates, status
+ * codes, diagnostics' severity, read modes and EdlDeleteChain it shares, so
+ * that a chain read from either format is used, written and deleted alike.
+ * It works on text in memory only (it opens no files).
+ *
+ * @par Status codes
+ *   The EDL_ codes of VantorelEdl.h, with EdlStatusText for their texts:
+ *   EDL_OK, EDL_NULL, EDL_NO_MEMORY, EDL_TOO_SMALL, EDL_BAD_RATE,
+ *   EDL_LIST_ERRORS (the file has errors, no chain), EDL_UNWRITABLE,
+ *   EDL_LIST_PARTIAL (lenient: the items that could be read), EDL_NOT_FOUND
+ *   and EDL_BAD_OPTION. Sizes, lengths, counts and line numbers are
+ *   std::uint64_t, frames std::uint32_t, as in VantorelEdl.h.
+ *
+ * @par The guide
+ *   docs/otio.md gives the whole mapping of a timeline onto a chain and
+ *   back, and how the JSON is read and written. The contracts below are its
+ *   short form.
+ *
+ * @par Ownership and host calls
+ *   Texts the caller passes are only read, within the length given;
+ *   buffers are written only within the size given. A chain OtioRead gives
+ *   belongs to the caller: EdlDeleteChain deletes it. Clips are made with a
+ *   non-throwing `new` and their texts go through the clip's setters. The
+ *   JSON being read or written is held in blocks of this library's own from
+ *   OrvAlloc (a copy of the text and its tree), all released before the
+ *   call returns; a refused block is EDL_NO_MEMORY with no chain.
+ */
+#ifndef VANTOREL_OTIO_H
+#define VANTOREL_OTIO_H
+
+#include <cstdint>
+
+#include "Vantorel.h"
+#include "VantorelEdl.h"
+
+/// Marks what VantorelOtio exports, as VANTOREL_EDL_API does for VantorelEdl.
+#if defined(VANTOREL_STATIC)
+#define VANTOREL_OTIO_API
+#elif defined(_WIN32)
+#if defined(VANTOREL_OTIO_BUILDING)
+#define VANTOREL_OTIO_API __declspec(dllexport)
+#else
+#define VANTOREL_OTIO_API __declspec(dllimport)
+#endif
+#else
+#define VANTOREL_OTIO_API __attribute__((visibility("default")))
+#endif
+
+/// @name Diagnostics
+/// @{
+
+/// What a diagnostic of OtioRead (or a refusal of OtioWrite) is about.
+/// OtioProblemText gives each one's meaning.
+enum class OtioProblem : std::uint32_t {
+    None = 0,  ///< no problem (a writer result after success)
+    // Errors of the reader: the file, or the item, is not read.
+    Json = 1,              ///< not JSON: the message gives the parser's reason
+    Depth = 2,             ///< nested deeper than OTIO_MAX_DEPTH
+    DuplicateKey = 3,      ///< an object names a key twice
+    Schema = 4,            ///< an OTIO_SCHEMA that is unknown where it stands, or too new
+    MissingField = 5,      ///< a required field is absent
+    FieldType = 6,         ///< a field of the wrong JSON type
+    Rate = 7,              ///< a rate that is none of the ten EdlRate rates
+    TimeRange = 8,         ///< a time negative or past TC_MAX_FRAME
+    NoVideoTrack = 9,      ///< the video track asked for is not there
+    TransitionPlace = 10,  ///< a transition with no item on the side it overlaps
+    Text = 11,             ///< a name or reel holding a NUL, which a clip text cannot keep
+    // Warnings of the reader: read as said.
+    NotWholeFrame = 20,   ///< a time rounded to the nearest frame (once per file)
+    RateNear = 21,        ///< a rate close to, not exactly, an EdlRate rate (once per file)
+    TrackSkipped = 22,    ///< a video track not chosen, or audio track above 32
+    AudioUnmatched = 23,  ///< an audio clip with no video clip of its range and source
+    NotKept = 24,         ///< data outside the clips (a gap's, a track's) not kept
+    // Refusals of the writer (OtioWriteResult::problem).
+    ChainLoop = 40,    ///< pNext leads back to a clip already written
+    RecordOrder = 41,  ///< a clip starts before the one before it ends
+    KeptJson = 42,     ///< a comment that starts as kept JSON but is not
+    Effect = 43,       ///< an effect kind that is no dissolve (0) or wipe (1 to 999)
+};
+
+/// What a problem code means, for a person; a static text, never released.
+/// A value that is no OtioProblem gives "not a VantorelOtio problem code".
+VANTOREL_OTIO_API const char* OtioProblemText(OtioProblem problem);
+
+/// One diagnostic of the reader, lent to the sink for the call only.
+struct OtioDiagnostic {
+    std::uint64_t line;    ///< 1-based line of the text where it was found
+    std::uint64_t column;  ///< 1-based byte column in that line
+    EdlSeverity severity;  ///< error or warning
+    OtioProblem problem;   ///< what it is about
+    const char* message;   ///< NUL-terminated text for a person: found, expected
+};
+
+/// Receives each diagnostic, in the order found, on the caller's thread.
+typedef void (*OtioDiagnosticSink)(void* context, const OtioDiagnostic* diagnostic);
+/// @}
+
+/// @name Reading .otio
+/// @{
+
+/// JSON nesting that OtioRead takes: arrays and objects within one another.
+constexpr std::uint32_t OTIO_MAX_DEPTH = 512;
+
+/// What OtioRead is told; a null options pointer is all defaults (zeros).
+struct OtioReadOptions {
+    EdlReadMode mode;  ///< Strict (an error gives no chain) or Lenient
+    /// Which track of kind "Video" gives the clips: 0 for the first.
+    std::uint64_t videoTrack;
+    /// At 29.97 and 59.94, 1 for drop-frame counting, 0 for non-drop, where
+    /// the timeline's metadata.vantorel.drop_frame does not say.
+    std::uint32_t dropFrame;
+    /// The timeline's name goes here, cut to nameSize - 1 bytes and a NUL
+    /// (OtioReadResult::nameLength is its whole length). Null with 0: not
+    /// wanted.
+    char* nameBuffer;
+    std::uint64_t nameSize;
+};
+
+/// What OtioRead gives back.
+struct OtioReadResult {
+    CClip* first;                ///< the chain's first clip, or null
+    CClip* last;                 ///< its last clip, or null
+    std::uint64_t clipCount;     ///< clips in the chain
+    std::uint64_t errorCount;    ///< error diagnostics
+    std::uint64_t warningCount;  ///< warning diagnostics
+    std::uint64_t skippedItems;  ///< lenient mode: items left out for an error
+    EdlRate rate;                ///< the timeline's rate and counting
+    std::uint64_t nameLength;    ///< the timeline name's length in bytes
+};
+
+/**
+ * Reads the .otio text of `length` bytes at `text` (a Timeline.1) into a
+ * new chain of clips; `sink`, when not null, receives every diagnostic.
+ * docs/otio.md has the mapping; in short, each clip of the chosen video
+ * track is one clip, in track order:
+ * - range: its place in the track (the durations of the items before it;
+ *   transitions take no time) plus the timeline's global_start_time,
+ *   through InDur (the range store rule);
+ * - dwClipIn, dwClipOut: its source_range's start and end (the active
+ *   media reference's available_range without one); dwClipStart 0,
+ *   dwClipEnd dwClipOut;
+ * - reel: metadata.cmx_3600.reel, else the active media reference's name;
+ *   the clip name SetClipName of the reel, or "::Black" and "::Bars" for
+ *   the "black" and "SMPTEBars" generators; SetName of `name`;
+ * - dwVidChan 1; dwAudChan bit n-1 for audio track n (1 to 32) when that
+ *   track has a clip of the same record range, source in and out and reel;
+ * - a Transition.1 before a clip: its effect, kind 0 for SMPTE_Dissolve,
+ *   the wipe code for SMPTE_Wipe with metadata.cmx_3600.transition "Wnnn",
+ *   length in_offset + out_offset; the clip starts in_offset earlier (record
+ *   and source) and the one before it ends in_offset earlier;
+ * - the comment: what the clip cannot hold, as one line of JSON (markers,
+ *   effects, other metadata, references, unknown keys; see OtioSpeed).
+ * Times are at the rate of the timeline (the first rate met); each rate
+ * must be within 0.01 of an EdlRate rate, and a time not a whole frame is
+ * rounded, with one warning each.
+ *
+ * *result is always filled. Returns EDL_OK with the chain (first null for
+ * a timeline without clips); EDL_LIST_ERRORS after an error in strict mode,
+ * with no chain; EDL_LIST_PARTIAL in lenient mode after errors, with the
+ * chain of the items that could be read; EDL_NO_MEMORY, with no chain;
+ * EDL_NULL for a null result or a null text with a length above 0, or a
+ * null nameBuffer with nameSize above 0; EDL_BAD_OPTION for another mode.
+ * Nothing past text + length is read.
+ */
+VANTOREL_OTIO_API std::int32_t OtioRead(const char* text, std::uint64_t length,
+                                        const OtioReadOptions* options, OtioDiagnosticSink sink,
+                                        void* context, OtioReadResult* result);
+
+/**
+ * The time_scalar of the first LinearTimeWarp.1 or FreezeFrame.1 effect
+ * kept in the clip's comment (0 for a freeze frame), as EdlMotionSpeed
+ * gives an M2 speed, into *timeScalar. EDL_OK; EDL_NULL for a null
+ * pointer; EDL_NOT_FOUND without one (*timeScalar is then unchanged);
+ * EDL_NO_MEMORY when the comment cannot be looked at for want of a block.
+ */
+VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, double* timeScalar);
+/// @}
+
+/// @name Writing .otio
+/// @{
+
+/// What OtioWrite gives back.
+struct OtioWriteResult {
+    std::uint64_t length;     ///< bytes of the whole text, no NUL counted
+    const CClip* failedClip;  ///< on EDL_UNWRITABLE, the clip refused; else null
+    OtioProblem problem;      ///< on EDL_UNWRITABLE, why; else None
+};
+
+/**
+ * Writes the chain from `first` as a Timeline.1 named by the `nameLength`
+ * bytes at `name`, at `rate`, into buffer[0, size), in OTIO's layout (four
+ * spaces of indent): one Stack.1 holding the video track "V" (every clip)
+ * and an audio track "An" for each dwAudChan bit n-1 set on any clip (the
+ * clips that have it); global_start_time the first clip's record in; a
+ * Gap.1 for each hole in the record times; a Transition.1 before each clip
+ * with an effect; the reel in metadata.cmx_3600.reel; the JSON kept in the
+ * comment back in its place; a comment that is not kept JSON in
+ * metadata.vantorel.comment; rates as the double nearest the exact rate.
+ *
+ * Refused (EDL_UNWRITABLE, failedClip, problem): a pNext that loops
+ * (ChainLoop); a clip starting before the previous one ends (RecordOrder);
+ * a comment that begins as kept JSON and does not parse as it (KeptJson);
+ * an effect of a kind other than 0 to 999 (Effect).
+ * result->length is the text's length whatever the buffer: when `size` is
+ * at least that, the text is written (and a NUL after it when size is
+ * larger) and EDL_OK returned; when smaller, buffer[0, size) holds its start
+ * and EDL_TOO_SMALL is returned; a null buffer with size 0 measures.
+ * EDL_NULL for a null result, a null name with nameLength above 0, or a
+ * null buffer with size above 0; EDL_BAD_RATE; EDL_NO_MEMORY.
+ *
+ * What OtioWrite writes reads with OtioRead without error and writes back
+ * byte for byte; a file that reads without error gives, written and read
+ * again, the same clips.
+ */
+VANTOREL_OTIO_API std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name,
+                                         std::uint64_t nameLength, char* buffer, std::uint64_t size,
+                                         OtioWriteResult* result);
+/// @}
+
+#endif

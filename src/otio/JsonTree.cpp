@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "JsonTree.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "JsonConfig.h"
+#include "VantorelOtio.h"
+
+namespace vantorel::otio {
+
+double JsonNode::Number() const {
+    switch (kind) {
+        case JsonKind::Int:
+            return static_cast<double>(number.i);
+        case JsonKind::Uint:
+            return static_cast<double>(number.u);
+        default:
+            return number.d;
+    }
+}
+
+bool JsonNode::KeyIs(const char* name) const {
+    return std::strlen(name) == keyLength && std::memcmp(key, name, keyLength) == 0;
+}
+
+bool JsonNode::TextIs(const char* name) const {
+    return kind == JsonKind::String && std::strlen(name) == length &&
+           std::memcmp(text, name, length) == 0;
+}
+
+namespace {
+
+constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |
+                                 rapidjson::kParseValidateEncodingFlag |
+                                 rapidjson::kParseFullPrecisionFlag |
+                                 rapidjson::kParseNanAndInfFlag;
+
+using Stream = rapidjson::InsituStringStream;
+
+// Builds the tree from the reader's events, children linked in order.
+class TreeHandler {
+public:
+    TreeHandler(Arena* arena, const Stream* stream, const char* start, JsonNode** open,
+                JsonNode** last)
+        : arena_(arena), stream_(stream), start_(start), open_(open), last_(last) {}
+
+    bool Null() { return Add(JsonKind::Null) != nullptr; }
+    bool Bool(bool b) { return Add(b ? JsonKind::True : JsonKind::False) != nullptr; }
+    bool Int(int i) { return Int64(i); }
+    bool Uint(unsigned u) { return Uint64(u); }
+    bool Int64(std::int64_t i) {
+        JsonNode* node = Add(JsonKind::Int);
+        if (node != nullptr) node->number.i = i;
+        return node != nullptr;
+    }
+    bool Uint64(std::uint64_t u) {
+        JsonNode* node = Add(JsonKind::Uint);
+        if (node != nullptr) node->number.u = u;
+        return node != nullptr;
+    }
+    bool Double(double d) {
+        JsonNode* node = Add(JsonKind::Double);
+        if (node != nullptr) node->number.d = d;
+        return node != nullptr;
+    }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // not asked for
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        JsonNode* node = Add(JsonKind::String);
+        if (node == nullptr) return false;
+        node->text = text;
+        node->length = length;
+        return true;
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        key_ = text;
+        keyLength_ = length;
+        return true;
+    }
+    bool StartObject() { return Open(JsonKind::Object); }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(JsonKind::Array); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+    JsonNode* Root() const { return root_; }
+    bool TooDeep() const { return tooDeep_; }
+    std::uint64_t DeepAt() const { return deepAt_; }
+
+private:
+    JsonNode* Add(JsonKind kind) {
+        auto* node = static_cast<JsonNode*>(arena_->Take(sizeof(JsonNode)));
+        if (node == nullptr) return nullptr;
+        std::memset(node, 0, sizeof *node);
+        node->kind = kind;
+        node->offset = static_cast<std::uint64_t>(stream_->src_ - start_);
+        if (depth_ == 0) {
+            root_ = node;
+            return node;
+        }
+        JsonNode* parent = open_[depth_ - 1];
+        if (parent->kind == JsonKind::Object) {
+            node->key = key_;
+            node->keyLength = keyLength_;
+        }
+        if (last_[depth_ - 1] == nullptr) {
+            parent->first = node;
+        } else {
+            last_[depth_ - 1]->next = node;
+        }
+        last_[depth_ - 1] = node;
+        ++parent->length;
+        return node;
+    }
+    bool Open(JsonKind kind) {
+        if (depth_ == OTIO_MAX_DEPTH) {
+            tooDeep_ = true;
+            deepAt_ = static_cast<std::uint64_t>(stream_->src_ - start_);
+            return false;
+        }
+        JsonNode* node = Add(kind);
+        if (node == nullptr) return false;
+        open_[depth_] = node;
+        last_[depth_] = nullptr;
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    Arena* arena_;
+    const Stream* stream_;
+    const char* start_;
+    JsonNode** open_;
+    JsonNode** last_;
+    JsonNode* root_ = nullptr;
+    const char* key_ = nullptr;
+    std::uint32_t keyLength_ = 0;
+    std::uint32_t depth_ = 0;
+    bool tooDeep_ = false;
+    std::uint64_t deepAt_ = 0;
+};
+
+bool IsNumberByte(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+}  // namespace
+
+ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
+                       ParseFailure* failure) {
+    *root = nullptr;
+    failure->offset = 0;
+    failure->tooDeep = false;
+    failure->message[0] = '\0';
+    // The parser writes decoded strings into its copy, and NUL-ends it. The
+    // longest run of number bytes bounds what it stacks for one number.
+    char* copy = length + 1 != 0 ? static_cast<char*>(arena->Take(length + 1)) : nullptr;
+    if (copy == nullptr) return ParseOutcome::NoMemory;
+    std::uint64_t longestRun = 0;
+    std::uint64_t run = 0;
+    for (std::uint64_t i = 0; i < length; ++i) {
+        copy[i] = text[i];
+        run = IsNumberByte(text[i]) ? run + 1 : 0;
+        if (run > longestRun) longestRun = run;
+    }
+    copy[length] = '\0';
+
+    // Two SizeType per open level, the number's bytes and a NUL, and room.
+    const std::uint64_t stackBytes = 8 * (OTIO_MAX_DEPTH + 2) + longestRun + 64;
+    void* stack = arena->Take(stackBytes);
+    auto** open = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
+    auto** last = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
+    if (stack == nullptr || open == nullptr || last == nullptr) return ParseOutcome::NoMemory;
+    ReservedAllocator stackAllocator(stack, static_cast<std::size_t>(stackBytes));
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator> reader(
+        &stackAllocator, static_cast<std::size_t>(stackBytes));
+
+    Stream stream(copy);
+    TreeHandler handler(arena, &stream, copy, open, last);
+    const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
+    if (arena->Failed()) return ParseOutcome::NoMemory;
+    if (handler.TooDeep()) {
+        failure->offset = handler.DeepAt() == 0 ? 0 : handler.DeepAt() - 1;
+        failure->tooDeep = true;
+        std::snprintf(failure->message, sizeof failure->message,
+                      "arrays and objects nested more than %u deep", OTIO_MAX_DEPTH);
+        return ParseOutcome::Failed;
+    }
+    std::uint64_t stop = parsed.IsError() ? parsed.Offset() : stream.Tell();
+    if (!parsed.IsError() && stop == length) {
+        *root = handler.Root();
+        return ParseOutcome::Ok;
+    }
+    // The copy ends at a NUL byte of the text as at its end: one before the
+    // end is named as what it is.
+    if (stop > length) stop = length;
+    failure->offset = stop;
+    if (stop < length && text[stop] == '\0') {
+        std::snprintf(failure->message, sizeof failure->message,
+                      "a NUL byte, which JSON allows only as \\u0000 inside a string");
+    } else {
+        std::snprintf(failure->message, sizeof failure->message, "not JSON: %s",
+                      rapidjson::GetParseError_En(parsed.Code()));
+    }
+    return ParseOutcome::Failed;
+}
+
+}  // namespace vantorel::otio

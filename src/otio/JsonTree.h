@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: Apache-2.0
+// A JSON text as a tree in an arena: RapidJSON's reader (iterative, so no
+// recursion however deep, full-precision numbers, UTF-8 checked, NaN and
+// infinities taken) works in a copy of the text, and the tree's strings
+// point into that copy. Nesting past OTIO_MAX_DEPTH stops the parse.
+#ifndef VANTOREL_OTIO_JSONTREE_H
+#define VANTOREL_OTIO_JSONTREE_H
+
+#include <cstdint>
+
+#include "Arena.h"
+
+namespace vantorel::otio {
+
+enum class JsonKind : std::uint8_t { Null, False, True, Int, Uint, Double, String, Array, Object };
+
+struct JsonNode {
+    JsonKind kind;
+    std::uint32_t keyLength;  // a member's key
+    const char* key;
+    std::uint32_t length;  // a string's bytes, or an array's or object's children
+    const char* text;      // a string's bytes (a NUL after them)
+    union {
+        std::int64_t i;
+        std::uint64_t u;
+        double d;
+    } number;
+    JsonNode* first;       // an array's or object's first child
+    JsonNode* next;        // the next child of the same parent
+    std::uint64_t offset;  // where in the text it was read (just past its start)
+
+    bool IsNumber() const {
+        return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;
+    }
+    double Number() const;
+    bool KeyIs(const char* name) const;   // NUL-terminated name
+    bool TextIs(const char* name) const;  // a string equal to name
+};
+
+enum class ParseOutcome { Ok, NoMemory, Failed };
+
+// Why a parse failed: where in the text, and a message for a person.
+struct ParseFailure {
+    std::uint64_t offset;
+    bool tooDeep;
+    char message[160];
+};
+
+// Parses `length` bytes at `text` into *root (in the arena).
+ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
+                       ParseFailure* failure);
+
+}  // namespace vantorel::otio
+
+#endif

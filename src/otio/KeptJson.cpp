@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "KeptJson.h"
+
+#include <cstring>
+
+#include "VantorelOtio.h"
+
+namespace vantorel::otio {
+
+bool IsKeptJson(const char* comment) {
+    return comment != nullptr && std::strncmp(comment, kKeptPrefix, sizeof kKeptPrefix - 1) == 0;
+}
+
+const JsonNode* Member(const JsonNode* object, const char* key) {
+    if (object == nullptr || object->kind != JsonKind::Object) return nullptr;
+    for (const JsonNode* child = object->first; child != nullptr; child = child->next) {
+        if (child->KeyIs(key)) return child;
+    }
+    return nullptr;
+}
+
+ParseOutcome ParseKept(const char* comment, Arena* arena, KeptParts* parts) {
+    parts->clip = nullptr;
+    parts->transition = nullptr;
+    JsonNode* root = nullptr;
+    ParseFailure failure;
+    const ParseOutcome outcome = ParseJson(comment, std::strlen(comment), arena, &root, &failure);
+    if (outcome != ParseOutcome::Ok) return outcome;
+    const JsonNode* otio = Member(root, "otio");
+    if (otio == nullptr || otio->kind != JsonKind::Object || root->length != 1) {
+        return ParseOutcome::Failed;
+    }
+    for (const JsonNode* part = otio->first; part != nullptr; part = part->next) {
+        if (part->kind != JsonKind::Object) return ParseOutcome::Failed;
+        if (part->KeyIs("clip") && parts->clip == nullptr) {
+            parts->clip = part;
+        } else if (part->KeyIs("transition") && parts->transition == nullptr) {
+            parts->transition = part;
+        } else {
+            return ParseOutcome::Failed;
+        }
+    }
+    return ParseOutcome::Ok;
+}
+
+}  // namespace vantorel::otio
+
+std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
+    using namespace vantorel::otio;
+    if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
+    if (!IsKeptJson(clip->pszComment)) return EDL_NOT_FOUND;
+    Arena arena;
+    KeptParts parts;
+    const ParseOutcome outcome = ParseKept(clip->pszComment, &arena, &parts);
+    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
+    if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
+    const JsonNode* effects = Member(parts.clip, "effects");
+    if (effects == nullptr || effects->kind != JsonKind::Array) return EDL_NOT_FOUND;
+    for (const JsonNode* effect = effects->first; effect != nullptr; effect = effect->next) {
+        const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
+        if (schema == nullptr) continue;
+        const bool freeze = schema->TextIs("FreezeFrame.1");
+        if (!freeze && !schema->TextIs("LinearTimeWarp.1")) continue;
+        const JsonNode* scalar = Member(effect, "time_scalar");
+        if (scalar != nullptr && scalar->IsNumber()) {
+            *timeScalar = scalar->Number();
+            return EDL_OK;
+        }
+        if (freeze) {
+            *timeScalar = 0.0;
+            return EDL_OK;
+        }
+    }
+    return EDL_NOT_FOUND;
+}

@@ -1,0 +1,460 @@
+// SPDX-License-Identifier: Apache-2.0
+// OtioWrite: a chain of clips as a Timeline.1, laid out as OpenTimelineIO
+// lays its files out, as VantorelOtio.h and docs/otio.md say.
+#include <cstdio>
+#include <cstring>
+
+#include "Arena.h"
+#include "JsonOut.h"
+#include "JsonTree.h"
+#include "KeptJson.h"
+#include "Rates.h"
+#include "VantorelOtio.h"
+
+namespace vantorel::otio {
+namespace {
+
+using Pretty =
+    rapidjson::PrettyWriter<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator>;
+
+// What a clip's comment gives the writer: its kept JSON, parsed, or the
+// comment as text.
+struct Kept {
+    Arena arena;
+    KeptParts parts{};
+    const char* plain = nullptr;
+    std::int64_t inOffset = 0;
+};
+
+class Writer {
+public:
+    Writer(EdlRate rate, const char* name, std::uint64_t nameLength, BufferStream* out,
+           ReservedAllocator* allocator, std::size_t levels, OtioWriteResult* result)
+        : rate_(rate),
+          fps_(RateFps(rate)),
+          name_(name),
+          nameLength_(nameLength),
+          writer_(*out, allocator, levels),
+          result_(result) {
+        writer_.SetIndent(' ', 4);
+    }
+    std::int32_t Run(const CClip* first);
+
+private:
+    std::int32_t Refuse(const CClip* clip, OtioProblem problem) {
+        result_->failedClip = clip;
+        result_->problem = problem;
+        return EDL_UNWRITABLE;
+    }
+    std::int32_t Take(const CClip* clip, Kept* kept);
+    void Key(const char* key) { writer_.Key(key); }
+    void Time(const char* key, std::int64_t frames);
+    void Range(std::int64_t start, std::int64_t duration);
+    void ItemDefaults(const char* name, const JsonNode* kept);
+    void ItemFields(const JsonNode* kept) {
+        static const char* const kFields[] = {"effects", "markers", "enabled", "color"};
+        for (const char* name : kFields) ItemDefaults(name, kept);
+    }
+    void Metadata(const JsonNode* kept, const char* key, const char* value, const char* comment);
+    void Gap(std::int64_t duration);
+    std::int32_t Transition(const CClip& clip, const Kept& kept);
+    void Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn, std::int64_t duration);
+    std::int32_t VideoTrack(const CClip* first);
+    void AudioTrack(const CClip* first, std::uint32_t track);
+
+    EdlRate rate_;
+    double fps_;
+    const char* name_;
+    std::uint64_t nameLength_;
+    Pretty writer_;
+    OtioWriteResult* result_;
+};
+
+void Writer::Time(const char* key, std::int64_t frames) {
+    Key(key);
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("RationalTime.1");
+    Key("rate");
+    writer_.Double(fps_);
+    Key("value");
+    writer_.Double(static_cast<double>(frames));
+    writer_.EndObject();
+}
+
+void Writer::Range(std::int64_t start, std::int64_t duration) {
+    Key("source_range");
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("TimeRange.1");
+    Time("duration", duration);
+    Time("start_time", start);
+    writer_.EndObject();
+}
+
+// An item's effects, markers, enabled and color: kept ones, else defaults.
+void Writer::ItemDefaults(const char* name, const JsonNode* kept) {
+    const JsonNode* value = Member(kept, name);
+    Key(name);
+    if (value != nullptr) {
+        EmitValue(*value, &writer_);
+    } else if (std::strcmp(name, "enabled") == 0) {
+        writer_.Bool(true);
+    } else if (std::strcmp(name, "color") == 0) {
+        writer_.Null();
+    } else {
+        writer_.StartArray();
+        writer_.EndArray();
+    }
+}
+
+// The kept metadata with cmx_3600.`key` = value added (in the kept
+// cmx_3600, else one of its own at the end), and vantorel.comment.
+void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
+                      const char* comment) {
+    Key("metadata");
+    writer_.StartObject();
+    bool placed = value == nullptr;
+    for (const JsonNode* child = kept != nullptr ? kept->first : nullptr; child;
+         child = child->next) {
+        if (!child->KeyIs("cmx_3600") || child->kind != JsonKind::Object || placed) {
+            EmitMember(*child, &writer_);
+            continue;
+        }
+        writer_.Key(child->key, child->keyLength);
+        writer_.StartObject();
+        for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
+            EmitMember(*field, &writer_);
+        }
+        Key(key);
+        writer_.String(value);
+        writer_.EndObject();
+        placed = true;
+    }
+    if (comment != nullptr) {
+        Key("vantorel");
+        writer_.StartObject();
+        Key("comment");
+        writer_.String(comment);
+        writer_.EndObject();
+    }
+    if (!placed) {
+        Key("cmx_3600");
+        writer_.StartObject();
+        Key(key);
+        writer_.String(value);
+        writer_.EndObject();
+    }
+    writer_.EndObject();
+}
+
+void Writer::Gap(std::int64_t duration) {
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("Gap.1");
+    Metadata(nullptr, nullptr, nullptr, nullptr);
+    Key("name");
+    writer_.String("");
+    Range(0, duration);
+    ItemFields(nullptr);
+    writer_.EndObject();
+}
+
+// The comment of `clip` into *kept.
+std::int32_t Writer::Take(const CClip* clip, Kept* kept) {
+    kept->arena.Clear();
+    kept->parts = KeptParts{};
+    kept->plain = nullptr;
+    kept->inOffset = 0;
+    if (clip->pszComment == nullptr || clip->pszComment[0] == '\0') return EDL_OK;
+    if (!IsKeptJson(clip->pszComment)) {
+        kept->plain = clip->pszComment;
+        return EDL_OK;
+    }
+    const ParseOutcome outcome = ParseKept(clip->pszComment, &kept->arena, &kept->parts);
+    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
+    if (outcome != ParseOutcome::Ok) return Refuse(clip, OtioProblem::KeptJson);
+    const JsonNode* in = Member(kept->parts.transition, "in_offset");
+    if (in != nullptr) {
+        const JsonNode* rate = Member(in, "rate");
+        const JsonNode* value = Member(in, "value");
+        if (rate == nullptr || value == nullptr || !rate->IsNumber() || !value->IsNumber() ||
+            !(rate->Number() > 0.0)) {
+            return Refuse(clip, OtioProblem::KeptJson);
+        }
+        const double frames = value->Number() * fps_ / rate->Number();
+        if (!(frames >= 0.0 && frames <= clip->dwEffectLen && frames <= clip->dwDur)) {
+            return Refuse(clip, OtioProblem::KeptJson);
+        }
+        kept->inOffset = Nearest(frames);
+    }
+    return EDL_OK;
+}
+
+std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
+    const JsonNode* transition = kept.parts.transition;
+    const JsonNode* type = Member(transition, "transition_type");
+    if (type == nullptr && clip.dwEffectType > 999) return Refuse(&clip, OtioProblem::Effect);
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("Transition.1");
+    for (const JsonNode* m = transition != nullptr ? transition->first : nullptr; m; m = m->next) {
+        if (!m->KeyIs("metadata") && !m->KeyIs("name") && !m->KeyIs("in_offset") &&
+            !m->KeyIs("transition_type")) {
+            EmitMember(*m, &writer_);
+        }
+    }
+    char code[8];
+    const bool wipe = type == nullptr && clip.dwEffectType > 0;
+    std::snprintf(code, sizeof code, "W%03u", clip.dwEffectType % 1000);
+    Metadata(Member(transition, "metadata"), "transition", wipe ? code : nullptr, nullptr);
+    const JsonNode* name = Member(transition, "name");
+    Key("name");
+    if (name != nullptr) {
+        EmitValue(*name, &writer_);
+    } else {
+        writer_.String("");
+    }
+    Time("in_offset", kept.inOffset);
+    Time("out_offset", static_cast<std::int64_t>(clip.dwEffectLen) - kept.inOffset);
+    Key("transition_type");
+    if (type != nullptr) {
+        EmitValue(*type, &writer_);
+    } else {
+        writer_.String(wipe ? "SMPTE_Wipe" : "SMPTE_Dissolve");
+    }
+    writer_.EndObject();
+    return EDL_OK;
+}
+
+bool IsClipName(const CClip& clip, const char* special) {
+    const std::size_t length = std::strlen(special);
+    if (std::strncmp(clip.pszClipName, special, length) != 0) return false;
+    for (const char* p = clip.pszClipName + length; *p != '\0'; ++p) {
+        if (*p != ' ') return false;
+    }
+    return true;
+}
+
+// The clip, with what its comment keeps in place (kept null: an audio
+// track's copy, which keeps nothing).
+void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
+                  std::int64_t duration) {
+    const JsonNode* keptClip = kept != nullptr ? kept->parts.clip : nullptr;
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("Clip.2");
+    static const char* const kPlaced[] = {"metadata",
+                                          "effects",
+                                          "markers",
+                                          "enabled",
+                                          "color",
+                                          "media_references",
+                                          "active_media_reference_key"};
+    for (const JsonNode* m = keptClip != nullptr ? keptClip->first : nullptr; m; m = m->next) {
+        bool placed = false;
+        for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
+        if (!placed) EmitMember(*m, &writer_);
+    }
+    Metadata(Member(keptClip, "metadata"), "reel", clip.pszReel,
+             kept != nullptr ? kept->plain : nullptr);
+    Key("name");
+    writer_.String(clip.pszName != nullptr ? clip.pszName : "");
+    Range(sourceIn, duration);
+    ItemFields(keptClip);
+    const JsonNode* references = Member(keptClip, "media_references");
+    const JsonNode* active = Member(keptClip, "active_media_reference_key");
+    Key("media_references");
+    if (references != nullptr) {
+        EmitValue(*references, &writer_);
+    } else {
+        const bool black = IsClipName(clip, "::Black");
+        const bool generator = black || IsClipName(clip, "::Bars");
+        writer_.StartObject();
+        Key("DEFAULT_MEDIA");
+        writer_.StartObject();
+        Key("OTIO_SCHEMA");
+        writer_.String(generator ? "GeneratorReference.1" : "MissingReference.1");
+        Metadata(nullptr, nullptr, nullptr, nullptr);
+        Key("name");
+        writer_.String("");
+        Key("available_range");
+        writer_.Null();
+        Key("available_image_bounds");
+        writer_.Null();
+        if (generator) {
+            Key("generator_kind");
+            writer_.String(black ? "black" : "SMPTEBars");
+            Key("parameters");
+            writer_.StartObject();
+            writer_.EndObject();
+        }
+        writer_.EndObject();
+        writer_.EndObject();
+    }
+    Key("active_media_reference_key");
+    if (active != nullptr) {
+        EmitValue(*active, &writer_);
+    } else {
+        writer_.String("DEFAULT_MEDIA");
+    }
+    writer_.EndObject();
+}
+
+void TrackStart(Pretty* writer, const char* name) {
+    writer->StartObject();
+    writer->Key("OTIO_SCHEMA");
+    writer->String("Track.1");
+    writer->Key("metadata");
+    writer->StartObject();
+    writer->EndObject();
+    writer->Key("name");
+    writer->String(name);
+    writer->Key("source_range");
+    writer->Null();
+}
+
+void TrackEnd(Pretty* writer, const char* kind) {
+    writer->EndArray();
+    writer->Key("kind");
+    writer->String(kind);
+    writer->EndObject();
+}
+
+// Every clip, gaps for the holes and a transition before each effect. A
+// transition's in_offset moves the cut into the clip: the item before it
+// (the clip, or the gap) is written so much longer.
+std::int32_t Writer::VideoTrack(const CClip* first) {
+    TrackStart(&writer_, "V");
+    ItemFields(nullptr);
+    Key("children");
+    writer_.StartArray();
+    Kept slots[2];
+    int current = 0;
+    std::int32_t status = first != nullptr ? Take(first, &slots[0]) : EDL_OK;
+    if (status != EDL_OK) return status;
+    std::int64_t end = first != nullptr ? first->dwIn : 0;
+    const CClip* hare = first;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
+        const Kept& kept = slots[current];
+        const CClip* next = clip->pNext;
+        for (int step = 0; step < 2 && hare != nullptr; ++step) hare = hare->pNext;
+        if (hare != nullptr && hare == next) return Refuse(next, OtioProblem::ChainLoop);
+        if (clip->dwIn < end) return Refuse(clip, OtioProblem::RecordOrder);
+        const bool transition = clip->dwEffectLen > 0 || kept.parts.transition != nullptr;
+        const std::int64_t hole = clip->dwIn - end;
+        if (hole > 0 || (clip == first && kept.inOffset > 0)) Gap(hole + kept.inOffset);
+        if (transition) {
+            status = Transition(*clip, kept);
+            if (status != EDL_OK) return status;
+        }
+        std::int64_t extend = 0;
+        if (next != nullptr) {
+            status = Take(next, &slots[1 - current]);
+            if (status != EDL_OK) return status;
+            if (next->dwIn == clip->dwIn + clip->dwDur) extend = slots[1 - current].inOffset;
+        }
+        Clip(*clip, &kept, static_cast<std::int64_t>(clip->dwClipIn) + kept.inOffset,
+             static_cast<std::int64_t>(clip->dwDur) - kept.inOffset + extend);
+        end = static_cast<std::int64_t>(clip->dwIn) + clip->dwDur;
+        current = 1 - current;
+    }
+    TrackEnd(&writer_, "Video");
+    return EDL_OK;
+}
+
+// The clips that have the track's dwAudChan bit, as plain copies at their
+// record ranges, with gaps for the holes between them.
+void Writer::AudioTrack(const CClip* first, std::uint32_t track) {
+    char name[8];
+    std::snprintf(name, sizeof name, "A%u", track);
+    TrackStart(&writer_, name);
+    ItemFields(nullptr);
+    Key("children");
+    writer_.StartArray();
+    std::int64_t end = first != nullptr ? first->dwIn : 0;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
+        if ((clip->dwAudChan & (1u << (track - 1))) == 0) continue;
+        if (clip->dwIn > end) Gap(clip->dwIn - end);
+        Clip(*clip, nullptr, clip->dwClipIn, clip->dwDur);
+        end = static_cast<std::int64_t>(clip->dwIn) + clip->dwDur;
+    }
+    TrackEnd(&writer_, "Audio");
+}
+
+std::int32_t Writer::Run(const CClip* first) {
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("Timeline.1");
+    Key("metadata");
+    writer_.StartObject();
+    if (HasDropFrame(rate_)) {
+        Key("vantorel");
+        writer_.StartObject();
+        Key("drop_frame");
+        writer_.Bool(IsDropFrame(rate_));
+        writer_.EndObject();
+    }
+    writer_.EndObject();
+    Key("name");
+    writer_.String(name_ != nullptr ? name_ : "", static_cast<rapidjson::SizeType>(nameLength_));
+    Time("global_start_time", first != nullptr ? first->dwIn : 0);
+    Key("tracks");
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String("Stack.1");
+    Metadata(nullptr, nullptr, nullptr, nullptr);
+    Key("name");
+    writer_.String("tracks");
+    Key("source_range");
+    writer_.Null();
+    ItemFields(nullptr);
+    Key("children");
+    writer_.StartArray();
+    const std::int32_t status = VideoTrack(first);
+    if (status != EDL_OK) return status;
+    std::uint32_t channels = 0;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext)
+        channels |= clip->dwAudChan;
+    for (std::uint32_t track = 1; track <= 32 && (channels >> (track - 1)) != 0; ++track) {
+        AudioTrack(first, track);
+    }
+    writer_.EndArray();
+    writer_.EndObject();
+    writer_.EndObject();
+    return EDL_OK;
+}
+
+}  // namespace
+}  // namespace vantorel::otio
+
+std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name, std::uint64_t nameLength,
+                       char* buffer, std::uint64_t size, OtioWriteResult* result) {
+    using namespace vantorel::otio;
+    if (result == nullptr) return EDL_NULL;
+    *result = OtioWriteResult{0, nullptr, OtioProblem::None};
+    if ((name == nullptr && nameLength > 0) || (buffer == nullptr && size > 0)) return EDL_NULL;
+    if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
+    if (nameLength > UINT32_MAX) return EDL_NO_MEMORY;
+    // Kept JSON nests at most OTIO_MAX_DEPTH deep, inside the timeline's
+    // few levels.
+    const std::size_t levels = OTIO_MAX_DEPTH + 16;
+    Arena arena;
+    void* stack = arena.Take(levels * kWriterLevelBytes);
+    if (stack == nullptr) return EDL_NO_MEMORY;
+    ReservedAllocator allocator(stack, levels * kWriterLevelBytes);
+    BufferStream out(buffer, size);
+    std::int32_t status;
+    {
+        Writer writer(rate, name, nameLength, &out, &allocator, levels, result);
+        status = writer.Run(first);
+    }
+    if (status != EDL_OK) {
+        if (status != EDL_UNWRITABLE) *result = OtioWriteResult{0, nullptr, OtioProblem::None};
+        return status;
+    }
+    result->length = out.Length();
+    if (size > out.Length()) buffer[out.Length()] = '\0';
+    // A null buffer of size 0 measures, which is no failure.
+    return size < out.Length() && buffer != nullptr ? EDL_TOO_SMALL : EDL_OK;
+}
