@@ -70,6 +70,8 @@ public:
         if (node == nullptr) return false;
         node->text = text;
         node->length = length;
+        // In place, a string's bytes start where it did, past its quote.
+        node->offset = static_cast<std::uint64_t>(text - start_) - 1;
         return true;
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
@@ -182,7 +184,7 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
     const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
     if (arena->Failed()) return ParseOutcome::NoMemory;
     if (handler.TooDeep()) {
-        failure->offset = handler.DeepAt() == 0 ? 0 : handler.DeepAt() - 1;
+        failure->offset = handler.DeepAt();
         failure->tooDeep = true;
         std::snprintf(failure->message, sizeof failure->message,
                       "arrays and objects nested more than %u deep", OTIO_MAX_DEPTH);

@@ -27,6 +27,7 @@ struct TrackClip {
     std::uint32_t effectKind;
     std::int64_t effectLength;
     std::int64_t inOffset;  // the transition's, by which the clip starts earlier
+    std::int64_t advance;   // the track time it takes (its source_range's duration)
     bool wipeFromMetadata;  // the kind came from metadata.cmx_3600.transition
     bool skipped;
 };
@@ -310,6 +311,7 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         }
     }
     if (!Range(range, &clip->sourceIn, &clip->duration)) return false;
+    clip->advance = clip->duration;
     clip->recordIn = position - clip->inOffset;
     clip->sourceIn -= clip->inOffset;
     clip->duration += clip->inOffset;
@@ -400,7 +402,9 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
             TrackClip* clip = *clips + *count;
             *clip = pending;
             pending = TrackClip{};
-            if (ReadClip(item, base + position, clip)) position += clip->duration - clip->inOffset;
+            // A clip refused after its duration was read keeps its time.
+            ReadClip(item, base + position, clip);
+            position += clip->advance;
             clip->skipped = result_->errorCount != errors;
             ++*count;
             previous = clip;
@@ -550,6 +554,19 @@ bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
     return true;
 }
 
+// The members the writer puts in places of their own, in its order; the
+// others it writes first.
+const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", "color", nullptr};
+const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
+                                         nullptr};
+
+bool IsPlacedMember(const JsonNode& member, const char* const* placed) {
+    for (; *placed != nullptr; ++placed) {
+        if (member.KeyIs(*placed)) return true;
+    }
+    return false;
+}
+
 template <class Writer>
 void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, Writer* writer) {
     writer->StartObject();
@@ -558,8 +575,16 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, Writer*
     if (keptClip) {
         writer->Key("clip");
         writer->StartObject();
+        // Unknown members first, then the known ones in the writer's order,
+        // so that what is written and read back keeps the same text.
         for (const JsonNode* member = item.node->first; member; member = member->next) {
-            if (!KeptClipMember(*member)) continue;
+            if (KeptClipMember(*member) && !IsPlacedMember(*member, kClipPlaced)) {
+                EmitMember(*member, writer);
+            }
+        }
+        for (const char* const* name = kClipPlaced; *name != nullptr; ++name) {
+            const JsonNode* member = Member(item.node, *name);
+            if (member == nullptr || !KeptClipMember(*member)) continue;
             if (member->KeyIs("metadata")) {
                 EmitMetadata(*member, "reel", writer);
             } else {
@@ -592,7 +617,14 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, Writer*
         writer->Key("transition");
         writer->StartObject();
         for (const JsonNode* member = item.transition->first; member; member = member->next) {
-            if (!KeptTransitionMember(*member, item)) continue;
+            if (KeptTransitionMember(*member, item) &&
+                !IsPlacedMember(*member, kTransitionPlaced)) {
+                EmitMember(*member, writer);
+            }
+        }
+        for (const char* const* name = kTransitionPlaced; *name != nullptr; ++name) {
+            const JsonNode* member = Member(item.transition, *name);
+            if (member == nullptr || !KeptTransitionMember(*member, item)) continue;
             if (member->KeyIs("metadata")) {
                 EmitMetadata(*member, item.wipeFromMetadata ? "transition" : "", writer);
             } else {

@@ -229,7 +229,9 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
 
 bool IsClipName(const CClip& clip, const char* special) {
     const std::size_t length = std::strlen(special);
-    if (std::strncmp(clip.pszClipName, special, length) != 0) return false;
+    if (clip.pszClipName == nullptr || std::strncmp(clip.pszClipName, special, length) != 0) {
+        return false;
+    }
     for (const char* p = clip.pszClipName + length; *p != '\0'; ++p) {
         if (*p != ' ') return false;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "OtioTesting.h"
 
@@ -30,6 +31,7 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_STREQ(harbour->pszReel, "R017");
     EXPECT_STREQ(harbour->pszClipName, "R017    ");
     EXPECT_STREQ(harbour->pszName, "harbour");
+    EXPECT_EQ(harbour->dwVidChan, 1u);
     EXPECT_EQ(harbour->dwEffectLen, 0u);
     EXPECT_EQ(harbour->pszComment, nullptr);
     const CClip* lighthouse = t.at(1);
@@ -39,8 +41,295 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_EQ(lighthouse->dwEffectType, 0u);
     EXPECT_EQ(lighthouse->dwEffectLen, 12u);
     // The centred cut is kept, so that the writer gives the offsets back.
-    ASSERT_NE(lighthouse->pszComment, nullptr);
-    EXPECT_NE(std::string(lighthouse->pszComment).find("\"in_offset\""), std::string::npos);
+    EXPECT_STREQ(lighthouse->pszComment,
+                 "{\"otio\":{\"transition\":{\"in_offset\":{\"OTIO_SCHEMA\":\"RationalTime.1\","
+                 "\"rate\":24.0,\"value\":6.0}}}}");
+}
+
+TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart) {
+    Timeline t;
+    otiotest::Read(Fixture("wipe-gaps-25.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_EQ(t.name,
+              "tide \xE2\x80\x94 mar\xC3\xA9"
+              "e");
+    EXPECT_EQ(t.result.rate, EdlRate::Fps25);
+    ASSERT_EQ(t.result.clipCount, 4u);
+    EXPECT_EQ(t.at(0)->dwIn + t.at(0)->dwDur + 25, t.at(1)->dwIn);  // the gap
+    EXPECT_EQ(t.at(2)->dwEffectType, 1u);                           // W001
+    EXPECT_EQ(t.at(2)->dwEffectLen, 10u);
+    EXPECT_STREQ(t.at(2)->szEffectName, t.at(2)->szEffectName);
+    EXPECT_EQ(t.at(3)->dwEffectType, 0u);
+    EXPECT_EQ(t.at(3)->dwEffectLen, 20u);
+    EXPECT_EQ(t.at(3)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
+    // The wipe keeps what its code and offsets do not say.
+    EXPECT_STREQ(t.at(2)->pszComment,
+                 "{\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
+                 "10.0}},\"name\":\"SMPTE_Wipe from noon to dusk\"}}}");
+}
+
+TEST_F(OtioReaderTest, AudioTracksGiveBitsWhereAVideoClipMatches) {
+    Timeline t;
+    otiotest::Read(Fixture("tracks-2997df.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_EQ(t.result.rate, EdlRate::Fps29_97DF);  // from metadata.vantorel.drop_frame
+    ASSERT_EQ(t.result.clipCount, 3u);
+    EXPECT_EQ(t.at(0)->dwAudChan, 3u);  // A1 and A2
+    EXPECT_EQ(t.at(1)->dwAudChan, 1u);  // A1; A2 has a gap there
+    EXPECT_EQ(t.at(2)->dwAudChan, 0u);  // A2's "wind" has another source
+    EXPECT_TRUE(t.Has(OtioProblem::AudioUnmatched));
+    EXPECT_TRUE(t.Has(OtioProblem::TrackSkipped));  // the second video track
+    EXPECT_EQ(t.result.warningCount, 2u);
+
+    Timeline second;
+    OtioReadOptions options{};
+    options.videoTrack = 1;
+    otiotest::Read(Fixture("tracks-2997df.otio"), &second, options);
+    ASSERT_EQ(second.status, EDL_OK);
+    ASSERT_EQ(second.result.clipCount, 1u);
+    EXPECT_STREQ(second.at(0)->pszName, "title");
+    EXPECT_EQ(second.at(0)->dwAudChan, 0u);
+}
+
+TEST_F(OtioReaderTest, CountingComesFromTheCallerWhereTheFileIsSilent) {
+    const std::string text = Fixture("tracks-2997df.otio");
+    const std::string silent =
+        text.substr(0, text.find("\"metadata\"")) + text.substr(text.find("\"name\": \"regatta\""));
+    for (std::uint32_t drop : {0u, 1u}) {
+        Timeline t;
+        OtioReadOptions options{};
+        options.dropFrame = drop;
+        otiotest::Read(silent, &t, options);
+        ASSERT_EQ(t.status, EDL_OK);
+        EXPECT_EQ(t.result.rate, drop ? EdlRate::Fps29_97DF : EdlRate::Fps29_97);
+    }
+}
+
+TEST_F(OtioReaderTest, OlderSchemasAndMediaNamesAreRead) {
+    Timeline t;
+    otiotest::Read(Fixture("legacy-clip1.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_TRUE(t.diagnostics.empty());
+    ASSERT_EQ(t.result.clipCount, 3u);
+    EXPECT_EQ(t.at(0)->dwIn, 24u);  // after the Filler.1
+    EXPECT_STREQ(t.at(0)->pszReel, "OLD1");
+    EXPECT_EQ(t.at(0)->pszComment, nullptr);
+    // No source_range: the media's available_range; the reel its name.
+    EXPECT_EQ(t.at(1)->dwClipIn, 100u);
+    EXPECT_EQ(t.at(1)->dwDur, 12u);
+    EXPECT_STREQ(t.at(1)->pszReel, "TAPE9");
+    EXPECT_EQ(std::string(t.at(1)->pszComment)
+                  .rfind("{\"otio\":{\"clip\":{\"media_references\":"
+                         "{\"DEFAULT_MEDIA\":{",
+                         0),
+              0u);
+    EXPECT_EQ(t.at(2)->pszReel, nullptr);
+    EXPECT_EQ(t.at(2)->pszName, nullptr);
+}
+
+TEST_F(OtioReaderTest, GeneratorsMarkersEffectsAndUnknownDataAreKept) {
+    Timeline t;
+    otiotest::Read(Fixture("kept-data.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    ASSERT_EQ(t.result.clipCount, 5u);
+    EXPECT_STREQ(t.at(0)->pszClipName, "::Bars  ");
+    EXPECT_EQ(t.at(0)->pszReel, nullptr);
+    EXPECT_STREQ(t.at(1)->pszClipName, "::Black ");
+    EXPECT_STREQ(t.at(1)->pszReel, "BL");
+    const std::string kept = t.at(2)->pszComment;
+    for (const char* part :
+         {"\"x_unknown_key\":{\"nested\":[1,2.5,\"three\"]}",
+          "\"comments\":[\"SOURCE FILE: N1.MOV\"]", "\"big\":12345678901234567890", "\"Marker.2\"",
+          "\"Marker.3\"", "\"enabled\":false",
+          "\"comment\":\"\xC3\xBCn\xC3\xAF"
+          "c\xC3\xB8"
+          "d\xC3\xA9 \xE2\x9C\x93\""}) {
+        EXPECT_NE(kept.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(kept.find("\"reel\""), std::string::npos);  // the clip holds it
+    EXPECT_STREQ(t.at(4)->pszReel, "PX");                 // the active reference of two
+}
+
+TEST_F(OtioReaderTest, SpeedEffectsGiveTheirScalar) {
+    Timeline t;
+    otiotest::Read(Fixture("speed.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    const double expected[] = {2.0, 0.0, -1.0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        double scalar = 99.0;
+        EXPECT_EQ(OtioSpeed(t.at(i), &scalar), EDL_OK);
+        EXPECT_EQ(scalar, expected[i]);
+        EXPECT_EQ(t.at(i)->dwDur, t.at(i)->dwClipOut - t.at(i)->dwClipIn);
+    }
+    Timeline plain;
+    otiotest::Read(Fixture("harbour.otio"), &plain);
+    double scalar = 99.0;
+    EXPECT_EQ(OtioSpeed(plain.at(0), &scalar), EDL_NOT_FOUND);
+    EXPECT_EQ(OtioSpeed(plain.at(1), &scalar), EDL_NOT_FOUND);
+    EXPECT_EQ(scalar, 99.0);
+    EXPECT_EQ(OtioSpeed(nullptr, &scalar), EDL_NULL);
+}
+
+TEST_F(OtioReaderTest, RoundedRatesAndTimesWarnOncePerFile) {
+    Timeline t;
+    otiotest::Read(Fixture("non-integer.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_EQ(t.result.rate, EdlRate::Fps23_976);
+    EXPECT_EQ(t.at(0)->dwClipIn, 11u);  // 10.5 to the nearest frame
+    ASSERT_EQ(t.diagnostics.size(), 2u);
+    EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::RateNear);
+    EXPECT_EQ(t.diagnostics[1].problem, OtioProblem::NotWholeFrame);
+    EXPECT_EQ(t.diagnostics[1].severity, EdlSeverity::Warning);
+}
+
+// A timeline of one video track holding `items`.
+std::string OneTrack(const std::string& items, const std::string& rate = "24.0") {
+    return "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\", "
+           "\"children\": [{\"OTIO_SCHEMA\": \"Track.1\", \"kind\": \"Video\", \"children\": [" +
+           items +
+           "]}]}, \"global_start_time\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": " + rate +
+           ", \"value\": 0}}";
+}
+
+std::string Clip(const std::string& start, const std::string& extra = "") {
+    return "{\"OTIO_SCHEMA\": \"Clip.2\"" + extra +
+           ", \"source_range\": {\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": "
+           "{\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": " +
+           start +
+           "}, \"duration\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": 10}}}";
+}
+
+std::string NewerClip() {
+    std::string clip = Clip("1");
+    return clip.replace(clip.find("Clip.2"), 6, "Clip.9");
+}
+
+struct Refusal {
+    const char* what;
+    std::string text;
+    OtioProblem problem;
+    std::uint64_t line;  // 0: not checked
+    std::uint64_t column;
+};
+
+TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
+    std::string deep(OTIO_MAX_DEPTH + 1, '[');
+    deep += std::string(OTIO_MAX_DEPTH + 1, ']');
+    const std::string nul = OneTrack(Clip("1", ", \"name\": \"a\\u0000b\""));
+    const Refusal refusals[] = {
+        {"a missing comma", "{\"OTIO_SCHEMA\": \"Timeline.1\"\n  \"name\": 1}", OtioProblem::Json,
+         2, 3},
+        {"text after the value", OneTrack("") + " x", OtioProblem::Json, 0, 0},
+        {"an empty text", "", OtioProblem::Json, 1, 1},
+        {"nesting past the limit", deep, OtioProblem::Depth, 1, OTIO_MAX_DEPTH + 1},
+        {"invalid UTF-8", OneTrack(Clip("1", ", \"name\": \"\xC3\x28\"")), OtioProblem::Json, 0, 0},
+        {"a raw NUL byte", std::string("{\"a\": \"x\0y\"}", 12), OtioProblem::Json, 1, 9},
+        {"a NUL after the value", std::string("{}\0{}", 5), OtioProblem::Json, 1, 3},
+        {"a number past double range", OneTrack(Clip("1e999")), OtioProblem::Json, 0, 0},
+        {"a huge frame count", OneTrack(Clip("1e300")), OtioProblem::TimeRange, 0, 0},
+        {"a NUL in a name", nul, OtioProblem::Text, 0, 0},
+        {"a duplicate key",
+         OneTrack(Clip("1", ", \"name\": \"a\"")).replace(1, 0, "\"tracks\": null, "),
+         OtioProblem::DuplicateKey, 0, 0},
+        {"not a timeline", "{\"OTIO_SCHEMA\": \"Clip.2\"}", OtioProblem::Schema, 1, 17},
+        {"a newer timeline", "{\"OTIO_SCHEMA\": \"Timeline.2\"}", OtioProblem::Schema, 0, 0},
+        {"a schema without version", "{\"OTIO_SCHEMA\": \"Timeline\"}", OtioProblem::Schema, 0, 0},
+        {"no tracks", "{\"OTIO_SCHEMA\": \"Timeline.1\"}", OtioProblem::MissingField, 0, 0},
+        {"a rate of 48", OneTrack(Clip("1"), "48.0"), OtioProblem::Rate, 0, 0},
+        {"a negative source", OneTrack(Clip("-5")), OtioProblem::TimeRange, 0, 0},
+        {"a clip without range", OneTrack("{\"OTIO_SCHEMA\": \"Clip.2\"}"),
+         OtioProblem::MissingField, 0, 0},
+        {"a transition first",
+         OneTrack("{\"OTIO_SCHEMA\": \"Transition.1\", \"transition_type\": \"SMPTE_Dissolve\", "
+                  "\"in_offset\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": "
+                  "0}, \"out_offset\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, "
+                  "\"value\": 4}}, " +
+                  Clip("1")),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"a nested stack in a track", OneTrack("{\"OTIO_SCHEMA\": \"Stack.1\", \"children\": []}"),
+         OtioProblem::Schema, 0, 0},
+        {"a schema named twice", OneTrack(Clip("1", ", \"OTIO_SCHEMA\": \"Clip.2\"")),
+         OtioProblem::DuplicateKey, 0, 0},
+        {"a clip of a newer version", OneTrack(NewerClip()), OtioProblem::Schema, 0, 0},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        Timeline t;
+        otiotest::Read(refusal.text, &t);
+        EXPECT_EQ(t.status, EDL_LIST_ERRORS);
+        EXPECT_EQ(t.chain.first(), nullptr);
+        ASSERT_FALSE(t.diagnostics.empty());
+        const otiotest::Diagnostic& first = t.diagnostics[0];
+        EXPECT_EQ(first.problem, refusal.problem) << first.message;
+        EXPECT_EQ(first.severity, EdlSeverity::Error);
+        EXPECT_FALSE(first.message.empty());
+        if (refusal.line != 0) {
+            EXPECT_EQ(first.line, refusal.line);
+            EXPECT_EQ(first.column, refusal.column);
+        }
+    }
+}
+
+TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
+    const std::string text = OneTrack(Clip("1") + ", " + Clip("-5") + ", " + Clip("30"));
+    Timeline t;
+    OtioReadOptions options{};
+    options.mode = EdlReadMode::Lenient;
+    otiotest::Read(text, &t, options);
+    EXPECT_EQ(t.status, EDL_LIST_PARTIAL);
+    EXPECT_EQ(t.result.skippedItems, 1u);
+    EXPECT_EQ(t.result.errorCount, 1u);
+    ASSERT_EQ(t.result.clipCount, 2u);
+    EXPECT_EQ(t.at(1)->dwIn, 20u);  // the bad clip's time stays
+    EXPECT_EQ(t.at(1)->dwClipIn, 30u);
+
+    Timeline strict;
+    otiotest::Read(text, &strict);
+    EXPECT_EQ(strict.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(strict.result.clipCount, 0u);
+}
+
+TEST_F(OtioReaderTest, ArgumentsAreChecked) {
+    OtioReadResult result{};
+    EXPECT_EQ(OtioRead(nullptr, 1, nullptr, nullptr, nullptr, &result), EDL_NULL);
+    EXPECT_EQ(OtioRead("{}", 2, nullptr, nullptr, nullptr, nullptr), EDL_NULL);
+    OtioReadOptions options{};
+    options.nameSize = 4;
+    EXPECT_EQ(OtioRead("{}", 2, &options, nullptr, nullptr, &result), EDL_NULL);
+    options.nameSize = 0;
+    options.mode = static_cast<EdlReadMode>(7);
+    EXPECT_EQ(OtioRead("{}", 2, &options, nullptr, nullptr, &result), EDL_BAD_OPTION);
+    // A name longer than its buffer is cut, its length whole.
+    char name[4];
+    options = OtioReadOptions{};
+    options.nameBuffer = name;
+    options.nameSize = sizeof name;
+    const std::string text = Fixture("harbour.otio");
+    ASSERT_EQ(OtioRead(text.data(), text.size(), &options, nullptr, nullptr, &result), EDL_OK);
+    EXPECT_STREQ(name, "har");
+    EXPECT_EQ(result.nameLength, 7u);
+    EdlDeleteChain(result.first);
+}
+
+// A refused block anywhere in a read gives EDL_NO_MEMORY and leaves no
+// clip and no block.
+TEST_F(OtioReaderTest, EveryRefusedBlockLeavesNothing) {
+    const std::string text = Fixture("kept-data.otio");
+    for (std::size_t n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        TestHostReset();
+        TestHostRefuseAllocation(n);
+        OtioReadResult result{};
+        const std::int32_t status =
+            OtioRead(text.data(), text.size(), nullptr, nullptr, nullptr, &result);
+        if (status == EDL_OK) {
+            EdlDeleteChain(result.first);
+            break;
+        }
+        EXPECT_EQ(status, EDL_NO_MEMORY);
+        EXPECT_EQ(result.first, nullptr);
+        EXPECT_EQ(TestHostLiveBlockCount(), 0u);
+    }
 }
 
 }  // namespace

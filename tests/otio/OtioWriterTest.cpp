@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: Apache-2.0
-// OtioWrite: the layout, and the round trips on every fixture.
+// OtioWrite: the layout, what it refuses, and the round trips on every
+// fixture.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "OtioTesting.h"
 
 namespace {
 
+using otiotest::Fixture;
 using otiotest::Timeline;
 
 class OtioWriterTest : public HostTest {};
 
-// Every fixture that reads without error gives, written and read again,
-// the same clips; and what was written writes back byte for byte.
+// Every fixture reads without error and gives, written and read again, the
+// same clips; and what was written writes back byte for byte.
 TEST_F(OtioWriterTest, EveryFixtureKeepsBothRoundTrips) {
+    ASSERT_GT(kOtioFixtureCount, 0u);
     for (std::size_t i = 0; i < kOtioFixtureCount; ++i) {
         SCOPED_TRACE(kOtioFixtures[i].name);
         Timeline first;
         otiotest::Read(std::string(kOtioFixtures[i].bytes, kOtioFixtures[i].length), &first);
-        if (first.status != EDL_OK) continue;
+        ASSERT_EQ(first.status, EDL_OK);
         std::int32_t status = 0;
         const std::string written =
             otiotest::Write(first.chain.first(), first.result.rate, first.name, &status);
@@ -34,6 +38,123 @@ TEST_F(OtioWriterTest, EveryFixtureKeepsBothRoundTrips) {
         const std::string again =
             otiotest::Write(second.chain.first(), second.result.rate, second.name, &status);
         EXPECT_EQ(again, written);
+    }
+}
+
+// The layout, pinned by one timeline as the writer gives it.
+TEST_F(OtioWriterTest, HarbourIsWrittenAsPinned) {
+    Timeline t;
+    otiotest::Read(Fixture("harbour.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    std::int32_t status = 0;
+    EXPECT_EQ(otiotest::Write(t.chain.first(), t.result.rate, t.name, &status),
+              Fixture("harbour.written.otio"));
+}
+
+// A chain made by a host: a plain comment travels in metadata, channel
+// bits give audio tracks (an empty one where a bit in the middle is unset),
+// and a hole gives a gap.
+TEST_F(OtioWriterTest, HostChainsGiveAudioTracksGapsAndTheirComments) {
+    CClip a;
+    a.InDur(100, 10);
+    a.dwClipIn = 5;
+    a.dwClipOut = 15;
+    a.dwVidChan = 1;
+    a.dwAudChan = 0x5;  // tracks 1 and 3
+    ASSERT_EQ(a.SetReel("TAPE1"), 0u);
+    ASSERT_EQ(a.SetComment("* FROM CLIP: a.mov\nAUD 3"), 0u);
+    CClip b;
+    b.InDur(120, 10);
+    b.dwClipIn = 0;
+    b.dwClipOut = 10;
+    b.dwVidChan = 1;
+    ASSERT_EQ(b.SetReel("TAPE2"), 0u);
+    a.pNext = &b;
+    b.pPrev = &a;
+    std::int32_t status = 0;
+    const std::string written = otiotest::Write(&a, EdlRate::Fps25, "host", &status);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_NE(written.find("\"name\": \"A3\""), std::string::npos);
+    EXPECT_NE(written.find("\"Gap.1\""), std::string::npos);
+    Timeline t;
+    otiotest::Read(written, &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_TRUE(t.diagnostics.empty());
+    ASSERT_EQ(t.result.clipCount, 2u);
+    EXPECT_EQ(t.at(0)->dwAudChan, 0x5u);
+    EXPECT_STREQ(t.at(0)->pszComment, "* FROM CLIP: a.mov\nAUD 3");
+    EXPECT_EQ(t.at(1)->dwIn, 120u);
+    EXPECT_EQ(t.at(1)->dwAudChan, 0u);
+}
+
+TEST_F(OtioWriterTest, MeasuringCuttingAndArguments) {
+    Timeline t;
+    otiotest::Read(Fixture("harbour.otio"), &t);
+    OtioWriteResult result{};
+    ASSERT_EQ(OtioWrite(t.chain.first(), t.result.rate, "x", 1, nullptr, 0, &result), EDL_OK);
+    const std::uint64_t length = result.length;
+    std::vector<char> buffer(length + 1, '#');
+    EXPECT_EQ(OtioWrite(t.chain.first(), t.result.rate, "x", 1, buffer.data(), 10, &result),
+              EDL_TOO_SMALL);
+    EXPECT_EQ(result.length, length);
+    EXPECT_EQ(buffer[10], '#');  // nothing past the size given
+    EXPECT_EQ(OtioWrite(t.chain.first(), t.result.rate, "x", 1, buffer.data(), length, &result),
+              EDL_OK);
+    EXPECT_EQ(buffer[length], '#');  // no room for a NUL: none written
+    EXPECT_EQ(OtioWrite(nullptr, EdlRate::Fps24, nullptr, 0, nullptr, 0, nullptr), EDL_NULL);
+    EXPECT_EQ(OtioWrite(nullptr, EdlRate::Fps24, nullptr, 1, nullptr, 0, &result), EDL_NULL);
+    EXPECT_EQ(OtioWrite(nullptr, EdlRate::Fps24, nullptr, 0, nullptr, 5, &result), EDL_NULL);
+    EXPECT_EQ(OtioWrite(nullptr, static_cast<EdlRate>(10), nullptr, 0, nullptr, 0, &result),
+              EDL_BAD_RATE);
+}
+
+TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
+    CClip a;
+    a.InDur(100, 10);
+    CClip b;
+    b.InDur(105, 10);
+    a.pNext = &b;
+    b.pPrev = &a;
+    OtioWriteResult result{};
+    EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.failedClip, &b);
+    EXPECT_EQ(result.problem, OtioProblem::RecordOrder);
+
+    b.InDur(110, 10);
+    b.pNext = &a;  // a loop
+    EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, OtioProblem::ChainLoop);
+    b.pNext = nullptr;
+
+    ASSERT_EQ(b.SetComment("{\"otio\":{broken"), 0u);
+    EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.failedClip, &b);
+    EXPECT_EQ(result.problem, OtioProblem::KeptJson);
+    ASSERT_EQ(b.SetComment(nullptr), 0u);
+
+    char name[] = "key";
+    b.SetEffect(EDL_KEY_KIND, name, 10);
+    EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, OtioProblem::Effect);
+}
+
+// A refused block anywhere in a write gives EDL_NO_MEMORY and leaves no
+// block.
+TEST_F(OtioWriterTest, EveryRefusedBlockLeavesNothing) {
+    Timeline t;
+    otiotest::Read(Fixture("kept-data.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    for (std::size_t n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t live = TestHostLiveBlockCount();
+        TestHostRefuseAllocation(n);
+        OtioWriteResult result{};
+        const std::int32_t status =
+            OtioWrite(t.chain.first(), t.result.rate, nullptr, 0, nullptr, 0, &result);
+        TestHostRefuseAllocation(0);
+        EXPECT_EQ(TestHostLiveBlockCount(), live);
+        if (status == EDL_OK) break;
+        EXPECT_EQ(status, EDL_NO_MEMORY);
     }
 }
 
