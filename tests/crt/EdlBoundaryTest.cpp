@@ -12,6 +12,7 @@
 #include "ExampleListExpectations.h"
 #include "ExampleLists.h"
 #include "HostLedger.h"
+#include "SameClips.h"
 #include "TimecodeTable.h"
 #include "VantorelEdl.h"
 
@@ -38,42 +39,6 @@ void CountDiagnostic(void* context, const EdlDiagnostic* diagnostic) {
     if (diagnostic->line == 0 || diagnostic->message == nullptr || diagnostic->message[0] == '\0') {
         seen->eachSaysWhereAndWhat = false;
     }
-}
-
-bool SameText(const char* a, const char* b) {
-    return a == nullptr ? b == nullptr : b != nullptr && std::strcmp(a, b) == 0;
-}
-
-// Everything a clip holds but its linkage.
-bool SameClip(const CClip& a, const CClip& b) {
-    return a.dwIn == b.dwIn && a.dwDur == b.dwDur && a.dwEffectType == b.dwEffectType &&
-           a.dwEffectLen == b.dwEffectLen && std::strcmp(a.szEffectName, b.szEffectName) == 0 &&
-           a.dwClipIn == b.dwClipIn && a.dwClipOut == b.dwClipOut &&
-           a.dwClipStart == b.dwClipStart && a.dwClipEnd == b.dwClipEnd &&
-           a.dwClipAux == b.dwClipAux && a.dwReserved == b.dwReserved &&
-           a.dwVidChan == b.dwVidChan && a.dwAudChan == b.dwAudChan && a.dwInfChan == b.dwInfChan &&
-           SameText(a.pszClipName, b.pszClipName) && SameText(a.pszName, b.pszName) &&
-           SameText(a.pszReel, b.pszReel) && SameText(a.pszComment, b.pszComment) &&
-           a.llCreationTime == b.llCreationTime && a.pUserData == b.pUserData &&
-           a.dwChannel == b.dwChannel && a.dwSelect == b.dwSelect && a.pParent == b.pParent;
-}
-
-// The two chains hold the same clips, in order, each linked both ways.
-bool SameClips(const CClip* a, const CClip* b) {
-    const CClip* previousA = nullptr;
-    const CClip* previousB = nullptr;
-    for (; a != nullptr && b != nullptr; a = a->pNext, b = b->pNext) {
-        if (a->pPrev != previousA || b->pPrev != previousB || !SameClip(*a, *b)) return false;
-        previousA = a;
-        previousB = b;
-    }
-    return a == nullptr && b == nullptr;
-}
-
-std::uint32_t ChainLength(const CClip* first) {
-    std::uint32_t clips = 0;
-    for (const CClip* c = first; c != nullptr; c = c->pNext) ++clips;
-    return clips;
 }
 
 // Far more than the longest example list takes written.
