@@ -1,22 +1,25 @@
 # SPDX-License-Identifier: Apache-2.0
 # What `cmake --install` puts under the prefix: the headers (OrvUtil.h, the
 # contract a host's own OrvUtil implements, among them), Vantorel, the EDL
-# companion VantorelEdl and the stand-in OrvUtil (import libraries on
-# Windows), a CMake package giving Vantorel::Vantorel, Vantorel::VantorelEdl
-# and Vantorel::OrvUtil, and vantorel.pc, vantorel-edl.pc and orvutil.pc.
+# companion VantorelEdl, the .otio companion VantorelOtio and the stand-in
+# OrvUtil (import libraries on Windows), a CMake package giving
+# Vantorel::Vantorel, Vantorel::VantorelEdl, Vantorel::VantorelOtio and
+# Vantorel::OrvUtil, and vantorel.pc, vantorel-edl.pc, vantorel-otio.pc and
+# orvutil.pc.
 # The package files are relocatable: they find the prefix from where they
 # were installed.
 include(CMakePackageConfigHelpers)
 
 set(VANTOREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel)
 
-install(TARGETS Vantorel VantorelEdl OrvUtil
+install(TARGETS Vantorel VantorelEdl VantorelOtio OrvUtil
     EXPORT VantorelTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES include/Vantorel.h include/VantorelExport.h include/VantorelEdl.h
+    include/VantorelOtio.h
     include/VantorelEdl.hpp
     include/OrvUtil.h
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
@@ -49,7 +52,9 @@ if(VANTOREL_STATIC)
 endif()
 configure_file(cmake/vantorel.pc.in ${PROJECT_BINARY_DIR}/vantorel.pc @ONLY)
 configure_file(cmake/vantorel-edl.pc.in ${PROJECT_BINARY_DIR}/vantorel-edl.pc @ONLY)
+configure_file(cmake/vantorel-otio.pc.in ${PROJECT_BINARY_DIR}/vantorel-otio.pc @ONLY)
 configure_file(cmake/orvutil.pc.in ${PROJECT_BINARY_DIR}/orvutil.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/vantorel-edl.pc
+    ${PROJECT_BINARY_DIR}/vantorel-otio.pc
     ${PROJECT_BINARY_DIR}/orvutil.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
