@@ -148,6 +148,64 @@ bool IsNumberByte(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
+// RapidJSON 1.1's full-precision path counts the leading zero bits of the
+// digits, which is undefined when every digit is 0 ("0e400",
+// "0.000000000000000000000000"). Such a number is zero: it is given to the
+// parser as "0.0" (its sign kept), blanks after it, at the same place.
+void ZeroNumber(char* token, std::uint64_t length) {
+    std::uint64_t i = token[0] == '-' ? 1 : 0;
+    bool fraction = false;
+    for (std::uint64_t j = i; j < length; ++j) {
+        const char c = token[j];
+        if (c == 'e' || c == 'E') {
+            fraction = true;
+            break;
+        }
+        if (c == '.') {
+            fraction = true;
+        } else if (c != '0') {
+            return;
+        }
+    }
+    if (!fraction || length < i + 3 || token[i] != '0') return;
+    token[i] = '0';
+    token[i + 1] = '.';
+    token[i + 2] = '0';
+    for (std::uint64_t j = i + 3; j < length; ++j) token[j] = ' ';
+}
+
+// Copies the text, zeroes the numbers ZeroNumber says, and gives the longest
+// run of number bytes, which bounds what the parser stacks for one number.
+std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
+    std::uint64_t longestRun = 0;
+    std::uint64_t run = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::uint64_t i = 0; i <= length; ++i) {
+        const char c = i < length ? text[i] : '\0';
+        copy[i] = c;
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (IsNumberByte(c)) {
+            ++run;
+            if (run > longestRun) longestRun = run;
+            continue;
+        }
+        if (run > 0) ZeroNumber(copy + i - run, run);
+        run = 0;
+        inString = c == '"';
+    }
+    return longestRun;
+}
+
 }  // namespace
 
 ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
@@ -156,18 +214,10 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
     failure->offset = 0;
     failure->tooDeep = false;
     failure->message[0] = '\0';
-    // The parser writes decoded strings into its copy, and NUL-ends it. The
-    // longest run of number bytes bounds what it stacks for one number.
+    // The parser writes decoded strings into its copy, NUL-ended.
     char* copy = length + 1 != 0 ? static_cast<char*>(arena->Take(length + 1)) : nullptr;
     if (copy == nullptr) return ParseOutcome::NoMemory;
-    std::uint64_t longestRun = 0;
-    std::uint64_t run = 0;
-    for (std::uint64_t i = 0; i < length; ++i) {
-        copy[i] = text[i];
-        run = IsNumberByte(text[i]) ? run + 1 : 0;
-        if (run > longestRun) longestRun = run;
-    }
-    copy[length] = '\0';
+    const std::uint64_t longestRun = CopyText(text, length, copy);
 
     // Two SizeType per open level, the number's bytes and a NUL, and room.
     const std::uint64_t stackBytes = 8 * (OTIO_MAX_DEPTH + 2) + longestRun + 64;

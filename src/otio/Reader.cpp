@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "Arena.h"
@@ -31,6 +32,12 @@ struct TrackClip {
     bool wipeFromMetadata;  // the kind came from metadata.cmx_3600.transition
     bool skipped;
 };
+
+// The members the writer puts in places of their own, in its order; the
+// others it writes first.
+const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", "color", nullptr};
+const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
+                                         nullptr};
 
 class Reader {
 public:
@@ -300,6 +307,44 @@ const JsonNode* Reader::ActiveReference(const JsonNode* clip) {
 
 bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip) {
     clip->node = item;
+    // What the clip holds or keeps must be of its type: anything else
+    // would be neither held nor written back.
+    const std::uint64_t errors = result_->errorCount;
+    for (const char* const* placed = kClipPlaced; *placed != nullptr; ++placed) {
+        Field(item, *placed);  // a second one is an error: which one is kept?
+    }
+    if (result_->errorCount != errors) return false;
+    const JsonNode* name = Field(item, "name");
+    const JsonNode* metadata = Field(item, "metadata");
+    if (name != nullptr && name->kind != JsonKind::String && name->kind != JsonKind::Null) {
+        Error(name, OtioProblem::FieldType, "a clip name that is not a string");
+        return false;
+    }
+    if (metadata != nullptr && metadata->kind != JsonKind::Object) {
+        Error(metadata, OtioProblem::FieldType, "clip metadata that is not an object");
+        return false;
+    }
+    // Each version holds its media in its own keys; the other's keys in it
+    // could be neither read nor written back.
+    const bool first = Member(item, "OTIO_SCHEMA")->TextIs("Clip.1");
+    for (const char* key : {"media_reference", "media_references", "active_media_reference_key"}) {
+        const JsonNode* other = Field(item, key);
+        if (other != nullptr && first != (key[15] == '\0')) {
+            Error(other, OtioProblem::Schema, "\"%s\" in a %s", key, first ? "Clip.1" : "Clip.2");
+            return false;
+        }
+    }
+    if (first) {
+        const JsonNode* single = Field(item, "media_reference");
+        if (single != nullptr && single->kind != JsonKind::Object &&
+            single->kind != JsonKind::Null) {
+            Error(single, OtioProblem::FieldType, "a media_reference that is not an object");
+            return false;
+        }
+    } else if (Required(item, "media_references", JsonKind::Object) == nullptr ||
+               Required(item, "active_media_reference_key", JsonKind::String) == nullptr) {
+        return false;
+    }
     const JsonNode* reference = ActiveReference(item);
     const JsonNode* range = Field(item, "source_range");
     if (range == nullptr || range->kind == JsonKind::Null) {
@@ -315,11 +360,13 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     clip->recordIn = position - clip->inOffset;
     clip->sourceIn -= clip->inOffset;
     clip->duration += clip->inOffset;
-    if (clip->recordIn < 0 || clip->recordIn > TC_MAX_FRAME || clip->sourceIn < 0 ||
-        clip->sourceIn + clip->duration > TC_MAX_FRAME) {
+    if (clip->recordIn < 0 || clip->recordIn + clip->duration > TC_MAX_FRAME ||
+        clip->sourceIn < 0 || clip->sourceIn + clip->duration > TC_MAX_FRAME) {
         Error(item, OtioProblem::TimeRange,
-              "a clip at record frame %lld, source frames %lld to %lld: outside 0 to %u",
-              static_cast<long long>(clip->recordIn), static_cast<long long>(clip->sourceIn),
+              "a clip at record frames %lld to %lld, source frames %lld to %lld: outside 0 to %u",
+              static_cast<long long>(clip->recordIn),
+              static_cast<long long>(clip->recordIn + clip->duration),
+              static_cast<long long>(clip->sourceIn),
               static_cast<long long>(clip->sourceIn + clip->duration), TC_MAX_FRAME);
         return false;
     }
@@ -329,14 +376,20 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         return false;
     }
     if (clip->reel == nullptr && reference != nullptr) {
-        const JsonNode* name = Field(reference, "name");
-        if (name != nullptr && name->kind == JsonKind::String && name->length > 0)
-            clip->reel = name;
+        const JsonNode* mediaName = Field(reference, "name");
+        if (mediaName != nullptr && mediaName->kind == JsonKind::String && mediaName->length > 0) {
+            clip->reel = mediaName;
+        }
     }
     return true;
 }
 
 bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
+    const std::uint64_t errors = result_->errorCount;
+    for (const char* const* placed = kTransitionPlaced; *placed != nullptr; ++placed) {
+        Field(item, *placed);
+    }
+    if (result_->errorCount != errors) return false;
     const JsonNode* type = Required(item, "transition_type", JsonKind::String);
     const JsonNode* inOffset = Required(item, "in_offset", JsonKind::Object);
     const JsonNode* outOffset = Required(item, "out_offset", JsonKind::Object);
@@ -394,8 +447,9 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
     }
     std::int64_t position = 0;
     TrackClip pending{};
-    bool afterItem = false;  // an item lies before the place: a transition may overlap it
-    TrackClip* previous = nullptr;
+    bool afterItem = false;           // an item lies before the place: a transition may overlap it
+    TrackClip* previous = nullptr;    // the clip before the place, if it is one
+    std::int64_t previousLength = 0;  // the record length of the item before it
     for (const JsonNode* item = children->first; item != nullptr; item = item->next) {
         const std::uint64_t errors = result_->errorCount;
         if (SchemaIs(item, "Clip", 2, false)) {
@@ -408,6 +462,7 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
             clip->skipped = result_->errorCount != errors;
             ++*count;
             previous = clip;
+            previousLength = clip->duration;
             afterItem = true;
         } else if (result_->errorCount == errors &&
                    (SchemaIs(item, "Gap", 1, false) || SchemaIs(item, "Filler", 1, false))) {
@@ -415,23 +470,33 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
             std::int64_t start = 0;
             std::int64_t duration = 0;
             if (range != nullptr && range->kind != JsonKind::Null) Range(range, &start, &duration);
+            if (pending.transition != nullptr) {
+                Error(pending.transition, OtioProblem::TransitionPlace,
+                      "a transition into a gap, which no clip holds");
+                pending = TrackClip{};
+            }
             position += duration;
             NoteNotKept(item, "gap", "");
             previous = nullptr;
+            previousLength = duration;
             afterItem = true;
         } else if (result_->errorCount == errors && SchemaIs(item, "Transition", 1, false)) {
-            if (!afterItem) {
+            TrackClip transition{};
+            if (!afterItem || pending.transition != nullptr) {
                 Error(item, OtioProblem::TransitionPlace,
-                      "a transition with no item before it to overlap");
-            } else if (ReadTransition(item, &pending)) {
+                      afterItem ? "a transition right after another"
+                                : "a transition with no item before it to overlap");
+            } else if (ReadTransition(item, &transition)) {
                 // The cut moves to the transition's start: the incoming clip
                 // starts in_offset earlier, the outgoing one ends so much
                 // sooner.
-                if (previous != nullptr && pending.inOffset > previous->duration) {
+                if (transition.inOffset > previousLength) {
                     Error(item, OtioProblem::TransitionPlace,
-                          "an in_offset longer than the clip before it");
-                } else if (previous != nullptr) {
-                    previous->duration -= pending.inOffset;
+                          "an in_offset longer than the item before it");
+                } else {
+                    if (previous != nullptr) previous->duration -= transition.inOffset;
+                    previousLength -= transition.inOffset;
+                    pending = transition;
                 }
             }
         } else if (result_->errorCount == errors) {
@@ -554,12 +619,6 @@ bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
     return true;
 }
 
-// The members the writer puts in places of their own, in its order; the
-// others it writes first.
-const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", "color", nullptr};
-const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
-                                         nullptr};
-
 bool IsPlacedMember(const JsonNode& member, const char* const* placed) {
     for (; *placed != nullptr; ++placed) {
         if (member.KeyIs(*placed)) return true;
@@ -567,8 +626,23 @@ bool IsPlacedMember(const JsonNode& member, const char* const* placed) {
     return false;
 }
 
+// The offset as frames at the timeline's rate, as the writer gives it.
 template <class Writer>
-void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, Writer* writer) {
+void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
+    writer->Key("in_offset");
+    writer->StartObject();
+    writer->Key("OTIO_SCHEMA");
+    writer->String("RationalTime.1");
+    writer->Key("rate");
+    writer->Double(fps);
+    writer->Key("value");
+    writer->Double(static_cast<double>(frames));
+    writer->EndObject();
+}
+
+template <class Writer>
+void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double fps,
+              Writer* writer) {
     writer->StartObject();
     writer->Key("otio");
     writer->StartObject();
@@ -627,6 +701,8 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, Writer*
             if (member == nullptr || !KeptTransitionMember(*member, item)) continue;
             if (member->KeyIs("metadata")) {
                 EmitMetadata(*member, item.wipeFromMetadata ? "transition" : "", writer);
+            } else if (member->KeyIs("in_offset")) {
+                EmitInOffset(item.inOffset, fps, writer);
             } else {
                 EmitMember(*member, writer);
             }
@@ -684,7 +760,7 @@ bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(measure, &allocator, static_cast<std::size_t>(levels));
-        EmitKept(item, keptClip, keptTransition, &writer);
+        EmitKept(item, keptClip, keptTransition, RateFps(result_->rate), &writer);
     }
     auto* text = static_cast<char*>(arena_.Take(measure.Length() + 1));
     if (text == nullptr) return false;
@@ -693,7 +769,7 @@ bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(out, &allocator, static_cast<std::size_t>(levels));
-        EmitKept(item, keptClip, keptTransition, &writer);
+        EmitKept(item, keptClip, keptTransition, RateFps(result_->rate), &writer);
     }
     text[measure.Length()] = '\0';
     return clip->SetComment(text) == 0;
@@ -750,21 +826,24 @@ bool SameReel(const CClip& clip, const JsonNode* reel) {
 // Both are in record order: one walk pairs each audio clip with the video
 // clips that start where it does.
 void Reader::MatchAudio(const TrackClip* clips, std::uint64_t count, std::uint32_t track) {
+    const std::uint32_t bit = 1u << (track - 1);
     CClip* cursor = result_->first;
     for (std::uint64_t i = 0; i < count; ++i) {
         const TrackClip& audio = clips[i];
         if (audio.skipped) continue;
         while (cursor != nullptr && cursor->dwIn < audio.recordIn) cursor = cursor->pNext;
-        bool matched = false;
+        // Of equal clips (empty ones may share a start), the first that
+        // has not the bit yet: each audio clip stands for one video clip.
+        CClip* matched = nullptr;
         for (CClip* c = cursor; c != nullptr && c->dwIn == audio.recordIn; c = c->pNext) {
             if (c->dwDur == audio.duration && c->dwClipIn == audio.sourceIn &&
-                c->dwClipOut == audio.sourceIn + audio.duration && SameReel(*c, audio.reel)) {
-                c->dwAudChan |= 1u << (track - 1);
-                matched = true;
-                break;
+                c->dwClipOut == audio.sourceIn + audio.duration && SameReel(*c, audio.reel) &&
+                (matched == nullptr || (matched->dwAudChan & bit) != 0)) {
+                matched = c;
             }
         }
-        if (!matched) {
+        if (matched != nullptr) matched->dwAudChan |= bit;
+        if (matched == nullptr) {
             Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
                    "a clip of audio track %u with no video clip of the same record range, "
                    "source and reel: not read",

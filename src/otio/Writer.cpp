@@ -345,7 +345,9 @@ std::int32_t Writer::VideoTrack(const CClip* first) {
         if (clip->dwIn < end) return Refuse(clip, OtioProblem::RecordOrder);
         const bool transition = clip->dwEffectLen > 0 || kept.parts.transition != nullptr;
         const std::int64_t hole = clip->dwIn - end;
-        if (hole > 0 || (clip == first && kept.inOffset > 0)) Gap(hole + kept.inOffset);
+        // A transition needs an item before it to overlap: at the start,
+        // a gap (of no time when the cut is at the clip's start).
+        if (hole > 0 || (clip == first && transition)) Gap(hole + kept.inOffset);
         if (transition) {
             status = Transition(*clip, kept);
             if (status != EDL_OK) return status;

@@ -193,6 +193,8 @@ std::string OneTrack(const std::string& items, const std::string& rate = "24.0")
 
 std::string Clip(const std::string& start, const std::string& extra = "") {
     return "{\"OTIO_SCHEMA\": \"Clip.2\"" + extra +
+           ", \"media_references\": {\"DEFAULT_MEDIA\": {\"OTIO_SCHEMA\": "
+           "\"MissingReference.1\"}}, \"active_media_reference_key\": \"DEFAULT_MEDIA\"" +
            ", \"source_range\": {\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": "
            "{\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": " +
            start +
@@ -202,6 +204,22 @@ std::string Clip(const std::string& start, const std::string& extra = "") {
 std::string NewerClip() {
     std::string clip = Clip("1");
     return clip.replace(clip.find("Clip.2"), 6, "Clip.9");
+}
+
+std::string Transition(const std::string& in, const std::string& out) {
+    return "{\"OTIO_SCHEMA\": \"Transition.1\", \"transition_type\": \"SMPTE_Dissolve\", "
+           "\"in_offset\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": " +
+           in +
+           "}, \"out_offset\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, "
+           "\"value\": " +
+           out + "}}";
+}
+
+std::string Gap(const std::string& duration) {
+    return "{\"OTIO_SCHEMA\": \"Gap.1\", \"source_range\": {\"OTIO_SCHEMA\": \"TimeRange.1\", "
+           "\"start_time\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": 0}, "
+           "\"duration\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": " +
+           duration + "}}}";
 }
 
 struct Refusal {
@@ -237,15 +255,30 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
         {"no tracks", "{\"OTIO_SCHEMA\": \"Timeline.1\"}", OtioProblem::MissingField, 0, 0},
         {"a rate of 48", OneTrack(Clip("1"), "48.0"), OtioProblem::Rate, 0, 0},
         {"a negative source", OneTrack(Clip("-5")), OtioProblem::TimeRange, 0, 0},
-        {"a clip without range", OneTrack("{\"OTIO_SCHEMA\": \"Clip.2\"}"),
+        {"a Clip.2 without its references", OneTrack("{\"OTIO_SCHEMA\": \"Clip.2\"}"),
          OtioProblem::MissingField, 0, 0},
-        {"a transition first",
-         OneTrack("{\"OTIO_SCHEMA\": \"Transition.1\", \"transition_type\": \"SMPTE_Dissolve\", "
-                  "\"in_offset\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": "
-                  "0}, \"out_offset\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, "
-                  "\"value\": 4}}, " +
+        {"a clip without range",
+         OneTrack("{\"OTIO_SCHEMA\": \"Clip.1\", \"media_reference\": null}"),
+         OtioProblem::MissingField, 0, 0},
+        {"a name of another type", OneTrack(Clip("1", ", \"name\": 7")), OtioProblem::FieldType, 0,
+         0},
+        {"a transition first", OneTrack(Transition("0", "4") + ", " + Clip("1")),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"a transition into a gap",
+         OneTrack(Clip("1") + ", " + Transition("0", "4") + ", " + Gap("5")),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"two transitions in a row",
+         OneTrack(Clip("1") + ", " + Transition("0", "4") + ", " + Transition("0", "4") + ", " +
                   Clip("1")),
          OtioProblem::TransitionPlace, 0, 0},
+        {"an in_offset past the gap before it",
+         OneTrack(Clip("1") + ", " + Gap("2") + ", " + Transition("3", "0") + ", " + Clip("1")),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"a transition last", OneTrack(Clip("1") + ", " + Transition("0", "4")),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"a Clip.2 key in a Clip.1",
+         OneTrack("{\"OTIO_SCHEMA\": \"Clip.1\", \"active_media_reference_key\": \"x\"}"),
+         OtioProblem::Schema, 0, 0},
         {"a nested stack in a track", OneTrack("{\"OTIO_SCHEMA\": \"Stack.1\", \"children\": []}"),
          OtioProblem::Schema, 0, 0},
         {"a schema named twice", OneTrack(Clip("1", ", \"OTIO_SCHEMA\": \"Clip.2\"")),
@@ -268,6 +301,20 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
             EXPECT_EQ(first.column, refusal.column);
         }
     }
+}
+
+// Zero written with an exponent or many decimals is zero (RapidJSON's own
+// path for them is not taken).
+TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
+    Timeline t;
+    otiotest::Read(OneTrack(Clip("0e400",
+                                 ", \"metadata\": {\"z\": [0.000000000000000000000000000, "
+                                 "-0E-999, 0.0, \"0e400\"]}")),
+                   &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_EQ(t.at(0)->dwClipIn, 0u);
+    EXPECT_STREQ(t.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\"]}}}}");
 }
 
 TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
