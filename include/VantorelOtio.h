@@ -81,7 +81,6 @@ enum class OtioProblem : std::uint32_t {
     ChainLoop = 40,    ///< pNext leads back to a clip already written
     RecordOrder = 41,  ///< a clip starts before the one before it ends
     KeptJson = 42,     ///< a comment that starts as kept JSON but is not
-    Effect = 43,       ///< an effect kind that is no dissolve (0) or wipe (1 to 999)
 };
 
 /// What a problem code means, for a person; a static text, never released.
@@ -155,7 +154,10 @@ struct OtioReadResult {
  *   length in_offset + out_offset; the clip starts in_offset earlier (record
  *   and source) and the one before it ends in_offset earlier;
  * - the comment: what the clip cannot hold, as one line of JSON (markers,
- *   effects, other metadata, references, unknown keys; see OtioSpeed).
+ *   effects, other metadata, references, unknown keys; see OtioSpeed);
+ * - metadata.vantorel: what the writer put there (the comment, dwClipAux,
+ *   dwClipOut, dwClipStart, dwClipEnd, dwVidChan, dwInfChan, the clip name,
+ *   an effect's kind and name) where the rest does not give it.
  * Times are at the rate of the timeline (the first rate met); each rate
  * must be within 0.01 of an EdlRate rate, and a time not a whole frame is
  * rounded, with one warning each.
@@ -199,14 +201,15 @@ struct OtioWriteResult {
  * and an audio track "An" for each dwAudChan bit n-1 set on any clip (the
  * clips that have it); global_start_time the first clip's record in; a
  * Gap.1 for each hole in the record times; a Transition.1 before each clip
- * with an effect; the reel in metadata.cmx_3600.reel; the JSON kept in the
- * comment back in its place; a comment that is not kept JSON in
- * metadata.vantorel.comment; rates as the double nearest the exact rate.
+ * with an effect (keys as Custom_Transition); the reel in
+ * metadata.cmx_3600.reel; the JSON kept in the comment back in its place;
+ * in metadata.vantorel a comment that is not kept JSON and the clip's
+ * fields that the rest does not give; rates as the double nearest the
+ * exact rate.
  *
  * Refused (EDL_UNWRITABLE, failedClip, problem): a pNext that loops
  * (ChainLoop); a clip starting before the previous one ends (RecordOrder);
- * a comment that begins as kept JSON and does not parse as it (KeptJson);
- * an effect of a kind other than 0 to 999 (Effect).
+ * a comment that begins as kept JSON and does not parse as it (KeptJson).
  * result->length is the text's length whatever the buffer: when `size` is
  * at least that, the text is written (and a NUL after it when size is
  * larger) and EDL_OK returned; when smaller, buffer[0, size) holds its start

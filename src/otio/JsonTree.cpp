@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "JsonConfig.h"
 #include "VantorelOtio.h"
@@ -20,8 +21,10 @@ double JsonNode::Number() const {
     }
 }
 
-bool JsonNode::KeyIs(const char* name) const {
-    return std::strlen(name) == keyLength && std::memcmp(key, name, keyLength) == 0;
+bool JsonNode::KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
+
+bool JsonNode::KeyIs(const char* name, std::size_t size) const {
+    return size == keyLength && std::memcmp(key, name, keyLength) == 0;
 }
 
 bool JsonNode::TextIs(const char* name) const {
@@ -174,7 +177,20 @@ void ZeroNumber(char* token, std::uint64_t length) {
     for (std::uint64_t j = i + 3; j < length; ++j) token[j] = ' ';
 }
 
-// Copies the text, zeroes the numbers ZeroNumber says, and gives the longest
+// Whether the copy before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
+// goes on to read digits or an exponent written right after them as theirs,
+// and asserts on the number that gives; that text is no JSON, and a blank
+// in place of the first such byte makes RapidJSON say so at that place.
+bool EndsInfinityOrNaN(const char* copy, std::uint64_t at) {
+    for (const char* word : {"NaN", "Inf", "Infinity"}) {
+        const std::uint64_t length = std::strlen(word);
+        if (at >= length && std::memcmp(copy + at - length, word, length) == 0) return true;
+    }
+    return false;
+}
+
+// Copies the text, zeroes the numbers ZeroNumber says, blanks what
+// EndsInfinityOrNaN says, and gives the longest
 // run of number bytes, which bounds what the parser stacks for one number.
 std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
     std::uint64_t longestRun = 0;
@@ -192,6 +208,12 @@ std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
             } else if (c == '"') {
                 inString = false;
             }
+            continue;
+        }
+        if (IsNumberByte(c) && run == 0 && i > 0 &&
+            (copy[i - 1] == 'N' || copy[i - 1] == 'f' || copy[i - 1] == 'y') &&
+            EndsInfinityOrNaN(copy, i)) {
+            copy[i] = ' ';  // RapidJSON would read it as their exponent
             continue;
         }
         if (IsNumberByte(c)) {

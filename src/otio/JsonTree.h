@@ -6,6 +6,7 @@
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Arena.h"
@@ -33,7 +34,8 @@ struct JsonNode {
         return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;
     }
     double Number() const;
-    bool KeyIs(const char* name) const;   // NUL-terminated name
+    bool KeyIs(const char* name) const;  // NUL-terminated name
+    bool KeyIs(const char* name, std::size_t size) const;
     bool TextIs(const char* name) const;  // a string equal to name
 };
 

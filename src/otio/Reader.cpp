@@ -27,9 +27,11 @@ struct TrackClip {
     const JsonNode* transition;  // the Transition.1 before it, or null
     std::uint32_t effectKind;
     std::int64_t effectLength;
-    std::int64_t inOffset;  // the transition's, by which the clip starts earlier
-    std::int64_t advance;   // the track time it takes (its source_range's duration)
-    bool wipeFromMetadata;  // the kind came from metadata.cmx_3600.transition
+    std::int64_t inOffset;       // the transition's, by which the clip starts earlier
+    std::int64_t advance;        // the track time it takes (its source_range's duration)
+    bool wipeFromMetadata;       // the kind came from metadata.cmx_3600.transition
+    bool effectFromMetadata;     // kind and name came from metadata.vantorel
+    const JsonNode* effectName;  // metadata.vantorel.effect_name, or null
     bool skipped;
 };
 
@@ -38,6 +40,88 @@ struct TrackClip {
 const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", "color", nullptr};
 const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
                                          nullptr};
+
+// The fields of metadata.vantorel that a clip holds in numbers of its own,
+// as the writer gives them when they are not what the rest says.
+const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_end",
+                                    "video", "info",       nullptr};
+
+// Which metadata fields a clip or transition holds itself, so that its kept
+// JSON leaves them out.
+struct Held {
+    const char* cmx;  // the field of metadata.cmx_3600 held ("reel", "transition"), or null
+    bool vantorel;    // the clip's fields of metadata.vantorel
+    bool comment;     // and metadata.vantorel.comment, as the clip's comment
+    bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
+};
+
+const Held kClipHeld{"reel", true, true, false};
+const Held kClipHeldButComment{"reel", true, false, false};
+
+bool IsClipNumber(const JsonNode& field) {
+    for (const char* const* name = kClipNumbers; *name != nullptr; ++name) {
+        if (field.KeyIs(*name)) return true;
+    }
+    return false;
+}
+
+bool IsPlainText(const JsonNode& field) {
+    return field.kind == JsonKind::String && std::memchr(field.text, '\0', field.length) == nullptr;
+}
+
+// The dictionaries of metadata whose fields a clip may hold.
+bool IsHeldDictionary(const JsonNode& member) {
+    return member.kind == JsonKind::Object &&
+           (member.KeyIs("cmx_3600") || member.KeyIs("vantorel"));
+}
+
+bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& held) {
+    if (dictionary.KeyIs("cmx_3600")) return held.cmx != nullptr && field.KeyIs(held.cmx);
+    if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
+    if (!held.vantorel) return false;
+    if (field.KeyIs("comment")) return held.comment && IsPlainText(field);
+    return field.KeyIs("clip_name") || IsClipNumber(field);
+}
+
+// The fields of a member of metadata that stay kept: a held dictionary's
+// others (none: the dictionary is left out), any other member whole.
+std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
+    if (!IsHeldDictionary(member)) return 1;
+    std::uint32_t count = 0;
+    for (const JsonNode* field = member.first; field != nullptr; field = field->next) {
+        if (!IsHeldField(member, *field, held)) ++count;
+    }
+    return count;
+}
+
+std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
+    if (metadata == nullptr || metadata->kind != JsonKind::Object) return 0;
+    std::uint32_t count = 0;
+    for (const JsonNode* child = metadata->first; child != nullptr; child = child->next) {
+        if (KeptFieldCount(*child, held) > 0) ++count;
+    }
+    return count;
+}
+
+template <class Writer>
+void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
+    writer->Key("metadata");
+    writer->StartObject();
+    for (const JsonNode* child = metadata.first; child != nullptr; child = child->next) {
+        if (KeptFieldCount(*child, held) == 0) continue;
+        if (!IsHeldDictionary(*child)) {
+            EmitMember(*child, writer);
+            continue;
+        }
+        writer->Key(child->key, child->keyLength);
+        writer->StartObject();
+        for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
+            if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
+        }
+        writer->EndObject();
+    }
+    writer->EndObject();
+}
 
 class Reader {
 public:
@@ -72,12 +156,14 @@ private:
     bool Range(const JsonNode* range, std::int64_t* start, std::int64_t* duration);
     void NoteNotKept(const JsonNode* object, const char* what, const char* defaultName);
     const JsonNode* ActiveReference(const JsonNode* clip);
+    bool CheckHeldMetadata(const JsonNode* metadata);
     bool ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** clips,
                    std::uint64_t* count);
     bool ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip);
     bool ReadTransition(const JsonNode* item, TrackClip* incoming);
     bool MakeClip(const TrackClip& item);
     bool KeptComment(const TrackClip& item, CClip* clip);
+    static bool HoldNumbers(const TrackClip& item, CClip* clip);
     bool SetText(CClip* clip, const JsonNode* text, bool reel);
     void MatchAudio(const TrackClip* clips, std::uint64_t count, std::uint32_t track);
 
@@ -137,8 +223,9 @@ void Reader::Error(const JsonNode* at, OtioProblem problem, const char* format, 
 // of the two a writer meant cannot be told.
 const JsonNode* Reader::Field(const JsonNode* object, const char* key) {
     const JsonNode* found = nullptr;
+    const std::size_t length = std::strlen(key);
     for (const JsonNode* child = object->first; child != nullptr; child = child->next) {
-        if (!child->KeyIs(key)) continue;
+        if (!child->KeyIs(key, length)) continue;
         if (found != nullptr) {
             Error(child, OtioProblem::DuplicateKey, "the key \"%s\" a second time in one object",
                   key);
@@ -305,6 +392,41 @@ const JsonNode* Reader::ActiveReference(const JsonNode* clip) {
     return nullptr;
 }
 
+// The dictionaries a clip holds fields of are objects, and the fields it
+// holds of the types it holds: anything else could be neither held nor
+// kept beside what the writer gives.
+bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
+    for (const char* name : {"cmx_3600", "vantorel"}) {
+        const JsonNode* dictionary = metadata != nullptr ? Field(metadata, name) : nullptr;
+        if (dictionary != nullptr && dictionary->kind != JsonKind::Object) {
+            Error(dictionary, OtioProblem::FieldType, "metadata.%s that is not an object", name);
+            return false;
+        }
+    }
+    const JsonNode* vantorel = Member(metadata, "vantorel");
+    if (vantorel == nullptr) return true;
+    const std::uint64_t errors = result_->errorCount;
+    for (const char* const* name = kClipNumbers; *name != nullptr; ++name) Field(vantorel, *name);
+    Field(vantorel, "clip_name");
+    if (result_->errorCount != errors) return false;
+    for (const JsonNode* field = vantorel->first; field != nullptr; field = field->next) {
+        const bool number = IsClipNumber(*field);
+        if (!number && !field->KeyIs("clip_name")) continue;
+        const double value = field->IsNumber() ? field->Number() : -1.0;
+        const bool fits = number
+                              ? value >= 0.0 && value <= 4294967295.0 &&
+                                    value == static_cast<double>(static_cast<std::uint32_t>(value))
+                              : IsPlainText(*field) || field->kind == JsonKind::Null;
+        if (!fits) {
+            Error(field, OtioProblem::FieldType, "metadata.vantorel.%.*s that is not %s",
+                  static_cast<int>(field->keyLength), field->key,
+                  number ? "a whole number of 32 bits" : "a text or null");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip) {
     clip->node = item;
     // What the clip holds or keeps must be of its type: anything else
@@ -324,6 +446,7 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         Error(metadata, OtioProblem::FieldType, "clip metadata that is not an object");
         return false;
     }
+    if (!CheckHeldMetadata(metadata)) return false;
     // Each version holds its media in its own keys; the other's keys in it
     // could be neither read nor written back.
     const bool first = Member(item, "OTIO_SCHEMA")->TextIs("Clip.1");
@@ -390,6 +513,12 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
         Field(item, *placed);
     }
     if (result_->errorCount != errors) return false;
+    const JsonNode* metadata = Field(item, "metadata");
+    if (metadata != nullptr && metadata->kind != JsonKind::Object) {
+        Error(metadata, OtioProblem::FieldType, "transition metadata that is not an object");
+        return false;
+    }
+    if (!CheckHeldMetadata(metadata)) return false;
     const JsonNode* type = Required(item, "transition_type", JsonKind::String);
     const JsonNode* inOffset = Required(item, "in_offset", JsonKind::Object);
     const JsonNode* outOffset = Required(item, "out_offset", JsonKind::Object);
@@ -407,6 +536,27 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
     incoming->effectKind = 0;
     incoming->effectLength = in + out;
     incoming->inOffset = in;
+    const JsonNode* vantorel = Member(metadata, "vantorel");
+    const JsonNode* effectKind = vantorel != nullptr ? Field(vantorel, "effect_kind") : nullptr;
+    const JsonNode* effectName = vantorel != nullptr ? Field(vantorel, "effect_name") : nullptr;
+    if (effectKind != nullptr || effectName != nullptr) {
+        const double kind =
+            effectKind != nullptr && effectKind->IsNumber() ? effectKind->Number() : -1;
+        if (!(kind >= 0.0 && kind <= 4294967295.0 &&
+              kind == static_cast<double>(static_cast<std::uint32_t>(kind))) ||
+            effectName == nullptr || !IsPlainText(*effectName) ||
+            effectName->length >= EFFECT_NAME_SIZE) {
+            Error(vantorel, OtioProblem::FieldType,
+                  "metadata.vantorel.effect_kind and effect_name that are not a 32-bit kind and "
+                  "a name of less than %u bytes",
+                  EFFECT_NAME_SIZE);
+            return false;
+        }
+        incoming->effectKind = static_cast<std::uint32_t>(kind);
+        incoming->effectName = effectName;
+        incoming->effectFromMetadata = true;
+    }
+    // A wipe's code gives its kind, unless the kind is given above.
     if (type->TextIs("SMPTE_Wipe")) {
         const JsonNode* code = Member(Member(Field(item, "metadata"), "cmx_3600"), "transition");
         if (code != nullptr && code->kind == JsonKind::String && code->length == 4 &&
@@ -418,7 +568,7 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
                     c >= '0' && c <= '9' ? kind * 10 + static_cast<std::uint32_t>(c - '0') : 1000;
             }
             if (kind >= 1 && kind <= 999) {
-                incoming->effectKind = kind;
+                if (!incoming->effectFromMetadata) incoming->effectKind = kind;
                 incoming->wipeFromMetadata = true;
             }
         }
@@ -552,51 +702,15 @@ bool IsPlainMedia(const JsonNode* clip) {
            IsPlainReference(references->first) && key != nullptr && key->TextIs("DEFAULT_MEDIA");
 }
 
-// metadata less cmx_3600.`mapped` (which the clip or effect holds), and
-// less cmx_3600 when that leaves it empty.
-bool IsMappedMember(const JsonNode& member, const char* mapped) {
-    return member.KeyIs("cmx_3600") && member.kind == JsonKind::Object && member.length == 1 &&
-           Member(&member, mapped) != nullptr;
-}
-
-std::uint32_t KeptMetadataCount(const JsonNode* metadata, const char* mapped) {
-    if (metadata == nullptr || metadata->kind != JsonKind::Object) return 0;
-    std::uint32_t count = 0;
-    for (const JsonNode* child = metadata->first; child != nullptr; child = child->next) {
-        if (!IsMappedMember(*child, mapped)) ++count;
-    }
-    return count;
-}
-
-template <class Writer>
-void EmitMetadata(const JsonNode& metadata, const char* mapped, Writer* writer) {
-    writer->Key("metadata");
-    writer->StartObject();
-    for (const JsonNode* child = metadata.first; child != nullptr; child = child->next) {
-        if (IsMappedMember(*child, mapped)) continue;
-        if (!child->KeyIs("cmx_3600") || child->kind != JsonKind::Object) {
-            EmitMember(*child, writer);
-            continue;
-        }
-        writer->Key(child->key, child->keyLength);
-        writer->StartObject();
-        for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
-            if (!field->KeyIs(mapped)) EmitMember(*field, writer);
-        }
-        writer->EndObject();
-    }
-    writer->EndObject();
-}
-
 // Whether a member of a clip is kept in its comment: not held by the clip,
 // not the writer's default.
-bool KeptClipMember(const JsonNode& member) {
+bool KeptClipMember(const JsonNode& member, const Held& held) {
     if (member.KeyIs("OTIO_SCHEMA") || member.KeyIs("name") || member.KeyIs("source_range") ||
         member.KeyIs("media_reference") || member.KeyIs("media_references") ||
         member.KeyIs("active_media_reference_key")) {
         return false;
     }
-    if (member.KeyIs("metadata")) return KeptMetadataCount(&member, "reel") > 0;
+    if (member.KeyIs("metadata")) return KeptMetadataCount(&member, held) > 0;
     if (member.KeyIs("effects") || member.KeyIs("markers")) {
         return !(member.kind == JsonKind::Array && member.length == 0);
     }
@@ -605,15 +719,21 @@ bool KeptClipMember(const JsonNode& member) {
     return true;
 }
 
+Held TransitionHeld(const TrackClip& item) {
+    return Held{item.wipeFromMetadata ? "transition" : nullptr, false, false,
+                item.effectFromMetadata};
+}
+
 bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
     if (member.KeyIs("OTIO_SCHEMA") || member.KeyIs("out_offset")) return false;
     if (member.KeyIs("in_offset")) return item.inOffset != 0;
     if (member.KeyIs("transition_type")) {
         return !(member.TextIs("SMPTE_Dissolve") ||
-                 (member.TextIs("SMPTE_Wipe") && item.wipeFromMetadata));
+                 (member.TextIs("SMPTE_Wipe") && item.wipeFromMetadata) ||
+                 (member.TextIs("Custom_Transition") && item.effectFromMetadata));
     }
     if (member.KeyIs("metadata")) {
-        return KeptMetadataCount(&member, item.wipeFromMetadata ? "transition" : "") > 0;
+        return KeptMetadataCount(&member, TransitionHeld(item)) > 0;
     }
     if (member.KeyIs("name")) return !member.TextIs("");
     return true;
@@ -652,15 +772,16 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
         // Unknown members first, then the known ones in the writer's order,
         // so that what is written and read back keeps the same text.
         for (const JsonNode* member = item.node->first; member; member = member->next) {
-            if (KeptClipMember(*member) && !IsPlacedMember(*member, kClipPlaced)) {
+            if (KeptClipMember(*member, kClipHeldButComment) &&
+                !IsPlacedMember(*member, kClipPlaced)) {
                 EmitMember(*member, writer);
             }
         }
         for (const char* const* name = kClipPlaced; *name != nullptr; ++name) {
             const JsonNode* member = Member(item.node, *name);
-            if (member == nullptr || !KeptClipMember(*member)) continue;
+            if (member == nullptr || !KeptClipMember(*member, kClipHeldButComment)) continue;
             if (member->KeyIs("metadata")) {
-                EmitMetadata(*member, "reel", writer);
+                EmitMetadata(*member, kClipHeldButComment, writer);
             } else {
                 EmitMember(*member, writer);
             }
@@ -700,7 +821,7 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
             const JsonNode* member = Member(item.transition, *name);
             if (member == nullptr || !KeptTransitionMember(*member, item)) continue;
             if (member->KeyIs("metadata")) {
-                EmitMetadata(*member, item.wipeFromMetadata ? "transition" : "", writer);
+                EmitMetadata(*member, TransitionHeld(item), writer);
             } else if (member->KeyIs("in_offset")) {
                 EmitInOffset(item.inOffset, fps, writer);
             } else {
@@ -713,43 +834,27 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
     writer->EndObject();
 }
 
-// The comment alone that the writer put in metadata.vantorel.comment, when
-// the clip keeps nothing else.
-const JsonNode* PlainComment(const TrackClip& item) {
-    const JsonNode* found = nullptr;
-    for (const JsonNode* member = item.node->first; member; member = member->next) {
-        if (!KeptClipMember(*member)) continue;
-        if (!member->KeyIs("metadata") || KeptMetadataCount(member, "reel") != 1) return nullptr;
-        for (const JsonNode* child = member->first; child; child = child->next) {
-            if (IsMappedMember(*child, "reel")) continue;
-            const JsonNode* comment = Member(child, "comment");
-            if (!child->KeyIs("vantorel") || child->length != 1 || comment == nullptr ||
-                comment->kind != JsonKind::String) {
-                return nullptr;
-            }
-            found = comment;
-        }
-    }
-    return found;
-}
-
+// The clip keeps in its comment what it cannot hold; with nothing to keep,
+// the comment is metadata.vantorel.comment, which the writer gives a comment
+// that is not kept JSON.
 bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
-    bool keptClip = !IsPlainMedia(item.node);
-    for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
-        keptClip = KeptClipMember(*member);
-    }
-    bool keptTransition = item.transition != nullptr && item.effectLength == 0;
+    // A transition of no length that is no key is kept, so that it is
+    // written back.
+    bool keptTransition =
+        item.transition != nullptr && item.effectLength == 0 && !item.effectFromMetadata;
     for (const JsonNode* member = item.transition != nullptr ? item.transition->first : nullptr;
          member && !keptTransition; member = member->next) {
         keptTransition = KeptTransitionMember(*member, item);
     }
-    if (!keptClip && !keptTransition) return true;
-    const JsonNode* plain =
-        keptTransition || !IsPlainMedia(item.node) ? nullptr : PlainComment(item);
-    if (plain != nullptr) {
-        if (std::memchr(plain->text, '\0', plain->length) == nullptr) {
-            return clip->SetComment(plain->text) == 0;
-        }
+    const Held& held = keptTransition ? kClipHeldButComment : kClipHeld;
+    bool keptClip = !IsPlainMedia(item.node);
+    for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
+        keptClip = KeptClipMember(*member, held);
+    }
+    if (!keptClip && !keptTransition) {
+        const JsonNode* comment =
+            Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
+        return comment == nullptr || clip->SetComment(comment->text) == 0;
     }
     BufferStream measure(nullptr, 0);
     std::uint64_t levels = OTIO_MAX_DEPTH + 8;
@@ -775,6 +880,25 @@ bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
     return clip->SetComment(text) == 0;
 }
 
+// metadata.vantorel's numbers and clip name, where the writer put a
+// clip's that the rest of the file does not give.
+bool Reader::HoldNumbers(const TrackClip& item, CClip* clip) {
+    const JsonNode* vantorel = Member(Member(item.node, "metadata"), "vantorel");
+    if (vantorel == nullptr) return true;
+    std::uint32_t* const fields[] = {&clip->dwClipAux, &clip->dwClipOut, &clip->dwClipStart,
+                                     &clip->dwClipEnd, &clip->dwVidChan, &clip->dwInfChan};
+    bool end = false;
+    for (std::size_t i = 0; kClipNumbers[i] != nullptr; ++i) {
+        const JsonNode* field = Member(vantorel, kClipNumbers[i]);
+        if (field == nullptr) continue;
+        *fields[i] = static_cast<std::uint32_t>(field->Number());
+        end = end || fields[i] == &clip->dwClipEnd;
+    }
+    if (!end) clip->dwClipEnd = clip->dwClipOut;
+    const JsonNode* name = Member(vantorel, "clip_name");
+    return name == nullptr || name->kind == JsonKind::Null || clip->SetClipName(name->text) == 0;
+}
+
 bool Reader::MakeClip(const TrackClip& item) {
     auto* clip = new (std::nothrow) CClip();
     if (clip == nullptr) return false;
@@ -795,12 +919,22 @@ bool Reader::MakeClip(const TrackClip& item) {
     clip->dwClipStart = 0;
     clip->dwClipEnd = clip->dwClipOut;
     clip->dwVidChan = 1;
-    if (item.effectLength > 0) {
-        clip->SetEffect(item.effectKind, nullptr, static_cast<std::uint32_t>(item.effectLength));
+    if (item.effectLength > 0 || item.effectFromMetadata) {
+        // SetEffect copies the name into the clip; it reads it only. The
+        // default name of the kind applies without one.
+        char* name =
+            item.effectName != nullptr ? const_cast<char*>(item.effectName->text) : nullptr;
+        clip->SetEffect(item.effectKind, name, static_cast<std::uint32_t>(item.effectLength));
     }
     if (item.reel != nullptr) {
         if (!SetText(clip, item.reel, true)) return false;
-        if (clip->pszReel != nullptr && clip->SetClipName(clip->pszReel) != 0) return false;
+        // clip_name null: the writer's clip had a reel and no clip name.
+        const JsonNode* clipName =
+            Member(Member(Member(item.node, "metadata"), "vantorel"), "clip_name");
+        const bool unnamed = clipName != nullptr && clipName->kind == JsonKind::Null;
+        if (clip->pszReel != nullptr && !unnamed && clip->SetClipName(clip->pszReel) != 0) {
+            return false;
+        }
     }
     const JsonNode* reference = ActiveReference(item.node);
     const JsonNode* generator =
@@ -813,7 +947,7 @@ bool Reader::MakeClip(const TrackClip& item) {
         !SetText(clip, name, false)) {
         return false;
     }
-    return KeptComment(item, clip);
+    return HoldNumbers(item, clip) && KeptComment(item, clip);
 }
 
 bool SameReel(const CClip& clip, const JsonNode* reel) {

@@ -44,8 +44,6 @@ const char* OtioProblemText(OtioProblem problem) {
             return "a clip that starts before the one before it ends";
         case OtioProblem::KeptJson:
             return "a comment that begins as kept JSON but does not parse as it";
-        case OtioProblem::Effect:
-            return "an effect kind that is neither a dissolve nor a wipe";
     }
     return "not a VantorelOtio problem code";
 }

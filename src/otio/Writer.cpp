@@ -17,6 +17,63 @@ namespace {
 using Pretty =
     rapidjson::PrettyWriter<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator>;
 
+// Fields of metadata.vantorel the writer gives: a clip's numbers and names
+// that the rest of what is written does not give, and its comment when it
+// is not kept JSON; a transition's effect kind and name. The reader takes
+// them back.
+struct Owned {
+    struct Field {
+        const char* name;
+        bool isText;
+        std::uint32_t number;
+        const char* text;  // null: JSON null
+    };
+    Field fields[10];
+    std::uint32_t count;
+
+    void Number(const char* name, std::uint32_t value) {
+        fields[count++] = Field{name, false, value, nullptr};
+    }
+    void Text(const char* name, const char* value) {
+        fields[count++] = Field{name, true, 0, value};
+    }
+};
+
+bool IsClipName(const CClip& clip, const char* special);
+
+Owned OwnedOfClip(const CClip& clip, const char* comment) {
+    Owned owned{};
+    if (comment != nullptr) owned.Text("comment", comment);
+    if (clip.dwClipAux != 0) owned.Number("event", clip.dwClipAux);
+    if (clip.dwClipOut != clip.dwClipIn + clip.dwDur) owned.Number("source_out", clip.dwClipOut);
+    if (clip.dwClipStart != 0) owned.Number("clip_start", clip.dwClipStart);
+    if (clip.dwClipEnd != clip.dwClipOut) owned.Number("clip_end", clip.dwClipEnd);
+    if (clip.dwVidChan != 1) owned.Number("video", clip.dwVidChan);
+    if (clip.dwInfChan != 0) owned.Number("info", clip.dwInfChan);
+    // The reader names a clip after its reel, or its generator.
+    char derived[CLIP_NAME_LEN + 1] = "";
+    if (clip.pszReel != nullptr) strcpyClip(derived, clip.pszReel);
+    const bool generator = IsClipName(clip, "::Black") || IsClipName(clip, "::Bars");
+    const bool named = clip.pszClipName != nullptr;
+    if (!generator && (named != (clip.pszReel != nullptr) ||
+                       (named && std::strcmp(clip.pszClipName, derived) != 0))) {
+        owned.Text("clip_name", clip.pszClipName);
+    }
+    return owned;
+}
+
+// A key's kind, or a name other than SetEffect's own for the kind.
+Owned OwnedOfEffect(const CClip& clip) {
+    Owned owned{};
+    CTCRange plain;
+    plain.SetEffect(clip.dwEffectType, nullptr, clip.dwEffectLen);
+    if (clip.dwEffectType > 999 || std::strcmp(plain.szEffectName, clip.szEffectName) != 0) {
+        owned.Number("effect_kind", clip.dwEffectType);
+        owned.Text("effect_name", clip.szEffectName);
+    }
+    return owned;
+}
+
 // What a clip's comment gives the writer: its kept JSON, parsed, or the
 // comment as text.
 struct Kept {
@@ -55,7 +112,8 @@ private:
         static const char* const kFields[] = {"effects", "markers", "enabled", "color"};
         for (const char* name : kFields) ItemDefaults(name, kept);
     }
-    void Metadata(const JsonNode* kept, const char* key, const char* value, const char* comment);
+    void Metadata(const JsonNode* kept, const char* key, const char* value, const Owned& owned);
+    void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
     std::int32_t Transition(const CClip& clip, const Kept& kept);
     void Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn, std::int64_t duration);
@@ -109,15 +167,21 @@ void Writer::ItemDefaults(const char* name, const JsonNode* kept) {
 }
 
 // The kept metadata with cmx_3600.`key` = value added (in the kept
-// cmx_3600, else one of its own at the end), and vantorel.comment.
+// cmx_3600, else one of its own at the end), and, for `clip`, its comment
+// (when not kept JSON) and the numbers the rest does not give in
+// vantorel (likewise).
 void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
-                      const char* comment) {
+                      const Owned& owned) {
+    const bool own = owned.count > 0;
     Key("metadata");
     writer_.StartObject();
-    bool placed = value == nullptr;
+    bool cmxPlaced = value == nullptr;
+    bool ownPlaced = !own;
     for (const JsonNode* child = kept != nullptr ? kept->first : nullptr; child;
          child = child->next) {
-        if (!child->KeyIs("cmx_3600") || child->kind != JsonKind::Object || placed) {
+        const bool cmx = !cmxPlaced && child->KeyIs("cmx_3600") && child->kind == JsonKind::Object;
+        const bool mine = !ownPlaced && child->KeyIs("vantorel") && child->kind == JsonKind::Object;
+        if (!cmx && !mine) {
             EmitMember(*child, &writer_);
             continue;
         }
@@ -126,19 +190,23 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
         for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
             EmitMember(*field, &writer_);
         }
-        Key(key);
-        writer_.String(value);
+        if (cmx) {
+            Key(key);
+            writer_.String(value);
+            cmxPlaced = true;
+        } else {
+            OwnFields(owned);
+            ownPlaced = true;
+        }
         writer_.EndObject();
-        placed = true;
     }
-    if (comment != nullptr) {
+    if (!ownPlaced) {
         Key("vantorel");
         writer_.StartObject();
-        Key("comment");
-        writer_.String(comment);
+        OwnFields(owned);
         writer_.EndObject();
     }
-    if (!placed) {
+    if (!cmxPlaced) {
         Key("cmx_3600");
         writer_.StartObject();
         Key(key);
@@ -148,11 +216,25 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
     writer_.EndObject();
 }
 
+void Writer::OwnFields(const Owned& owned) {
+    for (std::uint32_t i = 0; i < owned.count; ++i) {
+        const Owned::Field& field = owned.fields[i];
+        Key(field.name);
+        if (!field.isText) {
+            writer_.Uint(field.number);
+        } else if (field.text == nullptr) {
+            writer_.Null();
+        } else {
+            writer_.String(field.text);
+        }
+    }
+}
+
 void Writer::Gap(std::int64_t duration) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Gap.1");
-    Metadata(nullptr, nullptr, nullptr, nullptr);
+    Metadata(nullptr, nullptr, nullptr, Owned{});
     Key("name");
     writer_.String("");
     Range(0, duration);
@@ -194,7 +276,6 @@ std::int32_t Writer::Take(const CClip* clip, Kept* kept) {
 std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
     const JsonNode* transition = kept.parts.transition;
     const JsonNode* type = Member(transition, "transition_type");
-    if (type == nullptr && clip.dwEffectType > 999) return Refuse(&clip, OtioProblem::Effect);
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Transition.1");
@@ -205,9 +286,11 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
         }
     }
     char code[8];
-    const bool wipe = type == nullptr && clip.dwEffectType > 0;
+    const bool wipe = type == nullptr && clip.dwEffectType > 0 && clip.dwEffectType <= 999;
+    const bool custom = type == nullptr && clip.dwEffectType > 999;
     std::snprintf(code, sizeof code, "W%03u", clip.dwEffectType % 1000);
-    Metadata(Member(transition, "metadata"), "transition", wipe ? code : nullptr, nullptr);
+    Metadata(Member(transition, "metadata"), "transition", wipe ? code : nullptr,
+             OwnedOfEffect(clip));
     const JsonNode* name = Member(transition, "name");
     Key("name");
     if (name != nullptr) {
@@ -221,7 +304,7 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
     if (type != nullptr) {
         EmitValue(*type, &writer_);
     } else {
-        writer_.String(wipe ? "SMPTE_Wipe" : "SMPTE_Dissolve");
+        writer_.String(custom ? "Custom_Transition" : wipe ? "SMPTE_Wipe" : "SMPTE_Dissolve");
     }
     writer_.EndObject();
     return EDL_OK;
@@ -258,8 +341,9 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
         for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
         if (!placed) EmitMember(*m, &writer_);
     }
+    // An audio track's copy (kept null) keeps nothing of its own.
     Metadata(Member(keptClip, "metadata"), "reel", clip.pszReel,
-             kept != nullptr ? kept->plain : nullptr);
+             kept != nullptr ? OwnedOfClip(clip, kept->plain) : Owned{});
     Key("name");
     writer_.String(clip.pszName != nullptr ? clip.pszName : "");
     Range(sourceIn, duration);
@@ -277,7 +361,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
         writer_.StartObject();
         Key("OTIO_SCHEMA");
         writer_.String(generator ? "GeneratorReference.1" : "MissingReference.1");
-        Metadata(nullptr, nullptr, nullptr, nullptr);
+        Metadata(nullptr, nullptr, nullptr, Owned{});
         Key("name");
         writer_.String("");
         Key("available_range");
@@ -343,7 +427,9 @@ std::int32_t Writer::VideoTrack(const CClip* first) {
         for (int step = 0; step < 2 && hare != nullptr; ++step) hare = hare->pNext;
         if (hare != nullptr && hare == next) return Refuse(next, OtioProblem::ChainLoop);
         if (clip->dwIn < end) return Refuse(clip, OtioProblem::RecordOrder);
-        const bool transition = clip->dwEffectLen > 0 || kept.parts.transition != nullptr;
+        // A key is an effect at any length, 0 too.
+        const bool transition =
+            clip->dwEffectLen > 0 || clip->dwEffectType > 999 || kept.parts.transition != nullptr;
         const std::int64_t hole = clip->dwIn - end;
         // A transition needs an item before it to overlap: at the start,
         // a gap (of no time when the cut is at the clip's start).
@@ -407,7 +493,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Stack.1");
-    Metadata(nullptr, nullptr, nullptr, nullptr);
+    Metadata(nullptr, nullptr, nullptr, Owned{});
     Key("name");
     writer_.String("tracks");
     Key("source_range");

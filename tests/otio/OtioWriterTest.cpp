@@ -131,11 +131,33 @@ TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
     EXPECT_EQ(result.failedClip, &b);
     EXPECT_EQ(result.problem, OtioProblem::KeptJson);
     ASSERT_EQ(b.SetComment(nullptr), 0u);
+}
 
-    char name[] = "key";
-    b.SetEffect(EDL_KEY_KIND, name, 10);
-    EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
-    EXPECT_EQ(result.problem, OtioProblem::Effect);
+// A key, of any length, and an effect of a name of its own travel in the
+// transition's metadata.
+TEST_F(OtioWriterTest, KeysAndEffectNamesComeBack) {
+    CClip a;
+    a.InDur(100, 10);
+    CClip b;
+    b.InDur(110, 10);
+    char key[] = "Key Out";
+    b.SetEffect(EDL_KEY_OUT_KIND, key, 0);
+    CClip c;
+    c.InDur(120, 10);
+    char wipe[] = "my wipe";
+    c.SetEffect(7, wipe, 5);
+    a.pNext = &b;
+    b.pPrev = &a;
+    b.pNext = &c;
+    c.pPrev = &b;
+    std::int32_t status = 0;
+    const std::string written = otiotest::Write(&a, EdlRate::Fps24, "", &status);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_NE(written.find("\"Custom_Transition\""), std::string::npos);
+    Timeline t;
+    otiotest::Read(written, &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_EQ(edltest::States(t.chain.first()), edltest::States(&a));
 }
 
 // A refused block anywhere in a write gives EDL_NO_MEMORY and leaves no
