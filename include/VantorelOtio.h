@@ -129,7 +129,7 @@ struct OtioReadResult {
     std::uint64_t errorCount;    ///< error diagnostics
     std::uint64_t warningCount;  ///< warning diagnostics
     std::uint64_t skippedItems;  ///< lenient mode: items left out for an error
-    EdlRate rate;                ///< the timeline's rate and counting
+    EdlRate rate;                ///< the timeline's rate and counting (24 when it gives none)
     std::uint64_t nameLength;    ///< the timeline name's length in bytes
 };
 

@@ -1008,6 +1008,11 @@ std::int32_t Reader::Run() {
         }
     }
     const JsonNode* drop = Member(Member(Field(root, "metadata"), "vantorel"), "drop_frame");
+    if (drop != nullptr && drop->kind != JsonKind::True && drop->kind != JsonKind::False) {
+        Error(drop, OtioProblem::FieldType,
+              "metadata.vantorel.drop_frame that is not true or false");
+        return EDL_LIST_ERRORS;
+    }
     dropFrame_ = drop != nullptr ? drop->kind == JsonKind::True : options_.dropFrame != 0;
     NoteNotKept(root, "timeline", nullptr);
 
