@@ -218,7 +218,6 @@ void Reader::BeforeEvent(const LineInfo& info, const Line& line) {
     ++beforeLines_;
     switch (info.kind) {
         case LineKind::kFromName:
-        case LineKind::kFullReel:
             if (info.value.length == 0) return;
             [[fallthrough]];
         case LineKind::kAudTracks:
@@ -462,7 +461,7 @@ void Reader::CheckPairing(const CClip& previous, const CClip& clip, bool incomin
 }
 
 // The lines before the first event, read now that it has a clip. They were
-// reported on the first pass. Those that act on an event act on this one;
+// reported on the first pass. Name notes and AUD lines act on this event;
 // the others go first in its comment, ended by an empty line.
 bool Reader::ReplayBefore() {
     LineCursor lines(begin_, firstEvent_);
@@ -482,7 +481,9 @@ bool Reader::ReplayBefore() {
             default:
                 break;
         }
-        if (!AfterEvent(info, line, false)) return false;
+        // The writer gives a cut reel's note after its event line only.
+        const bool keep = info.kind == LineKind::kFullReel;
+        if (!(keep ? Keep(line.text, line.length) : AfterEvent(info, line, false))) return false;
     }
     separatorPending_ = kept_.Length() != 0;
     return true;
