@@ -18,8 +18,6 @@ namespace {
 
 // Room for one diagnostic's message; longer ones are cut.
 constexpr std::size_t kMessageSize = 320;
-// A reel the writer cuts for a reel width is at least this long.
-constexpr std::size_t kShortestCutReel = 8;
 
 bool IsBlackSource(const Field& source) {
     return source.Is("BL") || source.Is("BLK") || source.Is("BLACK");
@@ -523,11 +521,8 @@ bool Reader::GiveName(CClip* target, const Field& name, const Line& line) {
 // the note's reel is longer and starts with the event line's.
 bool Reader::GiveFullReel(const Field& reel, const Line& line) {
     const char* shortReel = current_->pszReel;
-    const std::size_t length = shortReel != nullptr ? std::strlen(shortReel) : 0;
-    if (reelExtended_ || length < kShortestCutReel || reel.length <= length ||
-        std::memcmp(reel.text, shortReel, length) != 0) {
-        return Keep(line.text, line.length);
-    }
+    const Field column{shortReel, shortReel != nullptr ? std::strlen(shortReel) : 0};
+    if (reelExtended_ || !FullReelExtends(column, reel)) return Keep(line.text, line.length);
     reelExtended_ = true;
     return field_.Assign(reel.text, reel.length) && current_->SetReel(field_.Text()) == 0;
 }

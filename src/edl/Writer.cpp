@@ -327,10 +327,9 @@ bool Writer::NameNote(const char* prefix, const CClip& clip) {
 }
 
 // True when the reader, meeting a full reel note of `reel` after the event
-// line, would take it as the clip's reel.
+// line, would take it as the clip's reel: unless the writer gave its own.
 bool Writer::ReaderTakesReel(const Field& column, bool reelNote, const Field& reel) const {
-    return !reelNote && column.length >= kNarrowestReelWidth && reel.length > column.length &&
-           std::memcmp(reel.text, column.text, column.length) == 0;
+    return !reelNote && FullReelExtends(column, reel);
 }
 
 // The reel as its column gives it: cut to the reel width when it is longer.
