@@ -2,8 +2,8 @@
 // A clip that `new` cannot make is EDL_NO_MEMORY, not an exception: this
 // program replaces the global operator new with one that can refuse the
 // blocks of a clip's size. Where the library's `new` does not reach this
-// replacement (a Windows DLL binds its own; a sanitizer or valgrind brings
-// its own), the test says so and is skipped.
+// replacement (a Windows DLL binds its own; valgrind brings its own), the
+// test says so and is skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,8 +27,18 @@ void* operator new(std::size_t bytes) {
     if (block == nullptr) throw std::bad_alloc();
     return block;
 }
+// The non-throwing form on top of it, as the C++ run-time's is, so that
+// a sanitizer that keeps its own pairs no block of ours with its release.
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    try {
+        return ::operator new(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace {
 
