@@ -26,8 +26,10 @@ std::string EventNumber(std::uint32_t number) {
 // The channel field as the list writes it, and the tracks 3 and 4 that an
 // AUD line adds.
 std::string Channels(const CClip& clip) {
-    const char* field = EdlChannelField(clip.dwVidChan, clip.dwAudChan);
-    std::string channels = field != nullptr ? field : "?";
+    char field[EDL_CHANNEL_FIELD_SIZE];
+    std::string channels =
+        EdlChannelField(clip.dwVidChan, clip.dwAudChan, field, sizeof field) == EDL_OK ? field
+                                                                                       : "?";
     if (clip.dwAudChan & 4u) channels += "+A3";
     if (clip.dwAudChan & 8u) channels += "+A4";
     return channels;
@@ -97,6 +99,7 @@ void PrintEventTable(const ReadList& list, std::FILE* out) {
             if (clip == last) break;
         }
     }
-    std::fprintf(out, "%u events, %u clips\n\n", events, result.clipCount);
+    std::fprintf(out, "%u events, %llu clips\n\n", events,
+                 static_cast<unsigned long long>(result.clipCount));
     PrintRows(rows, out);
 }

@@ -11,7 +11,7 @@
 #include "VantorelEdl.h"
 
 struct Diagnostic {
-    std::uint32_t line;
+    std::uint64_t line;
     EdlSeverity severity;
     std::string message;
 };
