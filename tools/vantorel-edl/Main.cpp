@@ -35,13 +35,16 @@ int Run(int argc, const char* const* argv) {
         std::fputs(kUsage, stdout);
         return kDone;
     }
-    std::string text;
-    if (!ReadInputText(line.file, &text, &error)) return Fail(kUsageOrInput, error);
+    InputText text;
+    if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 
     const std::string shownFile = line.file == "-" ? "<stdin>" : line.file;
     ReadList list;
-    const std::int32_t status = list.Read(text, line.rate);
-    if (status == EDL_NO_MEMORY) return Fail(kListFailed, shownFile + ": out of memory");
+    const std::int32_t status = list.Read(text.data(), text.size(), line.rate);
+    text.Release();
+    if (status == EDL_NO_MEMORY) {
+        return Fail(kUsageOrInput, shownFile + ": not enough memory to read the list");
+    }
     if (status != EDL_OK && status != EDL_LIST_ERRORS) {
         return Fail(kListFailed,
                     shownFile + ": the reader failed with status " + std::to_string(status));

@@ -3,11 +3,10 @@
 
 #include <cstring>
 
-std::int32_t ReadList::Read(const std::string& text, EdlRate rate) {
-    const std::int32_t status = EdlRead(text.data(), text.size(), rate, Keep, this, &result_);
+std::int32_t ReadList::Read(const char* text, std::uint64_t length, EdlRate rate) {
+    const std::int32_t status = EdlRead(text, length, rate, Keep, this, &result_);
     if (result_.titleLength != 0) {
-        title_.assign(text, static_cast<std::size_t>(result_.titleOffset),
-                      static_cast<std::size_t>(result_.titleLength));
+        title_.assign(text + result_.titleOffset, static_cast<std::size_t>(result_.titleLength));
     }
     return status;
 }

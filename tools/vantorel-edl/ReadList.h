@@ -23,8 +23,9 @@ public:
     ReadList& operator=(const ReadList&) = delete;
     ~ReadList() { EdlDeleteChain(result_.first); }
 
-    /// EdlRead of `text` at `rate`; its status. Call once.
-    std::int32_t Read(const std::string& text, EdlRate rate);
+    /// EdlRead of the `length` bytes at `text` at `rate`; its status. The
+    /// text is not needed after it. Call once.
+    std::int32_t Read(const char* text, std::uint64_t length, EdlRate rate);
 
     const EdlReadResult& result() const { return result_; }
     const std::vector<Diagnostic>& diagnostics() const { return diagnostics_; }
