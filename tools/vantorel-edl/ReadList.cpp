@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "TerminalText.h"
+
 std::int32_t ReadList::Read(const char* text, std::uint64_t length, EdlRate rate) {
     const std::int32_t status = EdlRead(text, length, rate, Keep, this, &result_);
     if (result_.titleLength != 0) {
@@ -12,14 +14,14 @@ std::int32_t ReadList::Read(const char* text, std::uint64_t length, EdlRate rate
 }
 
 void ReadList::Keep(void* context, const EdlDiagnostic* diagnostic) {
-    static_cast<ReadList*>(context)->diagnostics_.push_back(
-        Diagnostic{diagnostic->line, diagnostic->severity, diagnostic->message});
+    static_cast<ReadList*>(context)->diagnostics_.push_back(Diagnostic{
+        diagnostic->line, diagnostic->severity, diagnostic->problem, diagnostic->message});
 }
 
 std::string FormatDiagnostic(const std::string& shownFile, const Diagnostic& diagnostic) {
     const char* severity = diagnostic.severity == EdlSeverity::Error ? "error" : "warning";
     return shownFile + ":" + std::to_string(diagnostic.line) + ": " + severity + ": " +
-           diagnostic.message + "\n";
+           ShownText(diagnostic.message) + "\n";
 }
 
 EdlRate CountingAfter(const CClip& clip, EdlRate rate) {

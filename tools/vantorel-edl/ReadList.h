@@ -13,6 +13,7 @@
 struct Diagnostic {
     std::uint32_t line;
     EdlSeverity severity;
+    EdlProblem problem;
     std::string message;
 };
 
@@ -39,7 +40,8 @@ private:
     std::string title_;
 };
 
-/// "FILE:LINE: error: message", and a line end.
+/// "FILE:LINE: error: message", and a line end; the message as a terminal
+/// may show it.
 std::string FormatDiagnostic(const std::string& shownFile, const Diagnostic& diagnostic);
 
 /// The counting in force for the events after `clip`, `rate` being the one

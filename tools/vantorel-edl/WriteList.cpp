@@ -30,7 +30,8 @@ const char* WhyUnwritable(EdlProblem problem) {
 
 }  // namespace
 
-int WriteList(const ReadList& list, const std::string& shownFile, std::FILE* out) {
+int WriteList(const ReadList& list, const CommandLine&, const std::string& shownFile,
+              std::FILE* out) {
     const EdlReadResult& read = list.result();
     const std::string& title = list.title();
     EdlWriteResult written{};

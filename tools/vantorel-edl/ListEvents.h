@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: Apache-2.0
+// The events of a chain as a list gave them: one clip, or the two of a
+// two-line transition, with their number and the counting of their times.
+#ifndef VANTOREL_EDL_TOOL_LISTEVENTS_H
+#define VANTOREL_EDL_TOOL_LISTEVENTS_H
+
+#include <cstdint>
+#include <string>
+
+#include "VantorelEdl.h"
+
+struct ListEvent {
+    const CClip* first = nullptr;  ///< its first clip
+    const CClip* last = nullptr;   ///< first, or the incoming clip of a two-line transition
+    std::uint64_t index = 0;       ///< 0 for the first event of the chain
+    std::string number;            ///< the event number as the list wrote it
+    EdlRate rate{};                ///< the counting of its times
+
+    std::uint32_t RecordIn() const { return first->In(); }
+    std::uint32_t RecordOut() const { return last->Out(); }
+};
+
+/// Walks the events of a chain in list order.
+class EventWalk {
+public:
+    /// The chain from `first`, whose first event is counted at `rate`.
+    EventWalk(const CClip* first, EdlRate rate) : next_(first), rate_(rate) {}
+
+    /// Fills *event with the next event; false after the last.
+    bool Next(ListEvent* event);
+
+private:
+    const CClip* next_;
+    EdlRate rate_;
+    std::uint64_t index_ = 0;
+};
+
+/// @name What the list said of a clip, as text
+/// @{
+
+/// The label of `frame` at `rate`, or "--:--:--:--" past its ceiling.
+std::string Timecode(std::uint32_t frame, EdlRate rate);
+/// `text`, or "" for null.
+std::string OrEmpty(const char* text);
+/// The channel field as the list writes it, with the tracks an AUD line adds.
+std::string ChannelText(const CClip& clip);
+/// The transition field: C, D, Wnnn or K.
+std::string TransitionText(const CClip& clip);
+/// The speed of the clip's M2 line in frames a second, "" without one.
+std::string SpeedText(const CClip& clip);
+/// "1 event", "2 events": `count` and the word for it.
+std::string Counted(std::uint64_t count, const char* one, const char* many);
+/// The lines kept with a clip: those of its comment.
+std::uint32_t KeptLines(const CClip& clip);
+/// @}
+
+#endif
