@@ -68,7 +68,7 @@ void AddTime(Record* record, const char* key, const char* frameKey, std::uint32_
 
 Record RecordOf(const ListEvent& event, const CClip& clip, std::uint32_t line, TextForm& form) {
     Record record;
-    record["event"] = event.number;
+    record["event"] = event.Number();
     record["line"] = line;
     record["reel"] = form(clip.pszReel);
     record["channels"] = ChannelText(clip);

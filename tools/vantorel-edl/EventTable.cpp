@@ -31,7 +31,7 @@ constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 // Every cell of a clip's row, in the order of kColumns.
 Row CellsOf(const ListEvent& event, const CClip& clip) {
     const std::uint32_t notes = KeptLines(clip);
-    return {event.number,
+    return {event.Number(),
             ShownText(OrEmpty(clip.pszReel)),
             ChannelText(clip),
             TransitionText(clip),

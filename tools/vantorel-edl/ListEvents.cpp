@@ -10,9 +10,6 @@ bool EventWalk::Next(ListEvent* event) {
     event->first = next_;
     event->last = EdlEventLast(next_);
     event->index = index_++;
-    std::string digits = std::to_string(event->index + 1);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    event->number = digits;
     event->rate = rate_;
     for (const CClip* clip = event->first;; clip = clip->pNext) {
         rate_ = CountingAfter(*clip, rate_);
@@ -20,6 +17,12 @@ bool EventWalk::Next(ListEvent* event) {
     }
     next_ = event->last->pNext;
     return true;
+}
+
+std::string ListEvent::Number() const {
+    std::string digits = std::to_string(index + 1);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
 }
 
 std::string Timecode(std::uint32_t frame, EdlRate rate) {

@@ -13,9 +13,10 @@ struct ListEvent {
     const CClip* first = nullptr;  ///< its first clip
     const CClip* last = nullptr;   ///< first, or the incoming clip of a two-line transition
     std::uint64_t index = 0;       ///< 0 for the first event of the chain
-    std::string number;            ///< the event number as the list wrote it
     EdlRate rate{};                ///< the counting of its times
 
+    /// The event number as the list wrote it.
+    std::string Number() const;
     std::uint32_t RecordIn() const { return first->In(); }
     std::uint32_t RecordOut() const { return last->Out(); }
 };

@@ -2,7 +2,6 @@
 #include "TimelineCheck.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "ListEvents.h"
 #include "RateText.h"
@@ -15,25 +14,21 @@ constexpr std::size_t kTracks = 33;
 
 std::string TrackName(std::size_t track) { return track == 0 ? "V" : "A" + std::to_string(track); }
 
-// The tracks of both clips of a two-line transition.
-bool OnTrack(const ListEvent& event, std::size_t track) {
-    if (track == 0) return event.first->dwVidChan != 0 || event.last->dwVidChan != 0;
-    return ((event.first->dwAudChan | event.last->dwAudChan) >> (track - 1)) & 1u;
+// The tracks of both clips of a two-line transition, bit 0 for video.
+std::uint64_t TracksOf(const ListEvent& event) {
+    const bool video = event.first->dwVidChan != 0 || event.last->dwVidChan != 0;
+    return (std::uint64_t{event.first->dwAudChan | event.last->dwAudChan} << 1) | (video ? 1u : 0u);
 }
 
 // An event on a track, the one that ends last so far.
 struct TrackEnd {
     bool used = false;
-    std::uint64_t index = 0;
-    std::string number;
+    ListEvent event;
     std::uint32_t in = 0;
     std::uint32_t out = 0;
-    EdlRate rate{};  ///< the counting of its times
 };
 
-std::string Frames(std::uint32_t count) {
-    return std::to_string(count) + (count == 1 ? " frame" : " frames");
-}
+std::string Frames(std::uint32_t count) { return Counted(count, "frame", "frames"); }
 
 class Checker {
 public:
@@ -42,38 +37,43 @@ public:
     void Add(const ListEvent& event) {
         const std::uint32_t in = event.RecordIn();
         const std::uint32_t out = event.RecordOut();
-        const bool goesBack = timeline_.events != 0 && in < previousIn_;
+        const bool goesBack = timeline_.events != 0 && in < previous_.RecordIn();
         if (goesBack) {
-            Warn("event " + event.number + ": record in " + Timecode(in, event.rate) +
-                 " lies before that of event " + previousNumber_ + ", " +
-                 Timecode(previousIn_, event.rate) + ": the record times go back");
+            Warn("event " + event.Number() + ": record in " + Timecode(in, event.rate) +
+                 " lies before that of event " + previous_.Number() + ", " +
+                 Timecode(previous_.RecordIn(), previous_.rate) + ": the record times go back");
         }
-        std::vector<std::uint64_t> seen;
+        const std::uint64_t tracks = TracksOf(event);
+        // The events met on the tracks, each reported once.
+        std::uint64_t met[kTracks];
+        std::size_t metCount = 0;
         const TrackEnd* before = nullptr;
         for (std::size_t track = 0; track < kTracks; ++track) {
             const TrackEnd& end = ends_[track];
-            if (!OnTrack(event, track) || !end.used) continue;
+            if (((tracks >> track) & 1u) == 0 || !end.used) continue;
             if (before == nullptr) before = &end;
-            if (goesBack || std::find(seen.begin(), seen.end(), end.index) != seen.end()) continue;
-            seen.push_back(end.index);
+            if (goesBack || std::find(met, met + metCount, end.event.index) != met + metCount) {
+                continue;
+            }
+            met[metCount++] = end.event.index;
             if (in < end.out) {
-                Warn("events " + end.number + " and " + event.number + " overlap on " +
-                     TrackName(track) + " by " + Frames(end.out - in) + ": " + event.number +
-                     " starts at " + Timecode(in, event.rate) + ", " + end.number + " ends at " +
-                     Timecode(end.out, end.rate));
+                Warn("events " + end.event.Number() + " and " + event.Number() + " overlap on " +
+                     TrackName(track) + " by " + Frames(end.out - in) + ": " + event.Number() +
+                     " starts at " + Timecode(in, event.rate) + ", " + end.event.Number() +
+                     " ends at " + Timecode(end.out, end.event.rate));
             } else if (in > end.out) {
                 Inform("gap of " + Frames(in - end.out) + " (" +
                        Timecode(in - end.out, event.rate) + ") on " + TrackName(track) +
-                       " between event " + end.number + ", ending at " +
-                       Timecode(end.out, end.rate) + ", and event " + event.number + " at " +
-                       Timecode(in, event.rate));
+                       " between event " + end.event.Number() + ", ending at " +
+                       Timecode(end.out, end.event.rate) + ", and event " + event.Number() +
+                       " at " + Timecode(in, event.rate));
             }
         }
         CheckTransition(event, before);
         for (std::size_t track = 0; track < kTracks; ++track) {
             TrackEnd& end = ends_[track];
-            if (!OnTrack(event, track) || (end.used && end.out > out)) continue;
-            end = TrackEnd{true, event.index, event.number, in, out, event.rate};
+            if (((tracks >> track) & 1u) == 0 || (end.used && end.out > out)) continue;
+            end = TrackEnd{true, event, in, out};
         }
         timeline_.firstIn = timeline_.events == 0 ? in : std::min(timeline_.firstIn, in);
         if (timeline_.events == 0 || out > timeline_.lastOut) {
@@ -82,8 +82,7 @@ public:
         }
         (IsDropFrame(event.rate) ? timeline_.dropFrame : timeline_.nonDrop) = true;
         ++timeline_.events;
-        previousIn_ = in;
-        previousNumber_ = event.number;
+        previous_ = event;
     }
 
     Timeline Done() const { return timeline_; }
@@ -96,12 +95,12 @@ private:
         if (length == 0) return;
         const std::uint32_t own = event.last->Dur();
         if (length > own) {
-            Warn("event " + event.number + ": its transition of " + Frames(length) +
+            Warn("event " + event.Number() + ": its transition of " + Frames(length) +
                  " is longer than the event, " + Frames(own));
         }
         if (before != nullptr && length > before->out - before->in) {
-            Warn("event " + event.number + ": its transition of " + Frames(length) +
-                 " is longer than event " + before->number + " before it, " +
+            Warn("event " + event.Number() + ": its transition of " + Frames(length) +
+                 " is longer than event " + before->event.Number() + " before it, " +
                  Frames(before->out - before->in));
         }
     }
@@ -119,8 +118,7 @@ private:
     std::FILE* out_;
     TrackEnd ends_[kTracks];
     Timeline timeline_;
-    std::uint32_t previousIn_ = 0;
-    std::string previousNumber_;
+    ListEvent previous_;
 };
 
 }  // namespace
