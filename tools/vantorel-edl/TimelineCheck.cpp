@@ -48,7 +48,8 @@ public:
         std::uint64_t met[kTracks];
         std::size_t metCount = 0;
         const TrackEnd* before = nullptr;
-        for (std::size_t track = 0; track < kTracks; ++track) {
+        // Up to the event's highest track only: most events have one or two.
+        for (std::size_t track = 0; (tracks >> track) != 0; ++track) {
             const TrackEnd& end = ends_[track];
             if (((tracks >> track) & 1u) == 0 || !end.used) continue;
             if (before == nullptr) before = &end;
@@ -70,7 +71,7 @@ public:
             }
         }
         CheckTransition(event, before);
-        for (std::size_t track = 0; track < kTracks; ++track) {
+        for (std::size_t track = 0; (tracks >> track) != 0; ++track) {
             TrackEnd& end = ends_[track];
             if (((tracks >> track) & 1u) == 0 || (end.used && end.out > out)) continue;
             end = TrackEnd{true, event, in, out};
