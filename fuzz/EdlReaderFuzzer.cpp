@@ -29,12 +29,12 @@ struct Tally {
 
 bool IsErrorProblem(EdlProblem problem) {
     const auto code = static_cast<std::uint32_t>(problem);
-    return code >= 1 && code <= 8;
+    return code >= 1 && code <= 9;
 }
 
 bool IsWarningProblem(EdlProblem problem) {
     const auto code = static_cast<std::uint32_t>(problem);
-    return code >= 20 && code <= 25;
+    return code >= 20 && code <= 30;
 }
 
 void CheckDiagnostic(void* context, const EdlDiagnostic* diagnostic) {

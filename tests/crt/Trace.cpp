@@ -577,7 +577,8 @@ void Classification() {
 }
 
 void PutDiagnostic(void*, const EdlDiagnostic* diagnostic) {
-    Put("  diagnostic line %u severity %u problem %u ", diagnostic->line,
+    Put("  diagnostic line %u severity %u problem %u ",
+        static_cast<std::uint32_t>(diagnostic->line),
         static_cast<std::uint32_t>(diagnostic->severity),
         static_cast<std::uint32_t>(diagnostic->problem));
     PutText(diagnostic->message);
@@ -601,8 +602,10 @@ void EditDecisionLists() {
         const std::int32_t status =
             EdlRead(list->bytes, list->length, e->rate, PutDiagnostic, nullptr, &read);
         Put("EdlRead(%s, %s) = %d: clips %u errors %u warnings %u rate %s title at %u+%u", name,
-            EdlRateName(e->rate), status, read.clipCount, read.errorCount, read.warningCount,
-            EdlRateName(read.rate), static_cast<std::uint32_t>(read.titleOffset),
+            EdlRateName(e->rate), status, static_cast<std::uint32_t>(read.clipCount),
+            static_cast<std::uint32_t>(read.errorCount),
+            static_cast<std::uint32_t>(read.warningCount), EdlRateName(read.rate),
+            static_cast<std::uint32_t>(read.titleOffset),
             static_cast<std::uint32_t>(read.titleLength));
         EndLine();
         std::uint32_t index = 0;

@@ -17,9 +17,9 @@ std::string Counting(const Timeline& timeline, EdlRate rate) {
 
 }  // namespace
 
-int CheckList(const ReadList& list, const CommandLine& line, const std::string& shownFile,
+int CheckList(const vedl::List& list, const CommandLine& line, const std::string& shownFile,
               std::FILE* out) {
-    const EdlReadResult& result = list.result();
+    const EdlReadResult& result = list.result;
     Timeline timeline = CheckTimeline(result.first, result.rate, shownFile, out);
     // A list of errors alone has events, that could not be read.
     if (timeline.events == 0 && result.errorCount == 0) {
@@ -37,6 +37,9 @@ int CheckList(const ReadList& list, const CommandLine& line, const std::string& 
     summary += ", " + Counting(timeline, result.rate);
     if (result.errorCount != 0) {
         summary += "; " + Counted(result.errorCount, "error", "errors");
+    }
+    if (result.skippedEvents != 0) {
+        summary += ", " + Counted(result.skippedEvents, "event line", "event lines") + " left out";
     }
     const std::uint64_t warnings = result.warningCount + timeline.warnings;
     if (warnings != 0) summary += "; " + Counted(warnings, "warning", "warnings");

@@ -35,8 +35,9 @@ const char kUsage[] =
     "  --format FORM   list: table (the default), csv or json, one record per\n"
     "                  event line with every field\n"
     "  --crlf          write: CRLF line ends\n"
-    "  --reel-width 8  write: reels of 8 characters at most; a longer reel is\n"
-    "                  kept whole in a note that the reader takes back\n"
+    "  --reel-width N  write: reels of N bytes at most, 8 for strict CMX 3600 (N\n"
+    "                  of 8 or more); a longer reel is cut, and kept whole in a\n"
+    "                  note that the reader takes back\n"
     "  --help          prints this and exits\n"
     "\n"
     "Control bytes, and bytes that are not UTF-8, are shown as \\xNN. Diagnostics\n"
@@ -91,12 +92,20 @@ bool FormatOf(const std::string& text, ListFormat* format, std::string* error) {
     return true;
 }
 
-bool ReelWidthOf(const std::string& text, bool* reelWidth8, std::string* error) {
-    if (text != "8") {
-        *error = "--reel-width takes 8, the width of strict CMX 3600 reels, not '" + text + "'";
+// 8 is the width of strict CMX 3600; some tools take more.
+bool ReelWidthOf(const std::string& text, std::uint64_t* reelWidth, std::string* error) {
+    std::uint64_t width = 0;
+    bool digits = !text.empty() && text.size() <= 9;
+    for (const char c : text) {
+        digits = digits && c >= '0' && c <= '9';
+        if (digits) width = width * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!digits || width < 8) {
+        *error =
+            "--reel-width takes 8, the width of strict CMX 3600 reels, or more, not '" + text + "'";
         return false;
     }
-    *reelWidth8 = true;
+    *reelWidth = width;
     return true;
 }
 
@@ -114,7 +123,7 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         {"--frames", line.frames, true, false},
         {"--format", line.format != ListFormat::Table, true, false},
         {"--crlf", line.crlf, false, true},
-        {"--reel-width", line.reelWidth8, false, true},
+        {"--reel-width", line.reelWidth != 0, false, true},
     };
     for (const OptionUse& use : uses) {
         if (!use.given) continue;
@@ -188,7 +197,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         } else if (name == "--format") {
             read = FormatOf(value, &line->format, error);
         } else {
-            read = ReelWidthOf(value, &line->reelWidth8, error);
+            read = ReelWidthOf(value, &line->reelWidth, error);
         }
         if (!read) return false;
     }

@@ -4,6 +4,7 @@
 #ifndef VANTOREL_EDL_TOOL_COMMANDLINE_H
 #define VANTOREL_EDL_TOOL_COMMANDLINE_H
 
+#include <cstdint>
 #include <string>
 
 #include "VantorelEdl.h"
@@ -21,9 +22,9 @@ struct CommandLine {
     bool lenient = false;    ///< list, write: leave out unreadable events
     bool frames = false;     ///< list: frame numbers and the clip-name field too
     ListFormat format = ListFormat::Table;
-    bool crlf = false;        ///< write: CRLF line ends
-    bool reelWidth8 = false;  ///< write: reels of 8 characters at most
-    std::string file;         ///< "-" for standard input
+    bool crlf = false;            ///< write: CRLF line ends
+    std::uint64_t reelWidth = 0;  ///< write: the most bytes of a reel; 0 for whole
+    std::string file;             ///< "-" for standard input
 };
 
 /// Fills *line from argv[1, argc). false with *error set to one line for a

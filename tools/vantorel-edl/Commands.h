@@ -7,23 +7,24 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "ReadList.h"
+#include "VantorelEdl.hpp"
 
 /// Prints the list's title, rate and the table of its events to `out`,
 /// with the frame columns under --frames.
-void PrintEventTable(const ReadList& list, const CommandLine& line, std::FILE* out);
+void PrintEventTable(const vedl::List& list, const CommandLine& line, std::FILE* out);
 
 /// Prints one record per event line, with every field, as CSV or JSON.
-void PrintEventRecords(const ReadList& list, const CommandLine& line, std::FILE* out);
+void PrintEventRecords(const vedl::List& list, const CommandLine& line, std::FILE* out);
 
 /// Prints what the record times show and the summary line to `out`, after
 /// the diagnostics: 0 for a list without errors, else 1.
-int CheckList(const ReadList& list, const CommandLine& line, const std::string& shownFile,
+int CheckList(const vedl::List& list, const CommandLine& line, const std::string& shownFile,
               std::FILE* out);
 
-/// Writes the list as EdlWrite gives it, byte for byte, to `out`: 0; or 1
-/// with one line to stderr when the library cannot write it.
-int WriteList(const ReadList& list, const CommandLine& line, const std::string& shownFile,
+/// Writes the list as EdlWrite gives it, with the options of the command
+/// line, byte for byte, to `out`: 0; or, with one line to stderr, 1 when
+/// the library cannot write it and 2 when memory runs out.
+int WriteList(const vedl::List& list, const CommandLine& line, const std::string& shownFile,
               std::FILE* out);
 
 #endif

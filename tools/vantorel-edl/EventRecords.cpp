@@ -3,7 +3,6 @@
 // programs. Each record is put together as a JSON value; CSV is the same
 // record flattened.
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,8 +20,9 @@ class TextForm {
 public:
     explicit TextForm(ListFormat format) : format_(format) {}
 
-    std::string operator()(const char* text) {
-        const std::string raw = OrEmpty(text);
+    std::string operator()(const char* text) { return (*this)(OrEmpty(text)); }
+
+    std::string operator()(const std::string& raw) {
         if (format_ == ListFormat::Csv) return ShownText(raw);
         if (IsUtf8(raw)) return raw;
         notUtf8_ = true;
@@ -47,16 +47,15 @@ Record AudioTracks(const CClip& clip) {
 
 Record Notes(const CClip& clip, TextForm& form) {
     Record notes = Record::array();
-    const char* comment = clip.pszComment;
-    if (comment == nullptr) return notes;
-    for (const char* start = comment; *start != '\0';) {
-        const char* end = std::strchr(start, '\n');
-        const std::string line(start, end != nullptr ? end : start + std::strlen(start));
-        notes.push_back(form(line.c_str()));
-        if (end == nullptr) break;
-        start = end + 1;
-    }
+    for (const std::string& line : KeptLines(clip)) notes.push_back(form(line));
     return notes;
+}
+
+// The M2 speed in frames a second, null without one.
+Record Speed(const CClip& clip) {
+    std::int32_t milliFps = 0;
+    if (EdlMotionSpeed(&clip, &milliFps) != EDL_OK) return Record();
+    return Record(milliFps / 1000.0);
 }
 
 // A time as its timecode and its frame number.
@@ -81,8 +80,7 @@ Record RecordOf(const ListEvent& event, const CClip& clip, std::uint32_t line, T
     AddTime(&record, "recordIn", "recordInFrame", clip.In(), event.rate);
     AddTime(&record, "recordOut", "recordOutFrame", clip.Out(), event.rate);
     AddTime(&record, "duration", "durationFrames", clip.Dur(), event.rate);
-    const std::string speed = SpeedText(clip);
-    record["speed"] = speed.empty() ? Record() : Record(std::stod(speed));
+    record["speed"] = Speed(clip);
     record["rate"] = EdlRateName(event.rate);
     record["clipName"] = form(clip.pszClipName);
     record["name"] = form(clip.pszName);
@@ -125,14 +123,14 @@ void PrintCsv(const Record& record, bool headings, std::FILE* out) {
 
 }  // namespace
 
-void PrintEventRecords(const ReadList& list, const CommandLine& line, std::FILE* out) {
-    const EdlReadResult& result = list.result();
+void PrintEventRecords(const vedl::List& list, const CommandLine& line, std::FILE* out) {
+    const EdlReadResult& result = list.result;
     const bool json = line.format == ListFormat::Json;
     TextForm form(line.format);
     if (json) {
         // The records are printed as they are made, so that the whole
         // document is never held: the envelope is written around them.
-        const Record head = {{"title", form(list.title().c_str())},
+        const Record head = {{"title", form(list.title)},
                              {"rate", EdlRateName(result.rate)},
                              {"rateAssumed", !line.rateGiven}};
         std::string opening = head.dump();

@@ -30,7 +30,7 @@ constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
 // Every cell of a clip's row, in the order of kColumns.
 Row CellsOf(const ListEvent& event, const CClip& clip) {
-    const std::uint32_t notes = KeptLines(clip);
+    const std::size_t notes = KeptLines(clip).size();
     return {event.Number(),
             ShownText(OrEmpty(clip.pszReel)),
             ChannelText(clip),
@@ -97,8 +97,8 @@ private:
 
 // Calls each(row) for every clip of the list; the count of events.
 template <typename EachRow>
-std::uint64_t ForEachRow(const ReadList& list, EachRow each) {
-    EventWalk walk(list.result().first, list.result().rate);
+std::uint64_t ForEachRow(const vedl::List& list, EachRow each) {
+    EventWalk walk(list.result.first, list.result.rate);
     ListEvent event;
     std::uint64_t events = 0;
     while (walk.Next(&event)) {
@@ -113,11 +113,9 @@ std::uint64_t ForEachRow(const ReadList& list, EachRow each) {
 
 }  // namespace
 
-void PrintEventTable(const ReadList& list, const CommandLine& line, std::FILE* out) {
-    const EdlReadResult& result = list.result();
-    if (!list.title().empty()) {
-        std::fprintf(out, "TITLE: %s\n", ShownText(list.title()).c_str());
-    }
+void PrintEventTable(const vedl::List& list, const CommandLine& line, std::FILE* out) {
+    const EdlReadResult& result = list.result;
+    if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
     std::fprintf(out, "RATE: %s%s\n", EdlRateName(result.rate),
                  line.rateGiven ? "" : " (assumed; --fps sets it)");
     Table table(line.frames);

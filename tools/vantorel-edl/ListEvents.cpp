@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ListEvents.h"
 
+#include <cstdlib>
 #include <cstring>
-
-#include "ReadList.h"
 
 bool EventWalk::Next(ListEvent* event) {
     if (next_ == nullptr) return false;
     event->first = next_;
     event->last = EdlEventLast(next_);
     event->index = index_++;
+    event->number = next_->dwClipAux;
+    if (EdlEventNumberWidth(event->number) == 0) event->number = EdlEventNumber(lastNumber_ + 1, 3);
+    lastNumber_ = EdlEventNumberValue(event->number);
     event->rate = rate_;
     for (const CClip* clip = event->first;; clip = clip->pNext) {
-        rate_ = CountingAfter(*clip, rate_);
+        rate_ = EdlRateAfter(clip, rate_);
         if (clip == event->last) break;
     }
     next_ = event->last->pNext;
@@ -20,44 +22,60 @@ bool EventWalk::Next(ListEvent* event) {
 }
 
 std::string ListEvent::Number() const {
-    std::string digits = std::to_string(index + 1);
+    if (EdlEventNumberWidth(first->dwClipAux) != 0) return vedl::EventNumber(*first);
+    std::string digits = std::to_string(EdlEventNumberValue(number));
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
     return digits;
 }
 
 std::string Timecode(std::uint32_t frame, EdlRate rate) {
-    char text[EDL_TIMECODE_SIZE];
-    return EdlFormatTimecode(frame, rate, text, sizeof text) == EDL_OK ? text : "--:--:--:--";
+    const std::string label = vedl::Timecode(frame, rate);
+    return label.empty() ? "--:--:--:--" : label;
 }
 
 std::string OrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 std::string ChannelText(const CClip& clip) {
-    const char* field = EdlChannelField(clip.dwVidChan, clip.dwAudChan);
-    std::string channels = field != nullptr ? field : "?";
-    if (clip.dwAudChan & 4u) channels += "+A3";
-    if (clip.dwAudChan & 8u) channels += "+A4";
+    std::string channels = vedl::ChannelField(clip);
+    if (channels.empty()) return "?";
+    // Tracks 3 and 4 alone come from an AUD line after a NONE field.
+    const bool aud = (clip.dwAudChan & 12u) != 0;
+    if (aud && channels == "NONE") channels.clear();
+    if (clip.dwAudChan & 4u) channels += channels.empty() ? "A3" : "+A3";
+    if (clip.dwAudChan & 8u) channels += channels.empty() ? "A4" : "+A4";
     return channels;
 }
 
 std::string TransitionText(const CClip& clip) {
-    char field[EDL_TRANSITION_SIZE];
-    return EdlTransitionField(&clip, field, sizeof field) == EDL_OK ? field : "?";
+    const std::string field = vedl::TransitionField(clip);
+    return field.empty() ? "?" : field;
 }
 
-std::string SpeedText(const CClip&) { return ""; }
+std::string SpeedText(const CClip& clip) {
+    std::int32_t milliFps = 0;
+    if (EdlMotionSpeed(&clip, &milliFps) != EDL_OK) return "";
+    const std::int64_t magnitude = std::llabs(std::int64_t{milliFps});
+    std::string text = std::to_string(magnitude / 1000) + ".";
+    std::string decimals = std::to_string(1000 + magnitude % 1000).substr(1);
+    while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
+    return (milliFps < 0 ? "-" : "") + text + decimals;
+}
 
 std::string Counted(std::uint64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::uint32_t KeptLines(const CClip& clip) {
+std::vector<std::string> KeptLines(const CClip& clip) {
+    std::vector<std::string> lines;
     const char* comment = clip.pszComment;
-    if (comment == nullptr || *comment == '\0') return 0;
-    std::uint32_t lines = 1;
-    for (const char* at = std::strchr(comment, '\n'); at != nullptr && at[1] != '\0';
-         at = std::strchr(at + 1, '\n')) {
-        ++lines;
+    if (comment == nullptr) return lines;
+    for (const char* start = comment; *start != '\0';) {
+        const char* end = std::strchr(start, '\n');
+        const std::size_t length =
+            end != nullptr ? static_cast<std::size_t>(end - start) : std::strlen(start);
+        if (length != 0) lines.emplace_back(start, length);
+        if (end == nullptr) break;
+        start = end + 1;
     }
     return lines;
 }

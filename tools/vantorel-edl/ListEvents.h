@@ -6,19 +6,22 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "VantorelEdl.h"
+#include "VantorelEdl.hpp"
 
 struct ListEvent {
     const CClip* first = nullptr;  ///< its first clip
     const CClip* last = nullptr;   ///< first, or the incoming clip of a two-line transition
     std::uint64_t index = 0;       ///< 0 for the first event of the chain
+    std::uint32_t number = 0;      ///< its number as dwClipAux keeps it
     EdlRate rate{};                ///< the counting of its times
 
-    /// The event number as the list wrote it.
-    std::string Number() const;
     std::uint32_t RecordIn() const { return first->In(); }
     std::uint32_t RecordOut() const { return last->Out(); }
+    /// The event number as the list wrote it (as the writer numbers a clip
+    /// without one: after the one before).
+    std::string Number() const;
 };
 
 /// Walks the events of a chain in list order.
@@ -34,6 +37,7 @@ private:
     const CClip* next_;
     EdlRate rate_;
     std::uint64_t index_ = 0;
+    std::uint32_t lastNumber_ = 0;  ///< the value of the last event number
 };
 
 /// @name What the list said of a clip, as text
@@ -45,14 +49,16 @@ std::string Timecode(std::uint32_t frame, EdlRate rate);
 std::string OrEmpty(const char* text);
 /// The channel field as the list writes it, with the tracks an AUD line adds.
 std::string ChannelText(const CClip& clip);
-/// The transition field: C, D, Wnnn or K.
+/// The transition field: C, D, Wnnn, K, K B or K O; "?" for none.
 std::string TransitionText(const CClip& clip);
-/// The speed of the clip's M2 line in frames a second, "" without one.
+/// The speed of the clip's M2 line in frames a second ("48.0", "-25.0",
+/// "0.0" for a freeze frame); "" without one.
 std::string SpeedText(const CClip& clip);
 /// "1 event", "2 events": `count` and the word for it.
 std::string Counted(std::uint64_t count, const char* one, const char* many);
-/// The lines kept with a clip: those of its comment.
-std::uint32_t KeptLines(const CClip& clip);
+/// The lines kept with a clip: those of its comment, the empty line that
+/// ends the lines kept from before the first event left out.
+std::vector<std::string> KeptLines(const CClip& clip);
 /// @}
 
 #endif

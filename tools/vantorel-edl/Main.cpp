@@ -5,13 +5,16 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DiagnosticText.h"
 #include "InputText.h"
+#include "ListEvents.h"
 #include "RateGuess.h"
 #include "RateText.h"
-#include "ReadList.h"
+#include "VantorelEdl.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -29,25 +32,25 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-bool HasRefusedTimecode(const ReadList& list) {
-    for (const Diagnostic& diagnostic : list.diagnostics()) {
+bool HasRefusedTimecode(const vedl::List& list) {
+    for (const vedl::Diagnostic& diagnostic : list.diagnostics) {
         if (diagnostic.problem == EdlProblem::Timecode) return true;
     }
     return false;
 }
 
 // Timecodes refused at the rate may be of a rate of more frames.
-void SuggestRate(const InputText& text, const ReadList& list, const CommandLine& line,
+void SuggestRate(const InputText& text, const vedl::List& list, const CommandLine& line,
                  const std::string& shownFile, std::FILE* report) {
     EdlRate better;
     if (!HasRefusedTimecode(list) || !RateThatReads(text.data(), text.size(), line.rate, &better)) {
         return;
     }
-    std::fprintf(
-        report,
-        "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s: try --fps %s\n",
-        shownFile.c_str(), RateOnly(line.rate).c_str(), line.rateGiven ? "" : " (assumed)",
-        EdlRateName(better), EdlRateName(better));
+    std::fprintf(report,
+                 "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s: try "
+                 "--fps %s\n",
+                 shownFile.c_str(), RateOnly(line.rate).c_str(), line.rateGiven ? "" : " (assumed)",
+                 EdlRateName(better), EdlRateName(better));
 }
 
 int Run(int argc, const char* const* argv, std::string* shownFile) {
@@ -62,33 +65,47 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     InputText text;
     if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 
-    ReadList list;
-    const std::int32_t status = list.Read(text.data(), text.size(), line.rate);
-    if (status == EDL_NO_MEMORY) {
+    // check reads every event it can, to report on all of them.
+    const bool lenient = line.lenient || line.command == Command::Check;
+    const vedl::List list =
+        vedl::Read(std::string_view(text.data(), static_cast<std::size_t>(text.size())), line.rate,
+                   lenient ? EdlReadMode::Lenient : EdlReadMode::Strict);
+    if (list.status == vedl::Status::NoMemory) {
         return Fail(kUsageOrInput, *shownFile + ": not enough memory to read the list");
     }
-    if (status != EDL_OK && status != EDL_LIST_ERRORS) {
+    const bool readAll = list.status == vedl::Status::Ok;
+    const bool readSome = readAll || list.status == vedl::Status::ListPartial;
+    if (!readSome && list.status != vedl::Status::ListErrors) {
         return Fail(kListFailed,
-                    *shownFile + ": the reader failed with status " + std::to_string(status));
+                    *shownFile + ": the reader failed: " + vedl::StatusText(list.status));
     }
     // check reports on standard output; list and write keep it for the list.
     std::FILE* report = line.command == Command::Check ? stdout : stderr;
-    for (const Diagnostic& diagnostic : list.diagnostics()) {
-        std::fputs(FormatDiagnostic(*shownFile, diagnostic).c_str(), report);
+    for (const vedl::Diagnostic& diagnostic : list.diagnostics) {
+        std::fputs(DiagnosticText(*shownFile, diagnostic).c_str(), report);
     }
-    if (status == EDL_LIST_ERRORS) SuggestRate(text, list, line, *shownFile, report);
+    if (!readAll) SuggestRate(text, list, line, *shownFile, report);
     // The chain holds what is needed from here on.
     text.Release();
 
     if (line.command == Command::Check) return CheckList(list, line, *shownFile, stdout);
-    if (status == EDL_LIST_ERRORS) return kListFailed;
-    if (line.command == Command::Write) return WriteList(list, line, *shownFile, stdout);
-    if (line.format == ListFormat::Table) {
-        PrintEventTable(list, line, stdout);
-    } else {
-        PrintEventRecords(list, line, stdout);
+    if (!readSome) return kListFailed;
+    if (!readAll) {
+        std::fprintf(stderr, "vantorel-edl: %s: %s left out\n", shownFile->c_str(),
+                     Counted(list.result.skippedEvents, "event line", "event lines").c_str());
     }
-    return kDone;
+    int status;
+    if (line.command == Command::Write) {
+        status = WriteList(list, line, *shownFile, stdout);
+    } else {
+        if (line.format == ListFormat::Table) {
+            PrintEventTable(list, line, stdout);
+        } else {
+            PrintEventRecords(list, line, stdout);
+        }
+        status = kDone;
+    }
+    return status == kDone && !readAll ? kListFailed : status;
 }
 
 }  // namespace
@@ -103,9 +120,8 @@ int main(int argc, char** argv) {
     try {
         status = Run(argc, argv, &shownFile);
     } catch (const std::bad_alloc&) {
-        return Fail(kUsageOrInput,
-                    (shownFile.empty() ? std::string("the command line") : shownFile) +
-                        ": not enough memory");
+        return Fail(kUsageOrInput, shownFile.empty() ? std::string("not enough memory")
+                                                     : shownFile + ": not enough memory");
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         return Fail(kUsageOrInput, "cannot write standard output");
