@@ -22,7 +22,7 @@ const char kUsage[] =
     "Options (before or after the command):\n"
     "  --fps RATE      the frame rate: 23.976 (or 23.98), 24, 25, 29.97 (or\n"
     "                  29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), 59.94DF\n"
-    "                  or 60. Without it 30 is assumed, and check says so. At\n"
+    "                  or 60. Without it 30 is assumed, as list and check say. At\n"
     "                  29.97 and 59.94 the list's FCM lines and drop-frame labels\n"
     "                  choose drop-frame or non-drop counting; 29.97DF and\n"
     "                  59.94DF start in drop frame\n"

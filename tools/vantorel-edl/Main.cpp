@@ -42,15 +42,13 @@ bool HasRefusedTimecode(const vedl::List& list) {
 // Timecodes refused at the rate may be of a rate of more frames.
 void SuggestRate(const InputText& text, const vedl::List& list, const CommandLine& line,
                  const std::string& shownFile, std::FILE* report) {
-    EdlRate better;
-    if (!HasRefusedTimecode(list) || !RateThatReads(text.data(), text.size(), line.rate, &better)) {
+    std::string rates;
+    if (!HasRefusedTimecode(list) || !RatesThatRead(text.data(), text.size(), line.rate, &rates)) {
         return;
     }
-    std::fprintf(report,
-                 "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s: try "
-                 "--fps %s\n",
+    std::fprintf(report, "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s\n",
                  shownFile.c_str(), RateOnly(line.rate).c_str(), line.rateGiven ? "" : " (assumed)",
-                 EdlRateName(better), EdlRateName(better));
+                 (rates + ": try --fps " + rates).c_str());
 }
 
 int Run(int argc, const char* const* argv, std::string* shownFile) {

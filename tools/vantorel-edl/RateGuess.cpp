@@ -5,14 +5,16 @@ namespace {
 
 struct Nominal {
     EdlRate rate;
-    unsigned frames;  ///< labels a second
+    unsigned frames;    ///< labels a second
+    const char* names;  ///< the rates that count so, for --fps
 };
 
-// One rate for each count of labels: the others of a count take the same
-// timecodes.
+// One rate tried for each count of labels: the others of a count take the
+// same timecodes.
 const Nominal kNominals[] = {
-    {EdlRate::Fps24, 24}, {EdlRate::Fps25, 25}, {EdlRate::Fps30, 30},
-    {EdlRate::Fps50, 50}, {EdlRate::Fps60, 60},
+    {EdlRate::Fps24, 24, "23.976 or 24"}, {EdlRate::Fps25, 25, "25"},
+    {EdlRate::Fps30, 30, "29.97 or 30"},  {EdlRate::Fps50, 50, "50"},
+    {EdlRate::Fps60, 60, "59.94 or 60"},
 };
 
 unsigned FramesOf(EdlRate rate) {
@@ -39,7 +41,7 @@ void CountTimecodes(void* context, const EdlDiagnostic* diagnostic) {
 
 }  // namespace
 
-bool RateThatReads(const char* text, std::uint64_t length, EdlRate rate, EdlRate* better) {
+bool RatesThatRead(const char* text, std::uint64_t length, EdlRate rate, std::string* names) {
     for (const Nominal& nominal : kNominals) {
         if (nominal.frames <= FramesOf(rate)) continue;
         std::uint64_t refused = 0;
@@ -49,7 +51,7 @@ bool RateThatReads(const char* text, std::uint64_t length, EdlRate rate, EdlRate
         EdlDeleteChain(result.first);
         if (status == EDL_NO_MEMORY) return false;
         if (refused == 0) {
-            *better = nominal.rate;
+            *names = nominal.names;
             return true;
         }
     }

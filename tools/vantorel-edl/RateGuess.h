@@ -5,12 +5,14 @@
 #define VANTOREL_EDL_TOOL_RATEGUESS_H
 
 #include <cstdint>
+#include <string>
 
 #include "VantorelEdl.h"
 
-/// The lowest rate of more frames a second than `rate` at which the list
-/// in text[0, length) has no refused timecode, in *better; false when
-/// there is none. It reads the list once for each rate it tries.
-bool RateThatReads(const char* text, std::uint64_t length, EdlRate rate, EdlRate* better);
+/// The rates of the lowest count of labels a second above that of `rate`
+/// at which the list in text[0, length) has no refused timecode ("59.94 or
+/// 60"), in *names; false when there are none. It reads the list once for
+/// each count it tries.
+bool RatesThatRead(const char* text, std::uint64_t length, EdlRate rate, std::string* names);
 
 #endif

@@ -53,7 +53,10 @@ public:
             const TrackEnd& end = ends_[track];
             if (((tracks >> track) & 1u) == 0 || !end.used) continue;
             if (before == nullptr) before = &end;
-            if (goesBack || std::find(met, met + metCount, end.event.index) != met + metCount) {
+            // Lines of one number are one event, layered as a key over its
+            // background is.
+            if (goesBack || end.event.number == event.number ||
+                std::find(met, met + metCount, end.event.index) != met + metCount) {
                 continue;
             }
             met[metCount++] = end.event.index;
