@@ -4,6 +4,7 @@
 #define VANTOREL_EDL_FIELDS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace vantorel::edl {
@@ -18,8 +19,13 @@ struct Field {
     const char* text;
     std::size_t length;
 
-    bool Is(const char* word) const {
-        return std::strlen(word) == length && std::memcmp(text, word, length) == 0;
+    // The word's length is known where it is written: no strlen per call.
+    template <std::size_t N>
+    bool Is(const char (&word)[N]) const {
+        return N - 1 == length && std::memcmp(text, word, length) == 0;
+    }
+    bool Is(const char* word, std::size_t wordLength) const {
+        return wordLength == length && std::memcmp(text, word, length) == 0;
     }
     // `word` in capitals, matched in any letter case.
     bool IsInAnyCase(const char* word) const {
@@ -47,6 +53,18 @@ inline bool StartsInAnyCase(const char* text, const char* end, const char* word)
     return true;
 }
 
+// A byte in each lane of a word read from a line: 0x80 in the lanes that
+// hold a space or a tab, exactly (no borrow from a lane below), so that
+// fields are split eight bytes at a time. The lists are read on
+// little-endian machines alone: the first byte is the lowest lane.
+inline std::uint64_t BlankLanes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t spaces = word ^ 0x2020202020202020ull;
+    const std::uint64_t tabs = word ^ 0x0909090909090909ull;
+    return ~(((spaces & kLow7) + kLow7) | spaces | kLow7) |
+           ~(((tabs & kLow7) + kLow7) | tabs | kLow7);
+}
+
 // Walks the fields of [at, end) one by one.
 class FieldCursor {
 public:
@@ -54,10 +72,10 @@ public:
 
     // The next field, or false at the end of the line.
     bool Next(Field* field) {
-        while (at_ != end_ && IsBlank(*at_)) ++at_;
+        at_ = Skip(at_, true);
         if (at_ == end_) return false;
         const char* start = at_;
-        while (at_ != end_ && !IsBlank(*at_)) ++at_;
+        at_ = Skip(at_, false);
         *field = Field{start, static_cast<std::size_t>(at_ - start)};
         return true;
     }
@@ -72,6 +90,21 @@ public:
     const char* At() const { return at_; }
 
 private:
+    // The first byte from `at` that is not blank (`blanks`) or is blank.
+    const char* Skip(const char* at, bool blanks) const {
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        while (end_ - at >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            const std::uint64_t lanes = BlankLanes(word);
+            const std::uint64_t stops = blanks ? ~lanes & kHigh : lanes;
+            if (stops != 0) return at + __builtin_ctzll(stops) / 8;
+            at += 8;
+        }
+        while (at != end_ && IsBlank(*at) == blanks) ++at;
+        return at;
+    }
+
     const char* at_;
     const char* end_;
 };

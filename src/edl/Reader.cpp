@@ -18,8 +18,6 @@ namespace {
 
 // Room for one diagnostic's message; longer ones are cut.
 constexpr std::size_t kMessageSize = 320;
-// A reel the writer cuts for a reel width is at least this long.
-constexpr std::size_t kShortestCutReel = 8;
 
 bool IsBlackSource(const Field& source) {
     return source.Is("BL") || source.Is("BLK") || source.Is("BLACK");
@@ -218,7 +216,6 @@ void Reader::BeforeEvent(const LineInfo& info, const Line& line) {
     ++beforeLines_;
     switch (info.kind) {
         case LineKind::kFromName:
-        case LineKind::kFullReel:
             if (info.value.length == 0) return;
             [[fallthrough]];
         case LineKind::kAudTracks:
@@ -462,7 +459,7 @@ void Reader::CheckPairing(const CClip& previous, const CClip& clip, bool incomin
 }
 
 // The lines before the first event, read now that it has a clip. They were
-// reported on the first pass. Those that act on an event act on this one;
+// reported on the first pass. Name notes and AUD lines act on this event;
 // the others go first in its comment, ended by an empty line.
 bool Reader::ReplayBefore() {
     LineCursor lines(begin_, firstEvent_);
@@ -482,7 +479,9 @@ bool Reader::ReplayBefore() {
             default:
                 break;
         }
-        if (!AfterEvent(info, line, false)) return false;
+        // The writer gives a cut reel's note after its event line only.
+        const bool keep = info.kind == LineKind::kFullReel;
+        if (!(keep ? Keep(line.text, line.length) : AfterEvent(info, line, false))) return false;
     }
     separatorPending_ = kept_.Length() != 0;
     return true;
@@ -522,11 +521,8 @@ bool Reader::GiveName(CClip* target, const Field& name, const Line& line) {
 // the note's reel is longer and starts with the event line's.
 bool Reader::GiveFullReel(const Field& reel, const Line& line) {
     const char* shortReel = current_->pszReel;
-    const std::size_t length = shortReel != nullptr ? std::strlen(shortReel) : 0;
-    if (reelExtended_ || length < kShortestCutReel || reel.length <= length ||
-        std::memcmp(reel.text, shortReel, length) != 0) {
-        return Keep(line.text, line.length);
-    }
+    const Field column{shortReel, shortReel != nullptr ? std::strlen(shortReel) : 0};
+    if (reelExtended_ || !FullReelExtends(column, reel)) return Keep(line.text, line.length);
     reelExtended_ = true;
     return field_.Assign(reel.text, reel.length) && current_->SetReel(field_.Text()) == 0;
 }

@@ -350,3 +350,105 @@ TEST_F(EdlWriterTest, FieldsAreTheWritersOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// CR LF line ends and an 8-character reel column, as stricter tools want:
+// the full reel goes in a note the reader takes back, so both round-trip
+// promises hold with the options.
+TEST_F(EdlWriterTest, OptionsGiveCrLfAndStrictReelsThatReadBack) {
+    Clips clips;
+    CClip* longReel = clips.Add(NewClip(0, 30, 0, "A_VERY_LONG_REEL_NAME"));
+    longReel->SetComment("* FULL REEL NAME: A_VERY_LONG_REEL_NAME_BUT_A_NOTE");
+    clips.Add(NewClip(30, 30, 0, "SHORT"));
+    const EdlWriteOptions options{EdlLineEnd::CrLf, 8};
+    std::int32_t status = 0;
+    const std::string written =
+        edltest::Write(clips.first(), EdlRate::Fps30, "T", &status, &options);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_EQ(written,
+              "TITLE: T\r\nFCM: NON-DROP FRAME\r\n\r\n"
+              "001  A_VERY_L V     C        00:00:00:00 00:00:01:00 00:00:00:00 00:00:01:00\r\n"
+              "* FULL REEL NAME: A_VERY_LONG_REEL_NAME\r\n"
+              "* FULL REEL NAME: A_VERY_LONG_REEL_NAME_BUT_A_NOTE\r\n"
+              "002  SHORT    V     C        00:00:00:00 00:00:01:00 00:00:01:00 00:00:02:00\r\n");
+    ReadOutcome read;
+    edltest::Read(written, EdlRate::Fps30, &read);
+    ASSERT_EQ(read.status, EDL_OK);
+    EXPECT_STREQ(read.at(0)->pszReel, "A_VERY_LONG_REEL_NAME");
+    EXPECT_STREQ(read.at(0)->pszComment, "* FULL REEL NAME: A_VERY_LONG_REEL_NAME_BUT_A_NOTE");
+    EXPECT_EQ(edltest::Write(read.result.first, read.result.rate, "T", &status, &options), written);
+
+    // Written whole, the reel's own note would be taken as its reel: refused.
+    longReel->SetReel("EIGHTCHR");
+    longReel->SetComment("* FULL REEL NAME: EIGHTCHR_AND_MORE");
+    EdlWriteResult result{};
+    EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, EdlProblem::Comment);
+
+    for (const EdlWriteOptions bad :
+         {EdlWriteOptions{EdlLineEnd::Lf, 7}, EdlWriteOptions{static_cast<EdlLineEnd>(2), 0}}) {
+        EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result, &bad),
+                  EDL_BAD_OPTION);
+    }
+}
+
+TEST_F(EdlWriterTest, ChainThatLoopsIsRefusedAtTheFirstRepeatedClip) {
+    Clips clips;
+    clips.Add(NewClip(0, 30, 0, "A"));
+    CClip* b = clips.Add(NewClip(30, 30, 0, "B"));
+    CClip* c = clips.Add(NewClip(60, 30, 0, "C"));
+    c->pNext = b;
+    EdlWriteResult result{};
+    EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, EdlProblem::ChainLoop);
+    EXPECT_EQ(result.failedClip, b);
+    EdlRate counting = EdlRate::Fps30;
+    CClip outside;
+    EXPECT_EQ(EdlClipRate(clips.first(), &outside, EdlRate::Fps30, &counting), EDL_NOT_FOUND);
+    c->pNext = nullptr;
+}
+
+TEST_F(EdlWriterTest, CarriageReturnsAreRefusedWhereTheyWouldEndALine) {
+    Clips clips;
+    CClip* clip = clips.Add(NewClip(0, 30, 0, "A"));
+    EdlWriteResult result{};
+    EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T\rU", 3, nullptr, 0, &result),
+              EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, EdlProblem::Title);
+    const struct {
+        void (*spoil)(CClip& clip);
+        EdlProblem problem;
+    } cases[] = {
+        {[](CClip& c) { c.SetName("two\rlines"); }, EdlProblem::Name},
+        {[](CClip& c) { c.SetReel("A\rB"); }, EdlProblem::Reel},
+        {[](CClip& c) { c.SetComment("* a\rb"); }, EdlProblem::Comment},
+    };
+    for (const auto& k : cases) {
+        CClip fresh;
+        k.spoil(fresh);
+        clip->SetName(fresh.pszName);
+        clip->SetReel(fresh.pszReel != nullptr ? fresh.pszReel : "A");
+        clip->SetComment(fresh.pszComment);
+        EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result),
+                  EDL_UNWRITABLE);
+        EXPECT_EQ(result.problem, k.problem);
+    }
+}
+
+TEST_F(EdlWriterTest, EveryCodeHasAText) {
+    for (std::int32_t status = 0; status >= EDL_BAD_OPTION; --status) {
+        const bool known = std::strcmp(EdlStatusText(status), "not a VantorelEdl status code") != 0;
+        EXPECT_EQ(known, status != -2) << status << ": -2 is the one value not used";
+    }
+    EXPECT_STREQ(EdlStatusText(1), "not a VantorelEdl status code");
+    for (std::uint32_t code = 0; code <= 60; ++code) {
+        const char* text = EdlProblemText(static_cast<EdlProblem>(code));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text[0], '\0');
+    }
+    EXPECT_STREQ(EdlProblemText(EdlProblem::ChainLoop),
+                 "the chain comes back to a clip already written");
+}
+
+}  // namespace
