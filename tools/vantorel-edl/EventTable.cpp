@@ -69,19 +69,21 @@ public:
         }
     }
 
-    void Print(const Row& row, std::FILE* out) const {
-        std::string line;
+    void Print(const Row& row, std::FILE* out) {
+        line_.clear();
         bool firstCell = true;
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             if (kColumns[i].frames && !frames_) continue;
-            const std::string padding(widths_[i] - DisplayWidth(row[i]), ' ');
-            if (!firstCell) line += "  ";
+            const std::size_t padding = widths_[i] - DisplayWidth(row[i]);
+            if (!firstCell) line_ += "  ";
             firstCell = false;
-            line += kColumns[i].rightAligned ? padding + row[i] : row[i] + padding;
+            if (kColumns[i].rightAligned) line_.append(padding, ' ');
+            line_ += row[i];
+            if (!kColumns[i].rightAligned) line_.append(padding, ' ');
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        line += '\n';
-        std::fputs(line.c_str(), out);
+        while (!line_.empty() && line_.back() == ' ') line_.pop_back();
+        line_ += '\n';
+        std::fwrite(line_.data(), 1, line_.size(), out);
     }
 
     static Row Headings() {
@@ -93,6 +95,7 @@ public:
 private:
     bool frames_;
     std::size_t widths_[kColumnCount];
+    std::string line_;  ///< the line being printed, its room kept from row to row
 };
 
 // Calls each(row) for every clip of the list; the count of events.
