@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: Apache-2.0
-#include <cinttypes>
 #include <string>
 
 #include "Commands.h"

@@ -5,7 +5,6 @@
 
 #include "Commands.h"
 #include "ListEvents.h"
-#include "RateText.h"
 #include "TerminalText.h"
 
 namespace {

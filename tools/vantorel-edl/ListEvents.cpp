@@ -9,9 +9,6 @@ bool EventWalk::Next(ListEvent* event) {
     event->first = next_;
     event->last = EdlEventLast(next_);
     event->index = index_++;
-    event->number = next_->dwClipAux;
-    if (EdlEventNumberWidth(event->number) == 0) event->number = EdlEventNumber(lastNumber_ + 1, 3);
-    lastNumber_ = EdlEventNumberValue(event->number);
     event->rate = rate_;
     for (const CClip* clip = event->first;; clip = clip->pNext) {
         rate_ = EdlRateAfter(clip, rate_);
@@ -19,13 +16,6 @@ bool EventWalk::Next(ListEvent* event) {
     }
     next_ = event->last->pNext;
     return true;
-}
-
-std::string ListEvent::Number() const {
-    if (EdlEventNumberWidth(first->dwClipAux) != 0) return vedl::EventNumber(*first);
-    std::string digits = std::to_string(EdlEventNumberValue(number));
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
 }
 
 std::string Timecode(std::uint32_t frame, EdlRate rate) {

@@ -14,14 +14,16 @@ struct ListEvent {
     const CClip* first = nullptr;  ///< its first clip
     const CClip* last = nullptr;   ///< first, or the incoming clip of a two-line transition
     std::uint64_t index = 0;       ///< 0 for the first event of the chain
-    std::uint32_t number = 0;      ///< its number as dwClipAux keeps it
     EdlRate rate{};                ///< the counting of its times
 
     std::uint32_t RecordIn() const { return first->In(); }
     std::uint32_t RecordOut() const { return last->Out(); }
-    /// The event number as the list wrote it (as the writer numbers a clip
-    /// without one: after the one before).
-    std::string Number() const;
+    /// The event number as the list wrote it, kept in dwClipAux.
+    std::string Number() const { return vedl::EventNumber(*first); }
+    /// true when both have a number, and the same.
+    bool SameNumber(const ListEvent& other) const {
+        return first->dwClipAux != 0 && first->dwClipAux == other.first->dwClipAux;
+    }
 };
 
 /// Walks the events of a chain in list order.
@@ -37,7 +39,6 @@ private:
     const CClip* next_;
     EdlRate rate_;
     std::uint64_t index_ = 0;
-    std::uint32_t lastNumber_ = 0;  ///< the value of the last event number
 };
 
 /// @name What the list said of a clip, as text

@@ -55,7 +55,7 @@ public:
             if (before == nullptr) before = &end;
             // Lines of one number are one event, layered as a key over its
             // background is.
-            if (goesBack || end.event.number == event.number ||
+            if (goesBack || end.event.SameNumber(event) ||
                 std::find(met, met + metCount, end.event.index) != met + metCount) {
                 continue;
             }
