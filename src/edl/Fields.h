@@ -4,7 +4,6 @@
 #define VANTOREL_EDL_FIELDS_H
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 namespace vantorel::edl {
@@ -24,8 +23,13 @@ struct Field {
     bool Is(const char (&word)[N]) const {
         return N - 1 == length && std::memcmp(text, word, length) == 0;
     }
+    // Byte by byte: the words are a few bytes long, shorter than a call.
     bool Is(const char* word, std::size_t wordLength) const {
-        return wordLength == length && std::memcmp(text, word, length) == 0;
+        if (wordLength != length) return false;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (text[i] != word[i]) return false;
+        }
+        return true;
     }
     // `word` in capitals, matched in any letter case.
     bool IsInAnyCase(const char* word) const {
@@ -51,18 +55,6 @@ inline bool StartsInAnyCase(const char* text, const char* end, const char* word)
         if (UpperCase(text[i]) != word[i]) return false;
     }
     return true;
-}
-
-// A byte in each lane of a word read from a line: 0x80 in the lanes that
-// hold a space or a tab, exactly (no borrow from a lane below), so that
-// fields are split eight bytes at a time. The lists are read on
-// little-endian machines alone: the first byte is the lowest lane.
-inline std::uint64_t BlankLanes(std::uint64_t word) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t spaces = word ^ 0x2020202020202020ull;
-    const std::uint64_t tabs = word ^ 0x0909090909090909ull;
-    return ~(((spaces & kLow7) + kLow7) | spaces | kLow7) |
-           ~(((tabs & kLow7) + kLow7) | tabs | kLow7);
 }
 
 // Walks the fields of [at, end) one by one.
@@ -92,15 +84,6 @@ public:
 private:
     // The first byte from `at` that is not blank (`blanks`) or is blank.
     const char* Skip(const char* at, bool blanks) const {
-        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-        while (end_ - at >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, sizeof word);
-            const std::uint64_t lanes = BlankLanes(word);
-            const std::uint64_t stops = blanks ? ~lanes & kHigh : lanes;
-            if (stops != 0) return at + __builtin_ctzll(stops) / 8;
-            at += 8;
-        }
         while (at != end_ && IsBlank(*at) == blanks) ++at;
         return at;
     }
