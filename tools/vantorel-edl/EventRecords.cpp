@@ -88,6 +88,29 @@ Record RecordOf(const ListEvent& event, const CClip& clip, std::uint32_t line, T
     return record;
 }
 
+// JSON of a record, with the C1 controls (U+0080 to U+009F) that the JSON
+// library leaves raw given as \u escapes, so that the text is safe on a
+// terminal and still reads as the same string.
+std::string JsonText(const Record& record) {
+    const std::string raw = record.dump();
+    std::string safe;
+    safe.reserve(raw.size());
+    for (std::size_t at = 0; at < raw.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(raw[at]);
+        const auto next = at + 1 < raw.size() ? static_cast<unsigned char>(raw[at + 1]) : 0u;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            static const char kHex[] = "0123456789abcdef";
+            safe += "\\u00";
+            safe += kHex[next >> 4];
+            safe += kHex[next & 0x0Fu];
+            ++at;
+        } else {
+            safe += raw[at];
+        }
+    }
+    return safe;
+}
+
 // RFC 4180: a field with a comma, quote or line end goes in quotes.
 std::string CsvField(const Record& value) {
     std::string text;
@@ -133,7 +156,7 @@ void PrintEventRecords(const vedl::List& list, const CommandLine& line, std::FIL
         const Record head = {{"title", form(list.title)},
                              {"rate", EdlRateName(result.rate)},
                              {"rateAssumed", !line.rateGiven}};
-        std::string opening = head.dump();
+        std::string opening = JsonText(head);
         opening.pop_back();
         std::fprintf(out, "%s,\"events\":[", opening.c_str());
     }
@@ -145,7 +168,7 @@ void PrintEventRecords(const vedl::List& list, const CommandLine& line, std::FIL
         for (const CClip* clip = event.first;; clip = clip->pNext, ++number) {
             const Record record = RecordOf(event, *clip, number, form);
             if (json) {
-                std::fprintf(out, "%s\n%s", first ? "" : ",", record.dump().c_str());
+                std::fprintf(out, "%s\n%s", first ? "" : ",", JsonText(record).c_str());
             } else {
                 if (first) PrintCsv(record, true, out);
                 PrintCsv(record, false, out);
