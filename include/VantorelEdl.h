@@ -35,7 +35,8 @@
  *   EdlStatusText gives each code's meaning as a static text.
  *
  *   Sizes and lengths of texts and buffers, line numbers and counts are
- *   std::uint64_t throughout (frames stay 32-bit, as in Vantorel.h).
+ *   std::uint64_t, but for EdlFormatTimecode's `size`, a std::uint32_t
+ *   (frames stay 32-bit, as in Vantorel.h).
  *
  *   The library throws nothing: clips are made with a non-throwing `new`,
  *   so a clip that cannot be had is EDL_NO_MEMORY on every build. It logs

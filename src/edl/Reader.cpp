@@ -18,6 +18,8 @@ namespace {
 
 // Room for one diagnostic's message; longer ones are cut.
 constexpr std::size_t kMessageSize = 320;
+// Fields quoted in a message are cut to this many bytes.
+constexpr std::uint64_t kQuoteMost = 40;
 
 bool IsBlackSource(const Field& source) {
     return source.Is("BL") || source.Is("BLK") || source.Is("BLACK");
@@ -98,6 +100,9 @@ private:
     void SwitchCounting(bool drop, std::uint64_t number);
     void CheckNotAnEvent(const LineInfo& info, const Line& line);
     void Report(std::uint64_t line, EdlSeverity severity, EdlProblem problem, const char* message);
+    // A warning whose message quotes a field of the line between two texts.
+    void ReportQuoted(std::uint64_t number, EdlProblem problem, const char* before,
+                      const Field& quoted, const char* after);
     void ReportAudioLine(std::uint64_t number);
     void DropChain();
 
@@ -416,17 +421,9 @@ bool Reader::MakeClip(const EventLine& event, std::uint64_t number) {
     if (clip->SetClipName(clipName) != 0) return false;
     if (first && !ReplayBefore()) return false;
     if (event.channels.highTrack) {
-        char buffer[kMessageSize];
-        TextOut message(buffer, sizeof buffer);
-        message.PutText("channels ");
-        message.PutQuoted(event.channelField.text, event.channelField.length, 40);
-        message.PutText(
-            " name an audio track above 32, which a clip's channels cannot hold: the field "
-            "is kept in a note (");
-        message.PutText(kChannelsNote);
-        message.PutText("...) for the writer to give back");
-        message.Terminate();
-        Report(number, EdlSeverity::Warning, EdlProblem::HighTrack, buffer);
+        ReportQuoted(number, EdlProblem::HighTrack, "channels ", event.channelField,
+                     " name an audio track above 32, which a clip's channels cannot hold: the "
+                     "field is kept in a * CHANNELS: note for the writer to give back");
         return KeepNote(kChannelsNote, event.channelField);
     }
     return true;
@@ -555,15 +552,21 @@ bool Reader::FlushComment() {
 // format. Starred lines are notes by intent.
 void Reader::CheckNotAnEvent(const LineInfo& info, const Line& line) {
     if (info.first.text[0] == '*' || !EndsInFourTimecodes(line.text, line.length)) return;
+    ReportQuoted(line.number, EdlProblem::NotAnEvent,
+                 "found a line with four timecodes whose first field ", info.first,
+                 " is not an event number, expected digits only: the line is kept as a note, "
+                 "not read as an event");
+}
+
+void Reader::ReportQuoted(std::uint64_t number, EdlProblem problem, const char* before,
+                          const Field& quoted, const char* after) {
     char buffer[kMessageSize];
     TextOut message(buffer, sizeof buffer);
-    message.PutText("found a line with four timecodes whose first field ");
-    message.PutQuoted(info.first.text, info.first.length, 40);
-    message.PutText(
-        " is not an event number, expected digits only: the line is kept as a note, not read "
-        "as an event");
+    message.PutText(before);
+    message.PutQuoted(quoted.text, quoted.length, kQuoteMost);
+    message.PutText(after);
     message.Terminate();
-    Report(line.number, EdlSeverity::Warning, EdlProblem::NotAnEvent, buffer);
+    Report(number, EdlSeverity::Warning, problem, buffer);
 }
 
 void Reader::Report(std::uint64_t line, EdlSeverity severity, EdlProblem problem,
