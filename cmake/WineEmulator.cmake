@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: Apache-2.0
 # The emulator of the Windows cross builds, included by their toolchain
 # files: CTest, test discovery and custom commands run each program under
-# Wine (package wine64) through wine-run.sh, in the build's own prefix.
-find_program(VANTOREL_WINE NAMES wine64 wine HINTS /usr/lib/wine
-    DOC "Wine loader that runs the cross-built programs")
-if(VANTOREL_WINE)
+# Wine (package wine64) through wine-run.sh, in the build's own prefix, with
+# one server for the prefix.
+include(${CMAKE_CURRENT_LIST_DIR}/CrossTools.cmake)
+set(vantorel_missing_wine "")
+vantorel_find_wine(vantorel_missing_wine)
+if(NOT vantorel_missing_wine)
     set(CMAKE_CROSSCOMPILING_EMULATOR
-        ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VANTOREL_WINE} ${CMAKE_BINARY_DIR}/wineprefix)
+        ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VANTOREL_WINE} ${VANTOREL_WINESERVER}
+        ${CMAKE_BINARY_DIR}/wineprefix)
 endif()
