@@ -6,7 +6,10 @@
 include(${CMAKE_CURRENT_LIST_DIR}/CrossTools.cmake)
 set(vantorel_missing_wine "")
 vantorel_find_wine(vantorel_missing_wine)
-if(NOT vantorel_missing_wine)
+# An emulator given already is kept: the package tests hand theirs to the
+# host projects they build, whose programs then run in the same prefix, on
+# the same server.
+if(NOT vantorel_missing_wine AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${VANTOREL_WINE} ${VANTOREL_WINESERVER}
         ${CMAKE_BINARY_DIR}/wineprefix)

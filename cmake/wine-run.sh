@@ -9,16 +9,15 @@
 # it makes the prefix and starts its server, then stops: tools/test.sh does
 # this before a suite, and stops the server after it (wineserver -k).
 #
-# One server serves the whole suite. Left to itself, each program that finds
-# no server starts one, with Wine's system processes (services.exe,
-# explorer.exe and the rest), and Debian's wineserver ends it all the moment
-# that program ends (-p0). Programs run one after another, as test
-# discovery runs them, so each met the last one's server still tearing
-# down, and under load one gave up waiting for it and exited 1 with no
-# output. Here the server is started before any program and lingers a
-# minute after the last (longer than any gap in a suite); its first program
-# is one of Wine's own, so that the system processes hold no test's output
-# open. Only that start-up is retried, never a program.
+# One server serves the whole suite. Left to itself, the first program
+# starts a server, with Wine's system processes (services.exe, explorer.exe
+# and the rest), and Debian's wineserver (-p0) starts tearing it all down
+# the moment the last program ends; a program that starts during that
+# teardown races it, and under load one lost (Wine exited 1, no output).
+# Here the server is started before any program and lingers a minute after
+# the last, longer than any gap in a suite; its first program is one of
+# Wine's own, so that the system processes hold no test's output open. Only
+# that start-up is retried, never a program.
 #
 # Nothing needs a display or asks anything: the Mono and Gecko installers
 # and menu entries are switched off and Wine's own messages silenced. The
@@ -31,7 +30,7 @@ set -euo pipefail
 
 wine=$1
 wineserver=$2
-export WINEPREFIX=$3
+export WINEPREFIX=$(realpath -m "$3")  # Wine takes an absolute path only
 shift 3
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe=d'
