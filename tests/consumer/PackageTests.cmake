@@ -78,9 +78,12 @@ set_tests_properties(Package.FindPackage PROPERTIES FIXTURES_REQUIRED VantorelIn
 # add_subdirectory and by FetchContent, shared or static as this build is.
 # On Linux: the libraries built are the ones this build tests.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
-    file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/embedded-init.cmake CONTENT
-        "${vantorel_host_init}set(VANTOREL_SOURCE_DIR [==[${PROJECT_SOURCE_DIR}]==] CACHE PATH \"\")\n"
-        @ONLY)
+    # A sanitized build embeds a sanitized Vantorel.
+    string(CONCAT vantorel_embedded_init "${vantorel_host_init}"
+        "set(VANTOREL_SOURCE_DIR [==[${PROJECT_SOURCE_DIR}]==] CACHE PATH \"\")\n"
+        "set(VANTOREL_SANITIZE [==[${VANTOREL_SANITIZE}]==] CACHE STRING \"\")\n")
+    file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/embedded-init.cmake
+        CONTENT "${vantorel_embedded_init}" @ONLY)
     foreach(embedding add_subdirectory FetchContent)
         add_test(NAME Package.Embedded.${embedding}
             COMMAND ${CMAKE_COMMAND} -DSTEP=host -DCONFIG=$<CONFIG>
