@@ -68,4 +68,9 @@ done
 exec 9>&-
 
 [ "$#" -gt 0 ] || exit 0
-"$wine" "$@" | tr -d '\r'
+# The status says what ended a program that printed nothing: 1 Wine itself
+# or the program, 5 an access violation.
+status=0
+"$wine" "$@" | tr -d '\r' || status=$?
+[ "$status" -eq 0 ] || echo "wine-run.sh: $1 exited with status $status" >&2
+exit "$status"
