@@ -11,13 +11,11 @@
 # Each macro appends to the list named MISSING the Debian package of what it
 # could not find.
 
-# Wine, which runs the programs of both builds, and its server.
+# Wine, which runs the programs of both builds.
 macro(vantorel_find_wine missing)
     find_program(VANTOREL_WINE NAMES wine64 wine HINTS /usr/lib/wine
         DOC "Wine loader that runs the cross-built programs")
-    find_program(VANTOREL_WINESERVER NAMES wineserver64 wineserver HINTS /usr/lib/wine
-        DOC "Wine's server, kept running while a suite runs")
-    if(NOT VANTOREL_WINE OR NOT VANTOREL_WINESERVER)
+    if(NOT VANTOREL_WINE)
         list(APPEND ${missing} wine64)
     endif()
 endmacro()

@@ -34,12 +34,11 @@ failed_tests() {
     [ -f "$log" ] && cut -d: -f2- "$log" | paste -sd, - | sed 's/,/, /g'
 }
 
-# Runs one preset: configure, build, test. A Windows build's suite runs on
-# one Wine server for its prefix, started before and stopped after.
+# Runs one preset: configure, build, test.
 run_build() {
-    local preset=$1 wine_prefix=$2
+    local preset=$1
     local dir=build/$preset start=$SECONDS
-    shift 2
+    shift
     echo "tools/test.sh: === $preset"
     if ! cmake --preset "$preset"; then
         row "$preset" "FAILED to configure"
@@ -51,21 +50,8 @@ run_build() {
         status=1
         return
     fi
-    local wine="" wineserver=""
-    if [ "$wine_prefix" = yes ]; then
-        wine=$(sed -n 's/^VANTOREL_WINE:FILEPATH=//p' "$dir/CMakeCache.txt")
-        wineserver=$(sed -n 's/^VANTOREL_WINESERVER:FILEPATH=//p' "$dir/CMakeCache.txt")
-        if ! cmake/wine-run.sh "$wine" "$wineserver" "$dir/wineprefix"; then
-            row "$preset" "FAILED: Wine did not start"
-            status=1
-            return
-        fi
-    fi
     local tested=0
     ctest --preset "$preset" "$@" | tee "$dir/ctest.log" || tested=$?
-    if [ -n "$wineserver" ]; then
-        WINEPREFIX=$PWD/$dir/wineprefix "$wineserver" -k 2>/dev/null || true
-    fi
     local count
     count=$(sed -n 's/.*tests failed out of \([0-9]*\)$/\1/p' "$dir/ctest.log" | tail -n 1)
     if [ "$tested" -ne 0 ]; then
@@ -87,9 +73,9 @@ skip() {
     fi
 }
 
-run_build default no
-run_build static no
-run_build release no
+run_build default
+run_build static
+run_build release
 
 for flavour in mingw msvc; do
     case $flavour in
@@ -99,7 +85,7 @@ for flavour in mingw msvc; do
     missing=$(cmake -DFLAVOUR=$flavour -P cmake/CrossTools.cmake)
     for preset in "${presets[@]}"; do
         if [ -z "$missing" ]; then
-            run_build "$preset" yes -j "$(nproc)"
+            run_build "$preset" -j "$(nproc)"
         else
             # shellcheck disable=SC2086  # one package a word
             skip "$preset" $missing
