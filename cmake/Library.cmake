@@ -23,7 +23,7 @@ function(vantorel_library target building_macro)
     # its own OrvUtil must see every one. The shared library names its
     # OrvUtil; the static one leaves the choice to the program it goes into.
     if(NOT VANTOREL_STATIC)
-        target_link_libraries(${target} PRIVATE OrvUtil)
+        target_link_libraries(${target} PRIVATE Vantorel::OrvUtil)
     endif()
     # Not under sanitizers: clang links their runtime into the executable
     # only, so the library's calls into it are resolved when the program

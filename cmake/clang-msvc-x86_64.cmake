@@ -17,26 +17,20 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
 cmake_path(SET VANTOREL_PLATFORM_DIR NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../platform/msvc)
-find_program(CMAKE_CXX_COMPILER NAMES clang++-14 clang++ REQUIRED)
-find_program(CMAKE_RC_COMPILER NAMES llvm-rc-14 llvm-rc REQUIRED)
-find_program(CMAKE_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/CrossTools.cmake)
+set(vantorel_missing "")
+vantorel_find_msvc_tools(vantorel_missing)
+if(vantorel_missing)
+    list(REMOVE_DUPLICATES vantorel_missing)
+    message(FATAL_ERROR "The MSVC-ABI cross build needs the Debian packages ${vantorel_missing} "
+                        "(or the VANTOREL_ cache variables of cmake/CrossTools.cmake set)")
+endif()
+set(CMAKE_CXX_COMPILER ${VANTOREL_CLANGXX})
+set(CMAKE_RC_COMPILER ${VANTOREL_LLVM_RC})
+set(CMAKE_AR ${VANTOREL_LLVM_AR})
 set(CMAKE_CXX_COMPILER_TARGET x86_64-pc-windows-msvc)
 
-set(VANTOREL_WINE_INCLUDE /usr/include/wine/wine/msvcrt /usr/include/wine/wine/windows)
-set(VANTOREL_WINE_LIB /usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
-# The newest GCC's, of either thread model: these headers do not differ.
-file(GLOB mingw_cxx_includes LIST_DIRECTORIES true
-    /usr/lib/gcc/x86_64-w64-mingw32/*/include/c++)
-list(SORT mingw_cxx_includes COMPARE NATURAL ORDER DESCENDING)
-set(VANTOREL_MINGW_CXX_INCLUDE "")
-if(mingw_cxx_includes)
-    list(GET mingw_cxx_includes 0 VANTOREL_MINGW_CXX_INCLUDE)
-endif()
-if(NOT VANTOREL_MINGW_CXX_INCLUDE OR NOT EXISTS /usr/include/wine/wine/msvcrt/stdio.h
-   OR NOT EXISTS ${VANTOREL_WINE_LIB}/libucrtbase.a)
-    message(FATAL_ERROR "The MSVC-ABI cross build needs the Debian packages "
-        "libwine-dev and g++-mingw-w64-x86-64")
-endif()
+set(VANTOREL_WINE_INCLUDE ${VANTOREL_WINE_MSVCRT_INCLUDE} ${VANTOREL_WINE_WINDOWS_INCLUDE})
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-resource-dir
     OUTPUT_VARIABLE VANTOREL_CLANG_RESOURCE_DIR OUTPUT_STRIP_TRAILING_WHITESPACE)
 
@@ -55,8 +49,7 @@ endforeach()
 # host and the DLL share. The default libraries that clang and CMake name
 # (msvcrt, oldnames, user32 and the rest) are Microsoft's: none of them.
 set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
-set(CMAKE_CXX_STANDARD_LIBRARIES
-    "${VANTOREL_WINE_LIB}/libucrtbase.a ${VANTOREL_WINE_LIB}/libkernel32.a"
+set(CMAKE_CXX_STANDARD_LIBRARIES "${VANTOREL_WINE_UCRTBASE} ${VANTOREL_WINE_KERNEL32}"
     CACHE STRING "Libraries linked into every DLL and program")
 # The compile flags above reach the link too, where -nostdinc means nothing.
 foreach(kind EXE SHARED MODULE)

@@ -7,9 +7,16 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 # The posix thread model gives the whole of <thread> and <mutex>. C is only
 # wanted by GoogleTest's own project.
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+include(${CMAKE_CURRENT_LIST_DIR}/CrossTools.cmake)
+set(vantorel_missing "")
+vantorel_find_mingw_tools(vantorel_missing)
+if(vantorel_missing)
+    message(FATAL_ERROR "The MinGW-w64 cross build needs the Debian packages ${vantorel_missing} "
+                        "(or VANTOREL_MINGW_CC, VANTOREL_MINGW_CXX, VANTOREL_MINGW_RC set)")
+endif()
+set(CMAKE_C_COMPILER ${VANTOREL_MINGW_CC})
+set(CMAKE_CXX_COMPILER ${VANTOREL_MINGW_CXX})
+set(CMAKE_RC_COMPILER ${VANTOREL_MINGW_RC})
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
-# Records the interface as the sources build it now as the baseline
-# abi/Vantorel.dump, on purpose: after adding to the interface (so that the
-# addition is guarded too), or together with a new major version after a
-# deliberate break. Says first what the new baseline changes; commit the
-# dump with the change that made it.
+# Records the interface as the sources build it now as the baselines
+# abi/Vantorel.dump and abi/VantorelEdl.dump (or only those of the libraries
+# named), on purpose: after adding to an interface (so that the addition is
+# guarded too), or together with a new major version after a deliberate
+# break. Says first what each new baseline changes; commit the dumps with
+# the change that made them.
+# Usage: tools/abi-baseline.sh [LIBRARY...]   (LIBRARY: Vantorel, VantorelEdl)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/abi
+libraries=("$@")
+[ "${#libraries[@]}" -gt 0 ] || libraries=(Vantorel VantorelEdl)
 status=0
-tools/abi-check.sh "$build" || status=$?
+tools/abi-check.sh "$build" "${libraries[@]}" || status=$?
 case $status in
-    0) echo "The new baseline keeps every host built against the old one working." ;;
-    1) echo "The new baseline BREAKS hosts built against the old one: release it" \
+    0) echo "The new baselines keep every host built against the old ones working." ;;
+    1) echo "A new baseline BREAKS hosts built against the old one: release it" \
             "only with a new major version (project(VERSION) in CMakeLists.txt)." ;;
-    3) echo "First baseline." ;;
+    3) echo "A first baseline." ;;
     *) exit "$status" ;;
 esac
 mkdir -p abi
-cp "$build/Vantorel.dump" abi/Vantorel.dump
-echo "Wrote abi/Vantorel.dump"
+for library in "${libraries[@]}"; do
+    cp "$build/$library.dump" "abi/$library.dump"
+    echo "Wrote abi/$library.dump"
+done

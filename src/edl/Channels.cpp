@@ -12,14 +12,15 @@ constexpr std::uint32_t kHighestTrack = 32;
 
 struct ChannelForm {
     const char* text;
+    std::size_t length;
     std::uint32_t vidChan;
     std::uint32_t audChan;
 };
 
 // The CMX 3600 forms of tracks 1 and 2, and A/V, another way of saying B.
 constexpr ChannelForm kNamedForms[] = {
-    {"NONE", 0, 0}, {"A", 0, 1},   {"A2", 0, 2},   {"AA", 0, 3},   {"V", 1, 0},
-    {"B", 1, 1},    {"A/V", 1, 1}, {"A2/V", 1, 2}, {"AA/V", 1, 3},
+    {"NONE", 4, 0, 0}, {"A", 1, 0, 1},   {"A2", 2, 0, 2},   {"AA", 2, 0, 3},   {"V", 1, 1, 0},
+    {"B", 1, 1, 1},    {"A/V", 3, 1, 1}, {"A2/V", 4, 1, 2}, {"AA/V", 4, 1, 3},
 };
 
 // The writer's forms of tracks 1 and 2, indexed by video * 4 + (A1, A2 bits).
@@ -76,7 +77,7 @@ void PutTrack(std::uint32_t track, char*& out) {
 bool ReadChannelField(const Field& field, Channels* channels) {
     *channels = Channels{0, 0, false};
     for (const ChannelForm& form : kNamedForms) {
-        if (field.Is(form.text)) {
+        if (field.Is(form.text, form.length)) {
             channels->vidChan = form.vidChan;
             channels->audChan = form.audChan;
             return true;

@@ -92,6 +92,30 @@ void PutFieldCount(TextOut& message, std::size_t count, bool more, bool loneCr) 
 
 bool IsLabelled(const Field& time) { return time.length == kTimecodeLength; }
 
+// A timecode's shape: digits, ':' after hours and minutes, a separator
+// before the frames; so no blank inside it.
+bool IsTimecodeShape(const char* text) {
+    return IsDigit(text[0]) && IsDigit(text[1]) && text[2] == ':' && IsDigit(text[3]) &&
+           IsDigit(text[4]) && text[5] == ':' && IsDigit(text[6]) && IsDigit(text[7]) &&
+           !IsBlank(text[8]) && IsDigit(text[9]) && IsDigit(text[10]);
+}
+
+// Where the four timecodes start when the line ends in them one blank
+// apart, as editing systems lay them out; else null. Found from the end,
+// they are split without a walk over their 47 bytes.
+const char* FourTimecodesAtEnd(const char* from, const char* end) {
+    constexpr std::size_t kTail = 4 * kTimecodeLength + 3;
+    while (end != from && IsBlank(end[-1])) --end;
+    if (static_cast<std::size_t>(end - from) <= kTail) return nullptr;
+    const char* tail = end - kTail;
+    if (!IsBlank(tail[-1])) return nullptr;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char* time = tail + i * (kTimecodeLength + 1);
+        if (!IsTimecodeShape(time) || (i != 3 && time[kTimecodeLength] != ' ')) return nullptr;
+    }
+    return tail;
+}
+
 }  // namespace
 
 void PutLabel(TextOut& out, std::uint32_t frame, const RateInfo& rate) {
@@ -102,11 +126,19 @@ void PutLabel(TextOut& out, std::uint32_t frame, const RateInfo& rate) {
 
 EdlProblem ReadEventFields(const char* line, std::size_t length, const Field& first, bool loneCr,
                            EventLine* event, TextOut& message) {
-    FieldCursor cursor(first.text + first.length, line + length);
+    const char* end = line + length;
+    const char* tail = FourTimecodesAtEnd(first.text + first.length, end);
+    FieldCursor cursor(first.text + first.length, tail != nullptr ? tail : end);
     Field fields[kMostFields + 1];
     fields[0] = first;
     std::size_t count = 1;
-    while (count < kMostFields + 1 && cursor.Next(&fields[count])) ++count;
+    const std::size_t most = tail != nullptr ? kMostFields + 1 - kTimes : kMostFields + 1;
+    while (count < most && cursor.Next(&fields[count])) ++count;
+    if (tail != nullptr) {
+        for (std::size_t i = 0; i < kTimes; ++i) {
+            fields[count++] = Field{tail + i * (kTimecodeLength + 1), kTimecodeLength};
+        }
+    }
     const bool more = count > kMostFields;
 
     event->number = first;

@@ -18,8 +18,18 @@ struct Field {
     const char* text;
     std::size_t length;
 
-    bool Is(const char* word) const {
-        return std::strlen(word) == length && std::memcmp(text, word, length) == 0;
+    // The word's length is known where it is written: no strlen per call.
+    template <std::size_t N>
+    bool Is(const char (&word)[N]) const {
+        return N - 1 == length && std::memcmp(text, word, length) == 0;
+    }
+    // Byte by byte: the words are a few bytes long, shorter than a call.
+    bool Is(const char* word, std::size_t wordLength) const {
+        if (wordLength != length) return false;
+        for (std::size_t i = 0; i < length; ++i) {
+            if (text[i] != word[i]) return false;
+        }
+        return true;
     }
     // `word` in capitals, matched in any letter case.
     bool IsInAnyCase(const char* word) const {
@@ -54,10 +64,10 @@ public:
 
     // The next field, or false at the end of the line.
     bool Next(Field* field) {
-        while (at_ != end_ && IsBlank(*at_)) ++at_;
+        at_ = Skip(at_, true);
         if (at_ == end_) return false;
         const char* start = at_;
-        while (at_ != end_ && !IsBlank(*at_)) ++at_;
+        at_ = Skip(at_, false);
         *field = Field{start, static_cast<std::size_t>(at_ - start)};
         return true;
     }
@@ -72,6 +82,12 @@ public:
     const char* At() const { return at_; }
 
 private:
+    // The first byte from `at` that is not blank (`blanks`) or is blank.
+    const char* Skip(const char* at, bool blanks) const {
+        while (at != end_ && IsBlank(*at) == blanks) ++at;
+        return at;
+    }
+
     const char* at_;
     const char* end_;
 };

@@ -111,4 +111,16 @@ Field ChannelsNoteField(const char* line, std::size_t length) {
     return field;
 }
 
+bool FullReelExtends(const Field& column, const Field& reel) {
+    constexpr std::size_t kNarrowestCut = 8;
+    if (column.length < kNarrowestCut || reel.length <= column.length ||
+        std::memcmp(reel.text, column.text, column.length) != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < reel.length; ++i) {
+        if (IsBlank(reel.text[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace vantorel::edl

@@ -44,6 +44,11 @@ Field ChannelsNoteField(const char* line, std::size_t length);
 constexpr char kChannelsNote[] = "* CHANNELS: ";
 constexpr char kFullReelNote[] = "* FULL REEL NAME: ";
 
+// True when a full reel note of `reel` gives back the reel a writer cut to
+// `column`: the column is at least 8 bytes (the narrowest reel width), and
+// the note's reel is one word, longer, and starts with it.
+bool FullReelExtends(const Field& column, const Field& reel);
+
 }  // namespace vantorel::edl
 
 #endif

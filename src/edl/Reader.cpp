@@ -18,8 +18,8 @@ namespace {
 
 // Room for one diagnostic's message; longer ones are cut.
 constexpr std::size_t kMessageSize = 320;
-// A reel the writer cuts for a reel width is at least this long.
-constexpr std::size_t kShortestCutReel = 8;
+// Fields quoted in a message are cut to this many bytes.
+constexpr std::uint64_t kQuoteMost = 40;
 
 bool IsBlackSource(const Field& source) {
     return source.Is("BL") || source.Is("BLK") || source.Is("BLACK");
@@ -100,6 +100,10 @@ private:
     void SwitchCounting(bool drop, std::uint64_t number);
     void CheckNotAnEvent(const LineInfo& info, const Line& line);
     void Report(std::uint64_t line, EdlSeverity severity, EdlProblem problem, const char* message);
+    void WarnNoDropFrame(std::uint64_t number, const char* what);
+    // A warning whose message quotes a field of the line between two texts.
+    void ReportQuoted(std::uint64_t number, EdlProblem problem, const char* before,
+                      const Field& quoted, const char* after);
     void ReportAudioLine(std::uint64_t number);
     void DropChain();
 
@@ -218,7 +222,6 @@ void Reader::BeforeEvent(const LineInfo& info, const Line& line) {
     ++beforeLines_;
     switch (info.kind) {
         case LineKind::kFromName:
-        case LineKind::kFullReel:
             if (info.value.length == 0) return;
             [[fallthrough]];
         case LineKind::kAudTracks:
@@ -243,16 +246,7 @@ void Reader::SwitchCounting(bool drop, std::uint64_t number) {
     if (HasDropFrameTwin(rate_->rate)) {
         rate_ = FindRate(CountingOf(rate_->rate, drop));
     } else if (drop) {
-        char buffer[kMessageSize];
-        TextOut message(buffer, sizeof buffer);
-        message.PutText("FCM: DROP FRAME at ");
-        message.PutText(rate_->name);
-        message.PutText(
-            " fps, which has no drop-frame counting: timecodes are read non-drop "
-            "(drop frame needs the rate 29.97 or 59.94)");
-        message.Terminate();
-        Report(number, EdlSeverity::Warning, EdlProblem::DropFrameRate, buffer);
-        labelsWarned_ = true;  // the ';' labels that may follow say the same
+        WarnNoDropFrame(number, "FCM: DROP FRAME");
     }
     if (result_->first == nullptr) result_->rate = rate_->rate;
 }
@@ -300,15 +294,9 @@ void Reader::CheckLabels(const EventLine& event, std::uint64_t number) {
     char buffer[kMessageSize];
     TextOut message(buffer, sizeof buffer);
     if (!HasDropFrameTwin(rate_->rate)) {
-        if (style != LabelStyle::kDrop || labelsWarned_) return;
-        labelsWarned_ = true;
-        message.PutText("timecodes labelled with ';' (drop frame) at ");
-        message.PutText(rate_->name);
-        message.PutText(
-            " fps, which has no drop-frame counting: they are read non-drop (drop frame "
-            "needs the rate 29.97 or 59.94)");
-        message.Terminate();
-        Report(number, EdlSeverity::Warning, EdlProblem::DropFrameRate, buffer);
+        if (style == LabelStyle::kDrop && !labelsWarned_) {
+            WarnNoDropFrame(number, "timecodes labelled with ';' (drop frame)");
+        }
         return;
     }
     if (first && !frameCodeModeSeen_ && style == LabelStyle::kDrop && !drop) {
@@ -419,17 +407,9 @@ bool Reader::MakeClip(const EventLine& event, std::uint64_t number) {
     if (clip->SetClipName(clipName) != 0) return false;
     if (first && !ReplayBefore()) return false;
     if (event.channels.highTrack) {
-        char buffer[kMessageSize];
-        TextOut message(buffer, sizeof buffer);
-        message.PutText("channels ");
-        message.PutQuoted(event.channelField.text, event.channelField.length, 40);
-        message.PutText(
-            " name an audio track above 32, which a clip's channels cannot hold: the field "
-            "is kept in a note (");
-        message.PutText(kChannelsNote);
-        message.PutText("...) for the writer to give back");
-        message.Terminate();
-        Report(number, EdlSeverity::Warning, EdlProblem::HighTrack, buffer);
+        ReportQuoted(number, EdlProblem::HighTrack, "channels ", event.channelField,
+                     " name an audio track above 32, which a clip's channels cannot hold: the "
+                     "field is kept in a * CHANNELS: note for the writer to give back");
         return KeepNote(kChannelsNote, event.channelField);
     }
     return true;
@@ -462,7 +442,7 @@ void Reader::CheckPairing(const CClip& previous, const CClip& clip, bool incomin
 }
 
 // The lines before the first event, read now that it has a clip. They were
-// reported on the first pass. Those that act on an event act on this one;
+// reported on the first pass. Name notes and AUD lines act on this event;
 // the others go first in its comment, ended by an empty line.
 bool Reader::ReplayBefore() {
     LineCursor lines(begin_, firstEvent_);
@@ -482,7 +462,9 @@ bool Reader::ReplayBefore() {
             default:
                 break;
         }
-        if (!AfterEvent(info, line, false)) return false;
+        // The writer gives a cut reel's note after its event line only.
+        const bool keep = info.kind == LineKind::kFullReel;
+        if (!(keep ? Keep(line.text, line.length) : AfterEvent(info, line, false))) return false;
     }
     separatorPending_ = kept_.Length() != 0;
     return true;
@@ -522,11 +504,8 @@ bool Reader::GiveName(CClip* target, const Field& name, const Line& line) {
 // the note's reel is longer and starts with the event line's.
 bool Reader::GiveFullReel(const Field& reel, const Line& line) {
     const char* shortReel = current_->pszReel;
-    const std::size_t length = shortReel != nullptr ? std::strlen(shortReel) : 0;
-    if (reelExtended_ || length < kShortestCutReel || reel.length <= length ||
-        std::memcmp(reel.text, shortReel, length) != 0) {
-        return Keep(line.text, line.length);
-    }
+    const Field column{shortReel, shortReel != nullptr ? std::strlen(shortReel) : 0};
+    if (reelExtended_ || !FullReelExtends(column, reel)) return Keep(line.text, line.length);
     reelExtended_ = true;
     return field_.Assign(reel.text, reel.length) && current_->SetReel(field_.Text()) == 0;
 }
@@ -559,15 +538,37 @@ bool Reader::FlushComment() {
 // format. Starred lines are notes by intent.
 void Reader::CheckNotAnEvent(const LineInfo& info, const Line& line) {
     if (info.first.text[0] == '*' || !EndsInFourTimecodes(line.text, line.length)) return;
+    ReportQuoted(line.number, EdlProblem::NotAnEvent,
+                 "found a line with four timecodes whose first field ", info.first,
+                 " is not an event number, expected digits only: the line is kept as a note, "
+                 "not read as an event");
+}
+
+// Drop frame asked (by `what`) at a rate without it; once, as the FCM line
+// and the ';' labels that follow it say the same.
+void Reader::WarnNoDropFrame(std::uint64_t number, const char* what) {
     char buffer[kMessageSize];
     TextOut message(buffer, sizeof buffer);
-    message.PutText("found a line with four timecodes whose first field ");
-    message.PutQuoted(info.first.text, info.first.length, 40);
+    message.PutText(what);
+    message.PutText(" at ");
+    message.PutText(rate_->name);
     message.PutText(
-        " is not an event number, expected digits only: the line is kept as a note, not read "
-        "as an event");
+        " fps, which has no drop-frame counting: timecodes are read non-drop (drop frame "
+        "needs the rate 29.97 or 59.94)");
     message.Terminate();
-    Report(line.number, EdlSeverity::Warning, EdlProblem::NotAnEvent, buffer);
+    Report(number, EdlSeverity::Warning, EdlProblem::DropFrameRate, buffer);
+    labelsWarned_ = true;
+}
+
+void Reader::ReportQuoted(std::uint64_t number, EdlProblem problem, const char* before,
+                          const Field& quoted, const char* after) {
+    char buffer[kMessageSize];
+    TextOut message(buffer, sizeof buffer);
+    message.PutText(before);
+    message.PutQuoted(quoted.text, quoted.length, kQuoteMost);
+    message.PutText(after);
+    message.Terminate();
+    Report(number, EdlSeverity::Warning, problem, buffer);
 }
 
 void Reader::Report(std::uint64_t line, EdlSeverity severity, EdlProblem problem,

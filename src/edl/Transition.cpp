@@ -10,8 +10,8 @@ constexpr std::uint32_t kLastWipe = 999;
 
 struct KeyForm {
     std::uint32_t kind;
-    const char* joined;   // the field written as one, or null
-    const char* second;   // the field after "K", or null
+    const char* joined;   // the field written as one (two letters), or null
+    const char* second;   // the letter after "K", or null
     const char* written;  // what the writer gives
     const char* name;     // the effect name
 };
@@ -42,14 +42,14 @@ std::size_t ReadTransitionField(const Field* fields, std::size_t count, Transiti
         return 1;
     }
     for (const KeyForm& key : kKeys) {
-        if (key.joined != nullptr && field.Is(key.joined)) {
+        if (key.joined != nullptr && field.Is(key.joined, 2)) {
             *transition = Transition{false, key.kind};
             return 1;
         }
     }
     if (field.Is("K")) {
         for (const KeyForm& key : kKeys) {
-            if (key.second != nullptr && count > 1 && fields[1].Is(key.second)) {
+            if (key.second != nullptr && count > 1 && fields[1].Is(key.second, 1)) {
                 *transition = Transition{false, key.kind};
                 return 2;
             }

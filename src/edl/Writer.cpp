@@ -179,9 +179,23 @@ std::uint32_t Writer::FreshNumber(const CClip* next) const {
     return number;
 }
 
+// True when the lines hold a name note: `valued`, one with a name.
+bool HoldsNameNote(const Lines& lines, bool valued) {
+    CommentLines walk(lines.at, lines.end);
+    const char* line = nullptr;
+    std::size_t length = 0;
+    while (walk.Next(&line, &length)) {
+        const LineInfo info = ClassifyLine(line, length);
+        if (info.kind == LineKind::kFromName && (!valued || info.value.length != 0)) return true;
+    }
+    return false;
+}
+
 // The outgoing clip's name usually follows the second line, as editing
-// systems write it. When its comment holds a name note of its own, the
-// name comes first, right after its line, so that it is read first.
+// systems write it. It comes earlier where a name note the clip keeps
+// would otherwise be read first: right after its own line when its
+// comment holds one, and ahead of the lines before the first event when
+// they hold one (the reader reads those first).
 bool Writer::Event(const CClip& clip, const CClip& last, const CClip* next, bool first) {
     const bool pair = &last != &clip;
     std::uint32_t number = EdlEventNumberValue(clip.dwClipAux);
@@ -195,25 +209,23 @@ bool Writer::Event(const CClip& clip, const CClip& last, const CClip* next, bool
     if (!SplitComment(clip.pszComment, first, &before, &after)) {
         return Refuse(&clip, EdlProblem::Comment);
     }
+    enum class NamePlace { kBefore, kFirstLine, kSecondLine };
+    NamePlace place = NamePlace::kSecondLine;
+    if (HoldsNameNote(before, true)) {
+        place = NamePlace::kBefore;
+        if (clip.pszName == nullptr) return Refuse(&clip, EdlProblem::Comment);
+    } else if (!pair || HoldsNameNote(after, false)) {
+        place = NamePlace::kFirstLine;
+    }
+    constexpr char kFrom[] = "* FROM CLIP NAME: ";
     Written written{};
-    if (!BeforeLines(clip, before) || !EventLine(clip, number, width, after, &written)) {
+    if ((place == NamePlace::kBefore && !NameNote(kFrom, clip)) || !BeforeLines(clip, before) ||
+        !EventLine(clip, number, width, after, &written) ||
+        (place == NamePlace::kFirstLine && !NameNote(kFrom, clip)) ||
+        !Comment(clip, after, written, &clip, nullptr)) {
         return false;
     }
-    if (!pair) {
-        return NameNote("* FROM CLIP NAME: ", clip) &&
-               Comment(clip, after, written, &clip, nullptr);
-    }
-    bool nameFirst = false;
-    {
-        CommentLines lines(after.at, after.end);
-        const char* line = nullptr;
-        std::size_t length = 0;
-        while (!nameFirst && lines.Next(&line, &length)) {
-            nameFirst = ClassifyLine(line, length).kind == LineKind::kFromName;
-        }
-    }
-    if (nameFirst && !NameNote("* FROM CLIP NAME: ", clip)) return false;
-    if (!Comment(clip, after, written, &clip, nullptr)) return false;
+    if (!pair) return true;
     Lines lastBefore{};
     Lines lastAfter{};
     if (!SplitComment(last.pszComment, false, &lastBefore, &lastAfter)) {
@@ -225,7 +237,7 @@ bool Writer::Event(const CClip& clip, const CClip& last, const CClip* next, bool
                    lastWidth != 0 ? lastWidth : width, lastAfter, &lastWritten)) {
         return false;
     }
-    if (!nameFirst && !NameNote("* FROM CLIP NAME: ", clip)) return false;
+    if (place == NamePlace::kSecondLine && !NameNote(kFrom, clip)) return false;
     return NameNote("* TO CLIP NAME: ", last) &&
            Comment(last, lastAfter, lastWritten, &clip, &last);
 }
@@ -315,10 +327,9 @@ bool Writer::NameNote(const char* prefix, const CClip& clip) {
 }
 
 // True when the reader, meeting a full reel note of `reel` after the event
-// line, would take it as the clip's reel.
+// line, would take it as the clip's reel: unless the writer gave its own.
 bool Writer::ReaderTakesReel(const Field& column, bool reelNote, const Field& reel) const {
-    return !reelNote && column.length >= kNarrowestReelWidth && reel.length > column.length &&
-           std::memcmp(reel.text, column.text, column.length) == 0;
+    return !reelNote && FullReelExtends(column, reel);
 }
 
 // The reel as its column gives it: cut to the reel width when it is longer.
@@ -328,28 +339,22 @@ Field Writer::ReelColumn(const Field& reel) const {
 }
 
 // The lines before the first event, where the reader keeps them as they
-// are: read there, any line that acts on the first event would act on it
-// before its own notes do.
+// are: none may act on the first event, but a name note after the one
+// Event wrote, which the clip's name then keeps as a line.
 bool Writer::BeforeLines(const CClip& clip, const Lines& before) {
-    const Field column = ReelColumn(ReelOf(clip));
     CommentLines lines(before.at, before.end);
     const char* line = nullptr;
     std::size_t length = 0;
     while (lines.Next(&line, &length)) {
         if (HasLineBreak(line, length)) return Refuse(&clip, EdlProblem::Comment);
-        const LineInfo info = ClassifyLine(line, length);
-        switch (info.kind) {
+        switch (ClassifyLine(line, length).kind) {
             case LineKind::kTitle:
+            case LineKind::kFromName:
             case LineKind::kToName:
+            case LineKind::kFullReel:
             case LineKind::kAudOther:
             case LineKind::kOther:
                 break;
-            case LineKind::kFromName:
-                if (info.value.length == 0) break;
-                return Refuse(&clip, EdlProblem::Comment);
-            case LineKind::kFullReel:
-                if (!ReaderTakesReel(column, false, info.value)) break;
-                return Refuse(&clip, EdlProblem::Comment);
             default:
                 return Refuse(&clip, EdlProblem::Comment);
         }

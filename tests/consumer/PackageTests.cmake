@@ -1,32 +1,39 @@
 # SPDX-License-Identifier: Apache-2.0
 # The package as hosts see it: installed into a prefix inside the build
 # tree, then used by the separate project in this folder (find_package) and,
-# on Linux, by a one-file program built with pkg-config's flags. A cross
+# on Linux, by a one-file program built with pkg-config's flags; and the
+# source tree as hosts take it into their own (consumer/embedded). A cross
 # build hands its toolchain file and emulator on to the host project.
 set(VANTOREL_PACKAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/package)
 set(VANTOREL_PACKAGE_PREFIX ${VANTOREL_PACKAGE_DIR}/prefix)
 set(VANTOREL_CONSUMER ${CMAKE_CURRENT_SOURCE_DIR}/consumer)
 
-set(vantorel_consumer_init "set(CMAKE_PREFIX_PATH [==[${VANTOREL_PACKAGE_PREFIX}]==] CACHE PATH \"\")\n")
+# What every host project is configured with: this build's tools.
+set(vantorel_host_init "")
 if(CMAKE_MAKE_PROGRAM)
-    string(APPEND vantorel_consumer_init "set(CMAKE_MAKE_PROGRAM [==[${CMAKE_MAKE_PROGRAM}]==] CACHE FILEPATH \"\")\n")
+    string(APPEND vantorel_host_init "set(CMAKE_MAKE_PROGRAM [==[${CMAKE_MAKE_PROGRAM}]==] CACHE FILEPATH \"\")\n")
 endif()
 if(CMAKE_CROSSCOMPILING)
-    # A cross toolchain usually looks for packages under its own root
-    # alone, so the package's folder is named outright.
-    string(APPEND vantorel_consumer_init
+    string(APPEND vantorel_host_init
         "set(CMAKE_TOOLCHAIN_FILE [==[${CMAKE_TOOLCHAIN_FILE}]==] CACHE FILEPATH \"\")\n"
-        "set(Vantorel_DIR [==[${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel]==] CACHE PATH \"\")\n"
         "set(CMAKE_CROSSCOMPILING_EMULATOR [==[${CMAKE_CROSSCOMPILING_EMULATOR}]==] CACHE STRING \"\")\n")
 else()
-    string(APPEND vantorel_consumer_init "set(CMAKE_CXX_COMPILER [==[${CMAKE_CXX_COMPILER}]==] CACHE FILEPATH \"\")\n")
+    string(APPEND vantorel_host_init "set(CMAKE_CXX_COMPILER [==[${CMAKE_CXX_COMPILER}]==] CACHE FILEPATH \"\")\n")
 endif()
 # A sanitized library needs its runtime in the host program too.
 set(vantorel_host_flags "")
 if(VANTOREL_SANITIZE)
     set(vantorel_host_flags "-fsanitize=${VANTOREL_SANITIZE}")
-    string(APPEND vantorel_consumer_init
+    string(APPEND vantorel_host_init
         "set(CMAKE_CXX_FLAGS [==[${vantorel_host_flags}]==] CACHE STRING \"\")\n")
+endif()
+string(CONCAT vantorel_consumer_init "${vantorel_host_init}"
+    "set(CMAKE_PREFIX_PATH [==[${VANTOREL_PACKAGE_PREFIX}]==] CACHE PATH \"\")\n")
+if(CMAKE_CROSSCOMPILING)
+    # A cross toolchain usually looks for packages under its own root
+    # alone, so the package's folder is named outright.
+    string(APPEND vantorel_consumer_init
+        "set(Vantorel_DIR [==[${VANTOREL_PACKAGE_PREFIX}/${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel]==] CACHE PATH \"\")\n")
 endif()
 file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/consumer-init.cmake CONTENT "${vantorel_consumer_init}" @ONLY)
 
@@ -41,7 +48,7 @@ set_tests_properties(Package.Install PROPERTIES FIXTURES_SETUP VantorelInstalled
 # MinGW) in lib/.
 if(WIN32)
     set(vantorel_windows_files ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel/VantorelConfig.cmake)
-    foreach(library Vantorel OrvUtil)
+    foreach(library Vantorel VantorelEdl VantorelStandInOrvUtil)
         list(APPEND vantorel_windows_files
             ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${library}>
             ${CMAKE_INSTALL_LIBDIR}/$<TARGET_LINKER_FILE_NAME:${library}>)
@@ -52,14 +59,41 @@ if(WIN32)
                 "-DFILES=${vantorel_windows_files}" -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
     set_tests_properties(Package.WindowsLayout PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
 endif()
+# The host contract lies where no host's own OrvUtil.h can be shadowed by it.
+add_test(NAME Package.HeaderLayout
+    COMMAND ${CMAKE_COMMAND} -DSTEP=layout -DPREFIX=${VANTOREL_PACKAGE_PREFIX}
+            "-DFILES=${CMAKE_INSTALL_INCLUDEDIR}/Vantorel.h,${VANTOREL_ORVUTIL_INCLUDEDIR}/OrvUtil.h"
+            -DABSENT=${CMAKE_INSTALL_INCLUDEDIR}/OrvUtil.h -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+set_tests_properties(Package.HeaderLayout PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
 
 add_test(NAME Package.FindPackage
-    COMMAND ${CMAKE_COMMAND} -DSTEP=find_package -DCONFIG=$<CONFIG>
+    COMMAND ${CMAKE_COMMAND} -DSTEP=host -DCONFIG=$<CONFIG>
             -DGENERATOR=${CMAKE_GENERATOR}
             -DINIT_CACHE=${VANTOREL_PACKAGE_DIR}/consumer-init.cmake
             -DCONSUMER_BUILD=${VANTOREL_PACKAGE_DIR}/consumer
             -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
 set_tests_properties(Package.FindPackage PROPERTIES FIXTURES_REQUIRED VantorelInstalled)
+
+# The source tree in a host's own, beside the host's own OrvUtil: by
+# add_subdirectory and by FetchContent, shared or static as this build is.
+# On Linux: the libraries built are the ones this build tests.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+    # A sanitized build embeds a sanitized Vantorel.
+    string(CONCAT vantorel_embedded_init "${vantorel_host_init}"
+        "set(VANTOREL_SOURCE_DIR [==[${PROJECT_SOURCE_DIR}]==] CACHE PATH \"\")\n"
+        "set(VANTOREL_SANITIZE [==[${VANTOREL_SANITIZE}]==] CACHE STRING \"\")\n")
+    file(CONFIGURE OUTPUT ${VANTOREL_PACKAGE_DIR}/embedded-init.cmake
+        CONTENT "${vantorel_embedded_init}" @ONLY)
+    foreach(embedding add_subdirectory FetchContent)
+        add_test(NAME Package.Embedded.${embedding}
+            COMMAND ${CMAKE_COMMAND} -DSTEP=host -DCONFIG=$<CONFIG>
+                    -DGENERATOR=${CMAKE_GENERATOR} -DHOST=${VANTOREL_CONSUMER}/embedded
+                    -DINIT_CACHE=${VANTOREL_PACKAGE_DIR}/embedded-init.cmake
+                    -DCONSUMER_BUILD=${VANTOREL_PACKAGE_DIR}/embedded-${embedding}
+                    "-DOPTIONS=-DVANTOREL_EMBEDDING=${embedding},-DVANTOREL_STATIC=${VANTOREL_STATIC}"
+                    -P ${VANTOREL_CONSUMER}/RunConsumer.cmake)
+    endforeach()
+endif()
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
     find_program(VANTOREL_PKG_CONFIG pkg-config)
