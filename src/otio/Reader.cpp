@@ -8,120 +8,16 @@
 #include <new>
 
 #include "Arena.h"
+#include "ClipKeeping.h"
 #include "JsonOut.h"
 #include "JsonTree.h"
 #include "KeptJson.h"
 #include "Rates.h"
+#include "TrackClip.h"
 #include "VantorelOtio.h"
 
 namespace vantorel::otio {
 namespace {
-
-// One clip of a track as the chain takes it, before any clip is made.
-struct TrackClip {
-    std::int64_t recordIn;
-    std::int64_t duration;
-    std::int64_t sourceIn;
-    const JsonNode* node;
-    const JsonNode* reel;        // a string, or null
-    const JsonNode* transition;  // the Transition.1 before it, or null
-    std::uint32_t effectKind;
-    std::int64_t effectLength;
-    std::int64_t inOffset;       // the transition's, by which the clip starts earlier
-    std::int64_t advance;        // the track time it takes (its source_range's duration)
-    bool wipeFromMetadata;       // the kind came from metadata.cmx_3600.transition
-    bool effectFromMetadata;     // kind and name came from metadata.vantorel
-    const JsonNode* effectName;  // metadata.vantorel.effect_name, or null
-    bool skipped;
-};
-
-// The members the writer puts in places of their own, in its order; the
-// others it writes first.
-const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", "color", nullptr};
-const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
-                                         nullptr};
-
-// The fields of metadata.vantorel that a clip holds in numbers of its own,
-// as the writer gives them when they are not what the rest says.
-const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_end",
-                                    "video", "info",       nullptr};
-
-// Which metadata fields a clip or transition holds itself, so that its kept
-// JSON leaves them out.
-struct Held {
-    const char* cmx;  // the field of metadata.cmx_3600 held ("reel", "transition"), or null
-    bool vantorel;    // the clip's fields of metadata.vantorel
-    bool comment;     // and metadata.vantorel.comment, as the clip's comment
-    bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
-};
-
-const Held kClipHeld{"reel", true, true, false};
-const Held kClipHeldButComment{"reel", true, false, false};
-
-bool IsClipNumber(const JsonNode& field) {
-    for (const char* const* name = kClipNumbers; *name != nullptr; ++name) {
-        if (field.KeyIs(*name)) return true;
-    }
-    return false;
-}
-
-bool IsPlainText(const JsonNode& field) {
-    return field.kind == JsonKind::String && std::memchr(field.text, '\0', field.length) == nullptr;
-}
-
-// The dictionaries of metadata whose fields a clip may hold.
-bool IsHeldDictionary(const JsonNode& member) {
-    return member.kind == JsonKind::Object &&
-           (member.KeyIs("cmx_3600") || member.KeyIs("vantorel"));
-}
-
-bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& held) {
-    if (dictionary.KeyIs("cmx_3600")) return held.cmx != nullptr && field.KeyIs(held.cmx);
-    if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
-    if (!held.vantorel) return false;
-    if (field.KeyIs("comment")) return held.comment && IsPlainText(field);
-    return field.KeyIs("clip_name") || IsClipNumber(field);
-}
-
-// The fields of a member of metadata that stay kept: a held dictionary's
-// others (none: the dictionary is left out), any other member whole.
-std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
-    if (!IsHeldDictionary(member)) return 1;
-    std::uint32_t count = 0;
-    for (const JsonNode* field = member.first; field != nullptr; field = field->next) {
-        if (!IsHeldField(member, *field, held)) ++count;
-    }
-    return count;
-}
-
-std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
-    if (metadata == nullptr || metadata->kind != JsonKind::Object) return 0;
-    std::uint32_t count = 0;
-    for (const JsonNode* child = metadata->first; child != nullptr; child = child->next) {
-        if (KeptFieldCount(*child, held) > 0) ++count;
-    }
-    return count;
-}
-
-template <class Writer>
-void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
-    writer->Key("metadata");
-    writer->StartObject();
-    for (const JsonNode* child = metadata.first; child != nullptr; child = child->next) {
-        if (KeptFieldCount(*child, held) == 0) continue;
-        if (!IsHeldDictionary(*child)) {
-            EmitMember(*child, writer);
-            continue;
-        }
-        writer->Key(child->key, child->keyLength);
-        writer->StartObject();
-        for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
-            if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
-        }
-        writer->EndObject();
-    }
-    writer->EndObject();
-}
 
 class Reader {
 public:
@@ -174,6 +70,7 @@ private:
     void* context_;
     OtioReadResult* result_;
     Arena arena_;
+    KeptWriterStack writerStack_;
     bool haveRate_ = false;
     bool dropFrame_ = false;
     bool roundedOnce_ = false;
@@ -671,213 +568,14 @@ bool Reader::SetText(CClip* clip, const JsonNode* text, bool reel) {
     return status == 0;
 }
 
-// The writer's own media forms, which no comment needs to keep: one
-// reference under "DEFAULT_MEDIA", missing or the black or bars generator,
-// with nothing but empty or null members.
-bool IsPlainReference(const JsonNode* reference) {
-    if (reference == nullptr || reference->kind == JsonKind::Null) return true;
-    if (reference->kind != JsonKind::Object) return false;
-    const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
-    const bool generator = schema != nullptr && schema->TextIs("GeneratorReference.1");
-    if (schema == nullptr || (!generator && !schema->TextIs("MissingReference.1"))) return false;
-    for (const JsonNode* child = reference->first; child != nullptr; child = child->next) {
-        const bool empty = child->kind == JsonKind::Null ||
-                           (child->kind == JsonKind::Object && child->length == 0) ||
-                           child->TextIs("");
-        const bool kind = generator && child->KeyIs("generator_kind") &&
-                          (child->TextIs("black") || child->TextIs("SMPTEBars"));
-        if (!child->KeyIs("OTIO_SCHEMA") && !empty && !kind) return false;
-    }
-    return !generator || Member(reference, "generator_kind") != nullptr;
-}
-
-bool IsPlainMedia(const JsonNode* clip) {
-    const JsonNode* single = Member(clip, "media_reference");
-    if (single != nullptr) return IsPlainReference(single);
-    const JsonNode* references = Member(clip, "media_references");
-    const JsonNode* key = Member(clip, "active_media_reference_key");
-    if (references == nullptr && key == nullptr) return true;
-    return references != nullptr && references->kind == JsonKind::Object &&
-           references->length == 1 && references->first->KeyIs("DEFAULT_MEDIA") &&
-           IsPlainReference(references->first) && key != nullptr && key->TextIs("DEFAULT_MEDIA");
-}
-
-// Whether a member of a clip is kept in its comment: not held by the clip,
-// not the writer's default.
-bool KeptClipMember(const JsonNode& member, const Held& held) {
-    if (member.KeyIs("OTIO_SCHEMA") || member.KeyIs("name") || member.KeyIs("source_range") ||
-        member.KeyIs("media_reference") || member.KeyIs("media_references") ||
-        member.KeyIs("active_media_reference_key")) {
+// The clip's comment: what it cannot hold, or the comment the writer gave.
+bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
+    if (!writerStack_.Reserve(&arena_)) return false;
+    const char* comment = nullptr;
+    if (!CommentOf(item, RateFps(result_->rate), &arena_, writerStack_.allocator(), &comment)) {
         return false;
     }
-    if (member.KeyIs("metadata")) return KeptMetadataCount(&member, held) > 0;
-    if (member.KeyIs("effects") || member.KeyIs("markers")) {
-        return !(member.kind == JsonKind::Array && member.length == 0);
-    }
-    if (member.KeyIs("enabled")) return member.kind != JsonKind::True;
-    if (member.KeyIs("color")) return member.kind != JsonKind::Null;
-    return true;
-}
-
-Held TransitionHeld(const TrackClip& item) {
-    return Held{item.wipeFromMetadata ? "transition" : nullptr, false, false,
-                item.effectFromMetadata};
-}
-
-bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
-    if (member.KeyIs("OTIO_SCHEMA") || member.KeyIs("out_offset")) return false;
-    if (member.KeyIs("in_offset")) return item.inOffset != 0;
-    if (member.KeyIs("transition_type")) {
-        return !(member.TextIs("SMPTE_Dissolve") ||
-                 (member.TextIs("SMPTE_Wipe") && item.wipeFromMetadata) ||
-                 (member.TextIs("Custom_Transition") && item.effectFromMetadata));
-    }
-    if (member.KeyIs("metadata")) {
-        return KeptMetadataCount(&member, TransitionHeld(item)) > 0;
-    }
-    if (member.KeyIs("name")) return !member.TextIs("");
-    return true;
-}
-
-bool IsPlacedMember(const JsonNode& member, const char* const* placed) {
-    for (; *placed != nullptr; ++placed) {
-        if (member.KeyIs(*placed)) return true;
-    }
-    return false;
-}
-
-// The offset as frames at the timeline's rate, as the writer gives it.
-template <class Writer>
-void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
-    writer->Key("in_offset");
-    writer->StartObject();
-    writer->Key("OTIO_SCHEMA");
-    writer->String("RationalTime.1");
-    writer->Key("rate");
-    writer->Double(fps);
-    writer->Key("value");
-    writer->Double(static_cast<double>(frames));
-    writer->EndObject();
-}
-
-template <class Writer>
-void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double fps,
-              Writer* writer) {
-    writer->StartObject();
-    writer->Key("otio");
-    writer->StartObject();
-    if (keptClip) {
-        writer->Key("clip");
-        writer->StartObject();
-        // Unknown members first, then the known ones in the writer's order,
-        // so that what is written and read back keeps the same text.
-        for (const JsonNode* member = item.node->first; member; member = member->next) {
-            if (KeptClipMember(*member, kClipHeldButComment) &&
-                !IsPlacedMember(*member, kClipPlaced)) {
-                EmitMember(*member, writer);
-            }
-        }
-        for (const char* const* name = kClipPlaced; *name != nullptr; ++name) {
-            const JsonNode* member = Member(item.node, *name);
-            if (member == nullptr || !KeptClipMember(*member, kClipHeldButComment)) continue;
-            if (member->KeyIs("metadata")) {
-                EmitMetadata(*member, kClipHeldButComment, writer);
-            } else {
-                EmitMember(*member, writer);
-            }
-        }
-        if (!IsPlainMedia(item.node)) {
-            const JsonNode* single = Member(item.node, "media_reference");
-            if (single != nullptr) {
-                // Clip.1's one reference, as Clip.2 holds it.
-                writer->Key("media_references");
-                writer->StartObject();
-                writer->Key("DEFAULT_MEDIA");
-                EmitValue(*single, writer);
-                writer->EndObject();
-                writer->Key("active_media_reference_key");
-                writer->String("DEFAULT_MEDIA");
-            } else {
-                for (const JsonNode* member = item.node->first; member; member = member->next) {
-                    if (member->KeyIs("media_references") ||
-                        member->KeyIs("active_media_reference_key")) {
-                        EmitMember(*member, writer);
-                    }
-                }
-            }
-        }
-        writer->EndObject();
-    }
-    if (keptTransition) {
-        writer->Key("transition");
-        writer->StartObject();
-        for (const JsonNode* member = item.transition->first; member; member = member->next) {
-            if (KeptTransitionMember(*member, item) &&
-                !IsPlacedMember(*member, kTransitionPlaced)) {
-                EmitMember(*member, writer);
-            }
-        }
-        for (const char* const* name = kTransitionPlaced; *name != nullptr; ++name) {
-            const JsonNode* member = Member(item.transition, *name);
-            if (member == nullptr || !KeptTransitionMember(*member, item)) continue;
-            if (member->KeyIs("metadata")) {
-                EmitMetadata(*member, TransitionHeld(item), writer);
-            } else if (member->KeyIs("in_offset")) {
-                EmitInOffset(item.inOffset, fps, writer);
-            } else {
-                EmitMember(*member, writer);
-            }
-        }
-        writer->EndObject();
-    }
-    writer->EndObject();
-    writer->EndObject();
-}
-
-// The clip keeps in its comment what it cannot hold; with nothing to keep,
-// the comment is metadata.vantorel.comment, which the writer gives a comment
-// that is not kept JSON.
-bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
-    // A transition of no length that is no key is kept, so that it is
-    // written back.
-    bool keptTransition =
-        item.transition != nullptr && item.effectLength == 0 && !item.effectFromMetadata;
-    for (const JsonNode* member = item.transition != nullptr ? item.transition->first : nullptr;
-         member && !keptTransition; member = member->next) {
-        keptTransition = KeptTransitionMember(*member, item);
-    }
-    const Held& held = keptTransition ? kClipHeldButComment : kClipHeld;
-    bool keptClip = !IsPlainMedia(item.node);
-    for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
-        keptClip = KeptClipMember(*member, held);
-    }
-    if (!keptClip && !keptTransition) {
-        const JsonNode* comment =
-            Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
-        return comment == nullptr || clip->SetComment(comment->text) == 0;
-    }
-    BufferStream measure(nullptr, 0);
-    std::uint64_t levels = OTIO_MAX_DEPTH + 8;
-    void* stack = arena_.Take(levels * kWriterLevelBytes);
-    if (stack == nullptr) return false;
-    ReservedAllocator allocator(stack, static_cast<std::size_t>(levels * kWriterLevelBytes));
-    {
-        rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
-                          rapidjson::kWriteNanAndInfFlag>
-            writer(measure, &allocator, static_cast<std::size_t>(levels));
-        EmitKept(item, keptClip, keptTransition, RateFps(result_->rate), &writer);
-    }
-    auto* text = static_cast<char*>(arena_.Take(measure.Length() + 1));
-    if (text == nullptr) return false;
-    BufferStream out(text, measure.Length());
-    {
-        rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
-                          rapidjson::kWriteNanAndInfFlag>
-            writer(out, &allocator, static_cast<std::size_t>(levels));
-        EmitKept(item, keptClip, keptTransition, RateFps(result_->rate), &writer);
-    }
-    text[measure.Length()] = '\0';
-    return clip->SetComment(text) == 0;
+    return comment == nullptr || clip->SetComment(comment) == 0;
 }
 
 // metadata.vantorel's numbers and clip name, where the writer put a

@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "ClipKeeping.h"
+
+#include <cstring>
+
+#include "JsonOut.h"
+#include "KeptJson.h"
+#include "VantorelOtio.h"
+
+namespace vantorel::otio {
+
+const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", "color", nullptr};
+const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
+                                         nullptr};
+
+const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_end",
+                                    "video", "info",       nullptr};
+
+bool IsClipNumber(const JsonNode& field) {
+    for (const char* const* name = kClipNumbers; *name != nullptr; ++name) {
+        if (field.KeyIs(*name)) return true;
+    }
+    return false;
+}
+
+bool IsPlainText(const JsonNode& field) {
+    return field.kind == JsonKind::String && std::memchr(field.text, '\0', field.length) == nullptr;
+}
+
+namespace {
+
+// Kept JSON nests at most OTIO_MAX_DEPTH deep, in its few levels of its own.
+constexpr std::size_t kKeptLevels = OTIO_MAX_DEPTH + 8;
+
+// Which metadata fields a clip or transition holds itself, so that its kept
+// JSON leaves them out.
+struct Held {
+    const char* cmx;  // the field of metadata.cmx_3600 held ("reel", "transition"), or null
+    bool vantorel;    // the clip's fields of metadata.vantorel
+    bool comment;     // and metadata.vantorel.comment, as the clip's comment
+    bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
+};
+
+const Held kClipHeld{"reel", true, true, false};
+const Held kClipHeldButComment{"reel", true, false, false};
+
+// The dictionaries of metadata whose fields a clip may hold.
+bool IsHeldDictionary(const JsonNode& member) {
+    return member.kind == JsonKind::Object &&
+           (member.KeyIs("cmx_3600") || member.KeyIs("vantorel"));
+}
+
+bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& held) {
+    if (dictionary.KeyIs("cmx_3600")) return held.cmx != nullptr && field.KeyIs(held.cmx);
+    if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
+    if (!held.vantorel) return false;
+    if (field.KeyIs("comment")) return held.comment && IsPlainText(field);
+    return field.KeyIs("clip_name") || IsClipNumber(field);
+}
+
+// The fields of a member of metadata that stay kept: a held dictionary's
+// others (none: the dictionary is left out), any other member whole.
+std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
+    if (!IsHeldDictionary(member)) return 1;
+    std::uint32_t count = 0;
+    for (const JsonNode* field = member.first; field != nullptr; field = field->next) {
+        if (!IsHeldField(member, *field, held)) ++count;
+    }
+    return count;
+}
+
+std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
+    if (metadata == nullptr || metadata->kind != JsonKind::Object) return 0;
+    std::uint32_t count = 0;
+    for (const JsonNode* child = metadata->first; child != nullptr; child = child->next) {
+        if (KeptFieldCount(*child, held) > 0) ++count;
+    }
+    return count;
+}
+
+template <class Writer>
+void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
+    writer->Key("metadata");
+    writer->StartObject();
+    for (const JsonNode* child = metadata.first; child != nullptr; child = child->next) {
+        if (KeptFieldCount(*child, held) == 0) continue;
+        if (!IsHeldDictionary(*child)) {
+            EmitMember(*child, writer);
+            continue;
+        }
+        writer->Key(child->key, child->keyLength);
+        writer->StartObject();
+        for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
+            if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
+        }
+        writer->EndObject();
+    }
+    writer->EndObject();
+}
+
+// The writer's own media forms, which no comment needs to keep: one
+// reference under "DEFAULT_MEDIA", missing or the black or bars generator,
+// with nothing but empty or null members.
+bool IsPlainReference(const JsonNode* reference) {
+    if (reference == nullptr || reference->kind == JsonKind::Null) return true;
+    if (reference->kind != JsonKind::Object) return false;
+    const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
+    const bool generator = schema != nullptr && schema->TextIs("GeneratorReference.1");
+    if (schema == nullptr || (!generator && !schema->TextIs("MissingReference.1"))) return false;
+    for (const JsonNode* child = reference->first; child != nullptr; child = child->next) {
+        const bool empty = child->kind == JsonKind::Null ||
+                           (child->kind == JsonKind::Object && child->length == 0) ||
+                           child->TextIs("");
+        const bool kind = generator && child->KeyIs("generator_kind") &&
+                          (child->TextIs("black") || child->TextIs("SMPTEBars"));
+        if (!child->KeyIs("OTIO_SCHEMA") && !empty && !kind) return false;
+    }
+    return !generator || Member(reference, "generator_kind") != nullptr;
+}
+
+bool IsPlainMedia(const JsonNode* clip) {
+    const JsonNode* single = Member(clip, "media_reference");
+    if (single != nullptr) return IsPlainReference(single);
+    const JsonNode* references = Member(clip, "media_references");
+    const JsonNode* key = Member(clip, "active_media_reference_key");
+    if (references == nullptr && key == nullptr) return true;
+    return references != nullptr && references->kind == JsonKind::Object &&
+           references->length == 1 && references->first->KeyIs("DEFAULT_MEDIA") &&
+           IsPlainReference(references->first) && key != nullptr && key->TextIs("DEFAULT_MEDIA");
+}
+
+// Whether a member of a clip is kept in its comment: not held by the clip,
+// not the writer's default.
+bool KeptClipMember(const JsonNode& member, const Held& held) {
+    if (member.KeyIs("OTIO_SCHEMA") || member.KeyIs("name") || member.KeyIs("source_range") ||
+        member.KeyIs("media_reference") || member.KeyIs("media_references") ||
+        member.KeyIs("active_media_reference_key")) {
+        return false;
+    }
+    if (member.KeyIs("metadata")) return KeptMetadataCount(&member, held) > 0;
+    if (member.KeyIs("effects") || member.KeyIs("markers")) {
+        return !(member.kind == JsonKind::Array && member.length == 0);
+    }
+    if (member.KeyIs("enabled")) return member.kind != JsonKind::True;
+    if (member.KeyIs("color")) return member.kind != JsonKind::Null;
+    return true;
+}
+
+Held TransitionHeld(const TrackClip& item) {
+    return Held{item.wipeFromMetadata ? "transition" : nullptr, false, false,
+                item.effectFromMetadata};
+}
+
+bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
+    if (member.KeyIs("OTIO_SCHEMA") || member.KeyIs("out_offset")) return false;
+    if (member.KeyIs("in_offset")) return item.inOffset != 0;
+    if (member.KeyIs("transition_type")) {
+        return !(member.TextIs("SMPTE_Dissolve") ||
+                 (member.TextIs("SMPTE_Wipe") && item.wipeFromMetadata) ||
+                 (member.TextIs("Custom_Transition") && item.effectFromMetadata));
+    }
+    if (member.KeyIs("metadata")) {
+        return KeptMetadataCount(&member, TransitionHeld(item)) > 0;
+    }
+    if (member.KeyIs("name")) return !member.TextIs("");
+    return true;
+}
+
+bool IsPlacedMember(const JsonNode& member, const char* const* placed) {
+    for (; *placed != nullptr; ++placed) {
+        if (member.KeyIs(*placed)) return true;
+    }
+    return false;
+}
+
+// The offset as frames at the timeline's rate, as the writer gives it.
+template <class Writer>
+void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
+    writer->Key("in_offset");
+    writer->StartObject();
+    writer->Key("OTIO_SCHEMA");
+    writer->String("RationalTime.1");
+    writer->Key("rate");
+    writer->Double(fps);
+    writer->Key("value");
+    writer->Double(static_cast<double>(frames));
+    writer->EndObject();
+}
+
+// The kept members of `object`: those of unknown names first, then the
+// known ones in the writer's order (each through `emitPlaced`), so that what
+// is written and read back keeps the same text.
+template <class Writer, class IsKept, class EmitPlaced>
+void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept isKept,
+                     EmitPlaced emitPlaced, Writer* writer) {
+    for (const JsonNode* member = object.first; member; member = member->next) {
+        if (isKept(*member) && !IsPlacedMember(*member, placed)) EmitMember(*member, writer);
+    }
+    for (const char* const* name = placed; *name != nullptr; ++name) {
+        const JsonNode* member = Member(&object, *name);
+        if (member != nullptr && isKept(*member)) emitPlaced(*member);
+    }
+}
+
+template <class Writer>
+void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double fps,
+              Writer* writer) {
+    writer->StartObject();
+    writer->Key("otio");
+    writer->StartObject();
+    if (keptClip) {
+        writer->Key("clip");
+        writer->StartObject();
+        EmitKeptMembers(
+            *item.node, kClipPlaced,
+            [](const JsonNode& member) { return KeptClipMember(member, kClipHeldButComment); },
+            [writer](const JsonNode& member) {
+                if (member.KeyIs("metadata")) {
+                    EmitMetadata(member, kClipHeldButComment, writer);
+                } else {
+                    EmitMember(member, writer);
+                }
+            },
+            writer);
+        if (!IsPlainMedia(item.node)) {
+            const JsonNode* single = Member(item.node, "media_reference");
+            if (single != nullptr) {
+                // Clip.1's one reference, as Clip.2 holds it.
+                writer->Key("media_references");
+                writer->StartObject();
+                writer->Key("DEFAULT_MEDIA");
+                EmitValue(*single, writer);
+                writer->EndObject();
+                writer->Key("active_media_reference_key");
+                writer->String("DEFAULT_MEDIA");
+            } else {
+                for (const JsonNode* member = item.node->first; member; member = member->next) {
+                    if (member->KeyIs("media_references") ||
+                        member->KeyIs("active_media_reference_key")) {
+                        EmitMember(*member, writer);
+                    }
+                }
+            }
+        }
+        writer->EndObject();
+    }
+    if (keptTransition) {
+        writer->Key("transition");
+        writer->StartObject();
+        EmitKeptMembers(
+            *item.transition, kTransitionPlaced,
+            [&item](const JsonNode& member) { return KeptTransitionMember(member, item); },
+            [&item, fps, writer](const JsonNode& member) {
+                if (member.KeyIs("metadata")) {
+                    EmitMetadata(member, TransitionHeld(item), writer);
+                } else if (member.KeyIs("in_offset")) {
+                    EmitInOffset(item.inOffset, fps, writer);
+                } else {
+                    EmitMember(member, writer);
+                }
+            },
+            writer);
+        writer->EndObject();
+    }
+    writer->EndObject();
+    writer->EndObject();
+}
+
+}  // namespace
+
+bool KeptWriterStack::Reserve(Arena* arena) {
+    if (reserved_) return true;
+    void* block = arena->Take(kKeptLevels * kWriterLevelBytes);
+    if (block == nullptr) return false;
+    allocator_ = ReservedAllocator(block, kKeptLevels * kWriterLevelBytes);
+    reserved_ = true;
+    return true;
+}
+
+bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocator* stack,
+               const char** comment) {
+    *comment = nullptr;
+    // A transition of no length that is no key is kept, so that it is
+    // written back.
+    bool keptTransition =
+        item.transition != nullptr && item.effectLength == 0 && !item.effectFromMetadata;
+    for (const JsonNode* member = item.transition != nullptr ? item.transition->first : nullptr;
+         member && !keptTransition; member = member->next) {
+        keptTransition = KeptTransitionMember(*member, item);
+    }
+    const Held& held = keptTransition ? kClipHeldButComment : kClipHeld;
+    bool keptClip = !IsPlainMedia(item.node);
+    for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
+        keptClip = KeptClipMember(*member, held);
+    }
+    if (!keptClip && !keptTransition) {
+        const JsonNode* plain =
+            Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
+        if (plain != nullptr) *comment = plain->text;
+        return true;
+    }
+    BufferStream measure(nullptr, 0);
+    {
+        rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
+                          rapidjson::kWriteNanAndInfFlag>
+            writer(measure, stack, kKeptLevels);
+        EmitKept(item, keptClip, keptTransition, fps, &writer);
+    }
+    auto* text = static_cast<char*>(arena->Take(measure.Length() + 1));
+    if (text == nullptr) return false;
+    BufferStream out(text, measure.Length());
+    {
+        rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
+                          rapidjson::kWriteNanAndInfFlag>
+            writer(out, stack, kKeptLevels);
+        EmitKept(item, keptClip, keptTransition, fps, &writer);
+    }
+    text[measure.Length()] = '\0';
+    *comment = text;
+    return true;
+}
+
+}  // namespace vantorel::otio
