@@ -159,8 +159,9 @@ struct OtioReadResult {
  *   dwClipOut, dwClipStart, dwClipEnd, dwVidChan, dwInfChan, the clip name,
  *   an effect's kind and name) where the rest does not give it.
  * Times are at the rate of the timeline (the first rate met); each rate
- * must be within 0.01 of an EdlRate rate, and a time not a whole frame is
- * rounded, with one warning each.
+ * must be within 0.01 of an EdlRate rate (one warning for the file when one
+ * is not exactly it), and a time not a whole frame is rounded (one warning
+ * for the file).
  *
  * *result is always filled. Returns EDL_OK with the chain (first null for
  * a timeline without clips); EDL_LIST_ERRORS after an error in strict mode,
