@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # Fails when a library as the sources build it now would break a host built
 # against its checked-in baseline: libVantorel against abi/Vantorel.dump,
-# the EDL companion libVantorelEdl against abi/VantorelEdl.dump. An exported
+# the EDL companion libVantorelEdl against abi/VantorelEdl.dump, the .otio
+# companion libVantorelOtio against abi/VantorelOtio.dump. An exported
 # function removed or changed, a class layout, base or vtable changed, a
 # record changed: each breaks. Additions pass. The libraries are built with
 # GCC and debug info, at -O0 so that where an argument lives is never
@@ -11,14 +12,14 @@
 # checkout lies.
 # Exit status: 0 compatible, 1 incompatible, 3 a baseline missing, else
 # error; with both, the worst (1 before 3).
-# Usage: tools/abi-check.sh [BUILD_DIR [LIBRARY...]]   (LIBRARY: Vantorel, VantorelEdl)
+# Usage: tools/abi-check.sh [BUILD_DIR [LIBRARY...]]   (LIBRARY: Vantorel, VantorelEdl, VantorelOtio)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/abi}
 shift || true
 libraries=("$@")
-[ "${#libraries[@]}" -gt 0 ] || libraries=(Vantorel VantorelEdl)
+[ "${#libraries[@]}" -gt 0 ] || libraries=(Vantorel VantorelEdl VantorelOtio)
 
 cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS_DEBUG=-g -O0" -DCMAKE_CXX_COMPILER=g++ \

@@ -12,7 +12,7 @@ seconds="${1:-60}"
 shift || true
 harnesses=("$@")
 [ "${#harnesses[@]}" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer EdlReaderFuzzer
-    EdlTimecodeFuzzer)
+    EdlTimecodeFuzzer OtioReaderFuzzer)
 
 cmake --preset fuzz
 cmake --build --preset fuzz
