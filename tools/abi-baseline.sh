@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: Apache-2.0
 # Records the interface as the sources build it now as the baselines
 # abi/Vantorel.dump, abi/VantorelEdl.dump and abi/VantorelOtio.dump (or only
-# those of the libraries named), on purpose: after adding to an interface (so that the addition is
-# guarded too), or together with a new major version after a deliberate
-# break. Says first what each new baseline changes; commit the dumps with
-# the change that made them.
+# those of the libraries named), on purpose: after adding to an interface
+# (so that the addition is guarded too), or together with a new major
+# version after a deliberate break. Says first what each new baseline
+# changes; commit the dumps with the change that made them.
 # Usage: tools/abi-baseline.sh [LIBRARY...]   (LIBRARY: Vantorel, VantorelEdl, VantorelOtio)
 set -euo pipefail
 cd "$(dirname "$0")/.."
