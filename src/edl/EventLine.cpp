@@ -144,20 +144,25 @@ const char* FourTimecodesAtEnd(const char* from, const char* end) {
     if (static_cast<std::size_t>(end - from) <= kTail) return nullptr;
     const char* tail = end - kTail;
     if (!IsBlank(tail[-1])) return nullptr;
+    const bool spaces =
+        tail[kStep - 1] == ' ' && tail[2 * kStep - 1] == ' ' && tail[3 * kStep - 1] == ' ';
+    if (!spaces) return nullptr;
     // The words at these offsets cover the 47 bytes (the last overlaps the
-    // one before); a blank lies at bytes 11, 23 and 35 alone.
+    // one before), the spaces at bytes 11, 23 and 35 lifted out of reach.
+    // Past them no byte may lie below '!': no blank, nor a control byte,
+    // which no timecode holds either (a line with one takes the walk).
     constexpr std::size_t kOffsets[] = {0, 8, 16, 24, 32, kTail - 8};
-    constexpr std::uint64_t kSeparators[] = {0, 0x80ull << 24, 0x80ull << 56, 0, 0x80ull << 24, 0};
-    std::uint64_t wrong = 0;
+    constexpr std::uint64_t kSpaces[] = {0, 0x80ull << 24, 0x80ull << 56, 0, 0x80ull << 24, 0};
+    constexpr std::uint64_t kBang = 0x2121212121212121ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    std::uint64_t below = 0;
     for (std::size_t i = 0; i < 6; ++i) {
         std::uint64_t word = 0;
         std::memcpy(&word, tail + kOffsets[i], sizeof word);
-        wrong |= BlankLanes(word) ^ kSeparators[i];
+        word |= kSpaces[i];
+        below |= (word - kBang) & ~word & kHigh;
     }
-    if (wrong != 0) return nullptr;
-    const bool spaces =
-        tail[kStep - 1] == ' ' && tail[2 * kStep - 1] == ' ' && tail[3 * kStep - 1] == ' ';
-    return spaces ? tail : nullptr;
+    return below == 0 ? tail : nullptr;
 }
 
 }  // namespace
