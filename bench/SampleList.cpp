@@ -38,6 +38,9 @@ std::string SampleList(const ListShape& shape) {
     std::string text = "TITLE: HARBOUR FEATURE REEL 1\nFCM: NON-DROP FRAME\n\n";
     const std::string dissolve = Transition("D   ", shape.dissolveFrames);
     const std::string wipe = Transition("W012", shape.wipeFrames);
+    const char* video = shape.tracksComeAndGo ? "V" : "AA/V";
+    const char* audio = shape.tracksComeAndGo ? "AA" : "AA/V";
+    const std::string addedTracks = shape.tracksComeAndGo ? "AUD 3 4\n" : "";
     std::uint32_t record = 108000;  // 01:00:00:00
     for (std::uint32_t event = 1; event <= shape.events; ++event) {
         const std::uint32_t length = shape.firstLength + event * 7 % shape.lengthSpread;
@@ -51,14 +54,14 @@ std::string SampleList(const ListShape& shape) {
                 text += "* FROM CLIP NAME: HARBOUR AT DAWN\n* TO CLIP NAME: GULLS OVER WATER\n";
                 break;
             case 7:
-                AddLine(&text, event, reel, "V", wipe, source, record, length);
+                AddLine(&text, event, reel, video, wipe, source, record, length);
                 break;
             case 8:
-                AddLine(&text, event, "BL", "V", "C", 0, record, length);
+                AddLine(&text, event, "BL", video, "C", 0, record, length);
                 break;
             case 9:
-                AddLine(&text, event, reel, "AA", "C", source, record, length);
-                text += "AUD 3 4\nM2   " + std::string(reel) + "       048.0    " +
+                AddLine(&text, event, reel, audio, "C", source, record, length);
+                text += addedTracks + "M2   " + std::string(reel) + "       048.0    " +
                         Timecode(source) + "\n* COMMENT: ROOM TONE UNDER\n";
                 break;
             default:
