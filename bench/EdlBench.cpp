@@ -19,12 +19,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "CountingHost.h"
 #include "Floors.h"
+#include "ListFile.h"
 #include "Rounds.h"
 #include "SampleList.h"
 #include "VantorelEdl.h"
@@ -41,42 +41,6 @@ struct SampleText {
 SampleText Sample(const bench::ListShape& shape) {
     return {bench::SampleList(shape), shape.events};
 }
-
-// The million-event list as a file for the tool, removed when the program ends.
-class ListFile {
-public:
-    explicit ListFile(const std::string& text) {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") +
-                "/vantorel-edl-bench-XXXXXX";
-        const int fd = mkstemp(&path_[0]);
-        if (fd < 0) {
-            path_.clear();
-            return;
-        }
-        std::size_t written = 0;
-        while (written < text.size()) {
-            const ssize_t got = write(fd, text.data() + written, text.size() - written);
-            if (got <= 0) break;
-            written += static_cast<std::size_t>(got);
-        }
-        if (close(fd) != 0 || written != text.size()) {
-            unlink(path_.c_str());
-            path_.clear();
-        }
-    }
-    ~ListFile() {
-        if (!path_.empty()) unlink(path_.c_str());
-    }
-    ListFile(const ListFile&) = delete;
-    ListFile& operator=(const ListFile&) = delete;
-
-    // Empty when the file could not be written.
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void Report(benchmark::State& state, const SampleText& list) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(list.text.size()));
@@ -124,11 +88,13 @@ void SplitList(benchmark::State& state, const SampleText& list) {
 double RunCheck(const std::string& path) {
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const char* argv[] = {VANTOREL_EDL_TOOL, "check", "--fps", "30", path.c_str(), nullptr};
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, VANTOREL_EDL_TOOL, &actions, nullptr,
-                                    const_cast<char* const*>(argv), environ);
+    const int spawned =
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0
+            ? -1
+            : posix_spawn(&child, VANTOREL_EDL_TOOL, &actions, nullptr,
+                          const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -141,21 +107,26 @@ double RunCheck(const std::string& path) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void CheckWithTool(benchmark::State& state, const SampleText& list) {
-    static const ListFile file(list.text);
-    if (file.path().empty()) {
+// A list, and the file of it the tool reads.
+struct ListOnDisk {
+    const SampleText& list;
+    const bench::ListFile& file;
+};
+
+void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    if (onDisk.file.path().empty()) {
         state.SkipWithError("cannot write the list to a temporary file");
         return;
     }
     for (auto _ : state) {
-        const double seconds = RunCheck(file.path());
+        const double seconds = RunCheck(onDisk.file.path());
         if (seconds < 0) {
             state.SkipWithError("vantorel-edl check did not exit with 0");
             break;
         }
         state.SetIterationTime(seconds);
     }
-    Report(state, list);
+    Report(state, onDisk.list);
 }
 
 // Clips to text, into a buffer already large enough.
@@ -246,7 +217,7 @@ struct Comparison {
     const char* what;
     const char* measured;
     const char* against;
-    double target;  // highest ratio of the times allowed; 0: shown, not judged
+    double target;  // highest ratio of the times allowed
 };
 
 // EdlRead at 0.7 of its floor's speed or better, that is within 1/0.7 of its time.
@@ -274,15 +245,11 @@ int PrintComparisons(bench::RoundCollector& collector) {
         const bench::Samples& against = collector.Of(c.against);
         const bench::RatioSpread ratio = bench::RatioOverRounds(measured, against);
         if (ratio.rounds == 0) continue;  // filtered out
-        const bool judged = c.target > 0;
-        const bool ok = !judged || ratio.median <= c.target;
+        const bool ok = ratio.median <= c.target;
         if (!ok) ++missed;
         std::printf("| %s | %.4g | %.4g | %.2f | %.2f-%.2f | %.2f | %s |\n", c.what,
                     bench::Median(measured.times), bench::Median(against.times), ratio.median,
-                    ratio.low, ratio.high, c.target,
-                    !ok      ? "slow"
-                    : judged ? "ok"
-                             : "shown");
+                    ratio.low, ratio.high, c.target, ok ? "ok" : "slow");
     }
     return missed;
 }
@@ -314,16 +281,18 @@ void PrintThroughput(bench::RoundCollector& collector) {
 
 int main(int argc, char** argv) {
     // Each measurement near what it is compared with. The benchmarks refer
-    // to the lists and rates, which outlive them.
+    // to the lists, the file and the rates, which outlive them.
     static constexpr EdlRate kRates[] = {EdlRate::Fps29_97DF, EdlRate::Fps30};
     const SampleText tenThousand = Sample(bench::kTenThousandEvents);
     const SampleText million = Sample(bench::kMillionEvents);
+    const bench::ListFile millionFile(million.text);
+    const ListOnDisk millionOnDisk{million, millionFile};
     Add("EdlRead/10000", ReadList, tenThousand, benchmark::kMillisecond);
     Add("floor/10000", SplitList, tenThousand, benchmark::kMillisecond);
     Add("EdlRead/1000000", ReadList, million, benchmark::kMillisecond);
     Add("floor/1000000", SplitList, million, benchmark::kMillisecond);
     // The tool's time is its process's CPU time, as the others' is their thread's.
-    Add("check/1000000", CheckWithTool, million, benchmark::kMillisecond)->UseManualTime();
+    Add("check/1000000", CheckWithTool, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
     for (const EdlRate& rate : kRates) {
         const std::string name = EdlRateName(rate);
         Add("EdlFormatTimecode/" + name, FormatTimecodes, rate, benchmark::kNanosecond);
