@@ -6,9 +6,10 @@
 //   - EdlFormatTimecode beside EdlParseTimecode, over the same frames;
 //   - the tool's `vantorel-edl check` of the million-event list, run as a
 //     process on a file of it, beside EdlRead of the same text.
-// EdlWrite of the 10,000-event list is shown alone. Two tables go to stdout:
-// each comparison's ratio (median and range over the rounds) with its
-// target, then each benchmark's median time and throughput.
+// EdlWrite of the 10,000-event list and the deletion of the million-event
+// list's chain are shown alone. Two tables go to stdout: each comparison's
+// ratio (median and range over the rounds) with its target, then each
+// benchmark's median time and throughput.
 //
 //   vantorel-edl-bench [--rounds=N] [Google Benchmark flags]
 #include <fcntl.h>
@@ -69,6 +70,25 @@ void ReadList(benchmark::State& state, const SampleText& list) {
     state.counters["OrvAlloc"] =
         benchmark::Counter(static_cast<double>(BenchHostCountsNow().allocs - before.allocs),
                            benchmark::Counter::kAvgIterations);
+}
+
+// The chain's deletion alone, the read untimed: what a host, or the tool at
+// its end, pays after the read.
+void DeleteChain(benchmark::State& state, const SampleText& list) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        EdlReadResult result{};
+        const std::int32_t status =
+            EdlRead(list.text.data(), list.text.size(), EdlRate::Fps30, nullptr, nullptr, &result);
+        state.ResumeTiming();
+        EdlDeleteChain(result.first);
+        if (status != EDL_OK) {
+            state.SkipWithError("the list does not read");
+            break;
+        }
+    }
+    state.counters["events/s"] =
+        benchmark::Counter(list.events, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The floor: every line found and split into its blank-parted fields, each
@@ -293,6 +313,7 @@ int main(int argc, char** argv) {
     Add("floor/1000000", SplitList, million, benchmark::kMillisecond);
     // The tool's time is its process's CPU time, as the others' is their thread's.
     Add("check/1000000", CheckWithTool, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
+    Add("EdlDeleteChain/1000000", DeleteChain, million, benchmark::kMillisecond);
     for (const EdlRate& rate : kRates) {
         const std::string name = EdlRateName(rate);
         Add("EdlFormatTimecode/" + name, FormatTimecodes, rate, benchmark::kNanosecond);
