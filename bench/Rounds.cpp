@@ -30,7 +30,8 @@ int TakeRounds(int& argc, char** argv) {
 
 void RoundCollector::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration) continue;
+        // A benchmark that skipped with an error has no time to keep.
+        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
         Samples& s = samples_[run.run_name.function_name];
         const bool ownTime = run.run_name.time_type == "manual_time";
         s.times.push_back(clock_ == Clock::Real || ownTime ? run.GetAdjustedRealTime()

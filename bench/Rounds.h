@@ -39,7 +39,8 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // The samples of the benchmark of that name; empty when it did not run.
+    // The samples of the benchmark of that name; empty when it did not run
+    // or failed.
     const Samples& Of(const std::string& name) { return samples_[name]; }
 
 private:
