@@ -17,6 +17,7 @@ install(TARGETS Vantorel VantorelEdl OrvUtil
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES include/Vantorel.h include/VantorelExport.h include/VantorelEdl.h
+    include/VantorelEdl.hpp
     include/OrvUtil.h
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
-// The CMX 3600 reader on arbitrary text, then the writer on what it read.
-// The text sits in a buffer of exactly its length (no NUL after it); each
-// diagnostic is held against the text and the result's counts; a list read
-// without error must write without refusal, read back without error into
-// the same clips, and write back byte for byte. A refused host allocation
-// at a chosen point must give EDL_NO_MEMORY and leave no block behind.
+// The CMX 3600 reader on arbitrary text, strict and lenient, then the
+// writer on what it read. The text sits in a buffer of exactly its length
+// (no NUL after it); each diagnostic is held against the text and the
+// result's counts; a chain read (without error, or in lenient mode with
+// events left out) must write without refusal, with LF or CR LF ends and a
+// reel width or none, read back without error into the same clips, and
+// write back byte for byte. A refused host allocation at a chosen point
+// must give EDL_NO_MEMORY and leave no block behind.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,20 +23,20 @@ constexpr std::uint32_t kRates = 10;
 constexpr std::size_t kLongestMessage = 1000;
 
 struct Tally {
-    std::uint32_t lines;  // lines in the text, a last one without LF included
-    std::uint32_t lastLine = 0;
-    std::uint32_t errors = 0;
-    std::uint32_t warnings = 0;
+    std::uint64_t lines;  // line ends in the text, and one: no line lies past it
+    std::uint64_t lastLine = 0;
+    std::uint64_t errors = 0;
+    std::uint64_t warnings = 0;
 };
 
 bool IsErrorProblem(EdlProblem problem) {
     const auto code = static_cast<std::uint32_t>(problem);
-    return code >= 1 && code <= 8;
+    return code >= 1 && code <= 9;
 }
 
 bool IsWarningProblem(EdlProblem problem) {
     const auto code = static_cast<std::uint32_t>(problem);
-    return code >= 20 && code <= 25;
+    return code >= 20 && code <= 30;
 }
 
 void CheckDiagnostic(void* context, const EdlDiagnostic* diagnostic) {
@@ -56,24 +58,38 @@ void CheckDiagnostic(void* context, const EdlDiagnostic* diagnostic) {
     }
 }
 
-std::uint32_t LinesOf(const ExactBuffer& text) {
-    std::uint32_t lines = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) lines += text.bytes()[i] == '\n';
+// LF, CR LF and a lone CR each end a line.
+std::uint64_t LinesOf(const ExactBuffer& text) {
+    std::uint64_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text.bytes()[i];
+        const bool crBeforeLf = c == '\r' && i + 1 < text.size() && text.bytes()[i + 1] == '\n';
+        lines += (c == '\n' || c == '\r') && !crBeforeLf;
+    }
     return lines;
 }
 
 // A read through the checking sink; the chain, when there is one, is the
 // caller's to delete.
-std::int32_t Read(const ExactBuffer& text, EdlRate rate, EdlReadResult* result) {
+std::int32_t Read(const ExactBuffer& text, EdlRate rate, EdlReadMode mode, EdlReadResult* result) {
     Tally tally{LinesOf(text)};
     const std::int32_t status = EdlRead(reinterpret_cast<const char*>(text.bytes()), text.size(),
-                                        rate, CheckDiagnostic, &tally, result);
+                                        rate, CheckDiagnostic, &tally, result, mode);
     FUZZ_CHECK(tally.errors == result->errorCount);
     FUZZ_CHECK(tally.warnings == result->warningCount);
-    if (status != EDL_OK) FUZZ_CHECK(result->first == nullptr && result->clipCount == 0);
+    const bool chain = status == EDL_OK || status == EDL_LIST_PARTIAL;
+    if (!chain) FUZZ_CHECK(result->first == nullptr && result->clipCount == 0);
     if (status == EDL_OK) FUZZ_CHECK(result->errorCount == 0);
-    if (status == EDL_LIST_ERRORS) FUZZ_CHECK(result->errorCount != 0);
-    FUZZ_CHECK(status == EDL_OK || status == EDL_LIST_ERRORS || status == EDL_NO_MEMORY);
+    if (status == EDL_LIST_ERRORS || status == EDL_LIST_PARTIAL) {
+        FUZZ_CHECK(result->errorCount != 0);
+    }
+    FUZZ_CHECK(result->skippedEvents <= result->errorCount);
+    if (mode == EdlReadMode::Strict) {
+        FUZZ_CHECK(status == EDL_OK || status == EDL_LIST_ERRORS || status == EDL_NO_MEMORY);
+        FUZZ_CHECK(result->skippedEvents == 0);
+    } else {
+        FUZZ_CHECK(status == EDL_OK || status == EDL_LIST_PARTIAL || status == EDL_NO_MEMORY);
+    }
     FUZZ_CHECK(result->titleLength <= text.size() &&
                result->titleOffset <= text.size() - result->titleLength);
     return status;
@@ -118,24 +134,24 @@ void CheckSameClips(const EdlReadResult& a, const EdlReadResult& b) {
 
 // The writer's text, in a buffer of exactly its length; on the way, a
 // buffer one byte short must get the text's start and EDL_TOO_SMALL.
-ExactBuffer Write(const EdlReadResult& read, const ExactBuffer& title) {
+ExactBuffer Write(const EdlReadResult& read, const ExactBuffer& title,
+                  const EdlWriteOptions& options) {
     const char* titleText = reinterpret_cast<const char*>(title.bytes());
     EdlWriteResult measured{};
-    const std::int32_t status =
-        EdlWrite(read.first, read.rate, titleText, title.size(), nullptr, 0, &measured);
-    FUZZ_CHECK(status == EDL_OK || status == EDL_TOO_SMALL);
+    FUZZ_CHECK(EdlWrite(read.first, read.rate, titleText, title.size(), nullptr, 0, &measured,
+                        &options) == EDL_OK);
     FUZZ_CHECK(measured.length != 0);
     const auto length = static_cast<std::size_t>(measured.length);
 
     ExactBuffer text(length);
     EdlWriteResult written{};
     FUZZ_CHECK(EdlWrite(read.first, read.rate, titleText, title.size(), text.chars(), length,
-                        &written) == EDL_OK);
+                        &written, &options) == EDL_OK);
     FUZZ_CHECK(written.length == measured.length && written.failedClip == nullptr);
 
     ExactBuffer start(length - 1);
     FUZZ_CHECK(EdlWrite(read.first, read.rate, titleText, title.size(), start.chars(), start.size(),
-                        &written) == EDL_TOO_SMALL);
+                        &written, &options) == EDL_TOO_SMALL);
     FUZZ_CHECK(written.length == measured.length);
     FUZZ_CHECK(std::memcmp(start.bytes(), text.bytes(), start.size()) == 0);
     return text;
@@ -146,37 +162,43 @@ ExactBuffer TitleOf(const ExactBuffer& text, const EdlReadResult& result) {
                        static_cast<std::size_t>(result.titleLength));
 }
 
-void RoundTrip(const ExactBuffer& text, const EdlReadResult& first) {
+void RoundTrip(const ExactBuffer& text, const EdlReadResult& first,
+               const EdlWriteOptions& options) {
     const ExactBuffer title = TitleOf(text, first);
-    const ExactBuffer written = Write(first, title);
+    const ExactBuffer written = Write(first, title, options);
 
     EdlReadResult second{};
-    FUZZ_CHECK(Read(written, first.rate, &second) == EDL_OK);
+    FUZZ_CHECK(Read(written, first.rate, EdlReadMode::Strict, &second) == EDL_OK);
     CheckChain(second);
     FUZZ_CHECK(second.rate == first.rate);
     FUZZ_CHECK(TitleOf(written, second) == title);
     CheckSameClips(first, second);
-    FUZZ_CHECK(Write(second, title) == written);
+    FUZZ_CHECK(Write(second, title, options) == written);
     EdlDeleteChain(second.first);
 }
 
 }  // namespace
 
-// The first byte picks the rate, the second (when its top bit is set) an
-// allocation to refuse; the rest is the list.
+// The first byte picks the rate, the mode (bit 4 of the byte above the
+// rate's: lenient), the line ends and the reel width; the second (when its
+// top bit is set) an allocation to refuse; the rest is the list.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const auto rate = static_cast<EdlRate>(data[0] % kRates);
+    const std::uint8_t choice = static_cast<std::uint8_t>(data[0] / kRates);
+    const EdlReadMode mode = (choice & 1) != 0 ? EdlReadMode::Lenient : EdlReadMode::Strict;
+    const EdlWriteOptions options{(choice & 2) != 0 ? EdlLineEnd::CrLf : EdlLineEnd::Lf,
+                                  (choice & 4) != 0 ? 8u : 0u};
     const std::uint8_t refusal = data[1];
     const ExactBuffer text(data + 2, size - 2);
 
     TestHostReset();
     EdlReadResult result{};
-    const std::int32_t status = Read(text, rate, &result);
+    const std::int32_t status = Read(text, rate, mode, &result);
     const std::size_t allocations = TestHostAllocationCount();
-    if (status == EDL_OK) {
+    if (status == EDL_OK || status == EDL_LIST_PARTIAL) {
         CheckChain(result);
-        RoundTrip(text, result);
+        RoundTrip(text, result, options);
     }
     EdlDeleteChain(result.first);
     fuzzsupport::CheckHostClean(__FILE__, __LINE__);
@@ -185,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TestHostReset();
         TestHostRefuseAllocation(1 + (refusal & 0x7F) % allocations);
         EdlReadResult refused{};
-        FUZZ_CHECK(Read(text, rate, &refused) == EDL_NO_MEMORY);
+        FUZZ_CHECK(Read(text, rate, mode, &refused) == EDL_NO_MEMORY);
         fuzzsupport::CheckHostClean(__FILE__, __LINE__);
     }
     return 0;

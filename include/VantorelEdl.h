@@ -26,10 +26,27 @@
  *      -10   EDL_LIST_ERRORS    the reader found errors; no chain is given
  *      -11   EDL_UNWRITABLE     the writer cannot give a clip or the title
  *                               as CMX 3600 text that reads back the same
+ *      -12   EDL_LIST_PARTIAL   a lenient read found errors: the chain holds
+ *                               what could be read, the rest is left out
+ *      -13   EDL_NOT_FOUND      a query found nothing (no M2 line; a clip
+ *                               not in the chain)
+ *      -14   EDL_BAD_OPTION     a write option out of its range
  *
- *   The library throws nothing of its own (should `new` of a clip throw,
- *   EdlRead deletes the clips it made before the exception leaves it),
- *   logs nothing and keeps no global state: distinct calls are independent.
+ *   EdlStatusText gives each code's meaning as a static text.
+ *
+ *   Sizes and lengths of texts and buffers, line numbers and counts are
+ *   std::uint64_t, but for EdlFormatTimecode's `size`, a std::uint32_t
+ *   (frames stay 32-bit, as in Vantorel.h).
+ *
+ *   The library throws nothing: clips are made with a non-throwing `new`,
+ *   so a clip that cannot be had is EDL_NO_MEMORY on every build. It logs
+ *   nothing and keeps no global state: distinct calls are independent.
+ *
+ * @par The guide
+ *   docs/edl.md maps every field of a list onto a clip, says what each
+ *   kind of line becomes, the two reading modes and the quirks of lists
+ *   from real editing systems that are read. The contracts below are the
+ *   short form of it.
  *
  * @par Ownership
  *   Texts the caller passes are only read, and only within the length
@@ -42,8 +59,9 @@
  *   EdlRead takes each text of a clip through its setter, so the host sees
  *   the blocks Vantorel.h describes. A comment or field longer than about
  *   1 KiB is put together first in blocks of the reader's own from
- *   OrvAlloc (doubling as it grows), all released before EdlRead returns.
- *   Nothing else of this library calls the host.
+ *   OrvAlloc (doubling as it grows, up to the largest 32-bit block), all
+ *   released before EdlRead returns. Nothing else of this library calls
+ *   the host.
  */
 #ifndef VANTOREL_EDL_H
 #define VANTOREL_EDL_H
@@ -73,16 +91,26 @@
 /// @{
 constexpr std::int32_t EDL_OK = 0;              ///< success
 constexpr std::int32_t EDL_NULL = -1;           ///< a needed pointer is null
-constexpr std::int32_t EDL_NO_MEMORY = -3;      ///< OrvAlloc gave no block
+constexpr std::int32_t EDL_NO_MEMORY = -3;      ///< OrvAlloc or `new` gave no memory
 constexpr std::int32_t EDL_TOO_SMALL = -4;      ///< the output buffer is too short
 constexpr std::int32_t EDL_BAD_RATE = -5;       ///< not an EdlRate
 constexpr std::int32_t EDL_TC_SYNTAX = -6;      ///< not a timecode
 constexpr std::int32_t EDL_TC_FIELD = -7;       ///< a timecode field out of range
 constexpr std::int32_t EDL_TC_DROP_LABEL = -8;  ///< a skipped drop-frame label
 constexpr std::int32_t EDL_TC_CEILING = -9;     ///< past the frame ceiling
-constexpr std::int32_t EDL_LIST_ERRORS = -10;   ///< the list has errors
+constexpr std::int32_t EDL_LIST_ERRORS = -10;   ///< the list has errors; no chain
 constexpr std::int32_t EDL_UNWRITABLE = -11;    ///< not expressible as CMX 3600
+constexpr std::int32_t EDL_LIST_PARTIAL = -12;  ///< lenient: errors, the rest read
+constexpr std::int32_t EDL_NOT_FOUND = -13;     ///< a query found nothing
+constexpr std::int32_t EDL_BAD_OPTION = -14;    ///< a write option out of range
 /// @}
+
+/**
+ * What a status code means, for a person: "success", "a needed pointer is
+ * null", ...; a static text, never released. A value that is no status
+ * code gives "not a VantorelEdl status code"; never null.
+ */
+VANTOREL_EDL_API const char* EdlStatusText(std::int32_t status);
 
 /**
  * A frame rate and its way of counting timecode. The values are 0 to 9;
@@ -169,29 +197,36 @@ VANTOREL_EDL_API std::int32_t EdlParseTimecode(const char* text, std::uint64_t l
 
 /// How grave a diagnostic is.
 enum class EdlSeverity : std::uint32_t {
-    Error = 0,    ///< the list cannot be read as it stands
+    Error = 0,    ///< the line cannot be read as it stands
     Warning = 1,  ///< read, but a person may want to look
 };
 
-/// What a diagnostic (or a writer's refusal) is about.
+/// What a diagnostic (or a writer's refusal) is about. EdlProblemText
+/// gives each one's meaning.
 enum class EdlProblem : std::uint32_t {
     None = 0,  ///< no problem (a writer result after success)
     // Errors of the reader: the event line or header line is not read.
     EventFields = 1,       ///< an event line with too few or too many fields
-    Channels = 2,          ///< a channel field that is not V, A, A2, AA, B, ...
-    Transition = 3,        ///< a transition that is not C, D, Wnnn or K
+    Channels = 2,          ///< a channel field that is none of the forms read
+    Transition = 3,        ///< a transition that is not C, D, Wnnn, K, K B or K O
     TransitionLength = 4,  ///< a transition length that is not a frame count
     Timecode = 5,          ///< one of the four timecodes is refused
     RecordOrder = 6,       ///< the record out lies before the record in
     NulByte = 7,           ///< a line holds a NUL byte
-    FrameCodeMode = 8,     ///< an FCM line that is neither DROP nor NON-DROP
+    FrameCodeMode = 8,     ///< an FCM line that is neither drop nor non-drop
+    EventNumber = 9,       ///< an event number too long to keep
     // Warnings of the reader: read and kept as said.
-    LengthMismatch = 20,        ///< source and record lengths differ
+    LengthMismatch = 20,        ///< source and record lengths differ, no M2 says why
     SourceReversed = 21,        ///< the source out lies before the source in
-    ZeroLengthTransition = 22,  ///< D, W or K of length 0, read as a cut
+    ZeroLengthTransition = 22,  ///< D or W of length 0, read as a cut
     DropFrameRate = 23,         ///< drop frame asked at a rate without it
-    BeforeFirstEvent = 24,      ///< a line before the first event
+    BeforeFirstEvent = 24,      ///< a line before the first event acts on it, or is lost
     AudioLine = 25,             ///< an AUD line that names no track 3 or 4
+    DropFrameLabel = 26,        ///< ';' labels chose drop frame, or disagree with FCM
+    TransitionPairing = 27,     ///< empty-range rule and event numbers disagree
+    NotAnEvent = 28,            ///< a line like an event line, kept as a note
+    Padding = 29,               ///< trailing ^Z and NUL bytes, ignored
+    HighTrack = 30,             ///< an audio track above 32, kept in a note
     // Refusals of the writer (EdlWriteResult::problem).
     Reel = 40,        ///< no reel and no clip name to stand for it, or blanks in it
     Name = 41,        ///< a name with a line break, or of blanks only
@@ -200,14 +235,24 @@ enum class EdlProblem : std::uint32_t {
     Effect = 44,      ///< an effect kind with no CMX 3600 transition
     ChannelSet = 45,  ///< channel values the channel encoding cannot give
     TimeRange = 46,   ///< a time past EdlLastTimecodeFrame(rate)
+    ChainLoop = 47,   ///< pNext leads back to a clip already written
 };
+
+/**
+ * What a problem code means, for a person ("an event line with too few or
+ * too many fields", ...); a static text, never released. A value that is
+ * no EdlProblem gives "not a VantorelEdl problem code"; never null.
+ */
+VANTOREL_EDL_API const char* EdlProblemText(EdlProblem problem);
 
 /// One diagnostic of the reader, lent to the sink for the call only.
 struct EdlDiagnostic {
-    std::uint32_t line;    ///< 1-based line number in the text
+    std::uint64_t line;    ///< 1-based line number in the text
     EdlSeverity severity;  ///< error or warning
     EdlProblem problem;    ///< what it is about
-    const char* message;   ///< NUL-terminated text for a person, no line number
+    /// NUL-terminated text for a person, no line number: what was found
+    /// and what was expected.
+    const char* message;
 };
 
 /// Receives each diagnostic, in line order, on the caller's thread.
@@ -218,146 +263,209 @@ typedef void (*EdlDiagnosticSink)(void* context, const EdlDiagnostic* diagnostic
 /// @name Reading CMX 3600
 /// @{
 
+/// How EdlRead meets an error.
+enum class EdlReadMode : std::uint32_t {
+    /// Any error gives EDL_LIST_ERRORS and no chain: for a conform that
+    /// must not miss an event.
+    Strict = 0,
+    /// Each unreadable event line is reported and left out (with the
+    /// lines after it that belong to it), and the rest is given as a chain
+    /// with EDL_LIST_PARTIAL.
+    Lenient = 1,
+};
+
 /// What EdlRead gives back.
 struct EdlReadResult {
     CClip* first;                ///< the chain's first clip, or null
     CClip* last;                 ///< its last clip, or null
-    std::uint32_t clipCount;     ///< clips in the chain
-    std::uint32_t errorCount;    ///< error diagnostics
-    std::uint32_t warningCount;  ///< warning diagnostics
-    /// The rate the first event was read at: the rate given, switched to
-    /// drop-frame or non-drop by an FCM line before the first event.
+    std::uint64_t clipCount;     ///< clips in the chain
+    std::uint64_t errorCount;    ///< error diagnostics
+    std::uint64_t warningCount;  ///< warning diagnostics
+    /// Lenient mode: the unreadable event lines left out. 0 in strict mode.
+    std::uint64_t skippedEvents;
+    /// The counting the first event was read at: the rate given, switched
+    /// to drop-frame or non-drop by an FCM line before the first event, or
+    /// by ';' labels in a list without FCM line at 29.97 or 59.94.
     EdlRate rate;
     std::uint64_t titleOffset;  ///< where the title starts in the text
     std::uint64_t titleLength;  ///< its length; 0 without a TITLE line
 };
 
+/// Kind codes of the key transitions: beyond every wipe code, each set
+/// with its name ("Key", "Key Background", "Key Out") and kept at any
+/// length, 0 included (a key need not fade).
+constexpr std::uint32_t EDL_KEY_KIND = 1000;             ///< K
+constexpr std::uint32_t EDL_KEY_BACKGROUND_KIND = 1001;  ///< K B
+constexpr std::uint32_t EDL_KEY_OUT_KIND = 1002;         ///< K O (also KO)
+
+/// @name Event numbers in dwClipAux
+/// The reader keeps each event's number as written in dwClipAux: the
+/// digits' value in the low 28 bits, their count (leading zeros included)
+/// in the top 4. 0 is a clip without a number. So numbers of up to 15
+/// digits and a value up to EDL_EVENT_NUMBER_MAX are kept; a longer one is
+/// an error (EdlProblem::EventNumber).
+/// @{
+constexpr std::uint32_t EDL_EVENT_NUMBER_MAX = 0x0FFFFFFF;  ///< 268435455, the largest value kept
+constexpr std::uint32_t EDL_EVENT_NUMBER_WIDTH_MAX = 15;    ///< the most digits kept
+/// dwClipAux for the number `value` written with `width` digits (1 to 15).
+constexpr std::uint32_t EdlEventNumber(std::uint32_t value, std::uint32_t width) {
+    return (width << 28) | (value & EDL_EVENT_NUMBER_MAX);
+}
+/// The value of a dwClipAux number.
+constexpr std::uint32_t EdlEventNumberValue(std::uint32_t aux) {
+    return aux & EDL_EVENT_NUMBER_MAX;
+}
+/// The digits a dwClipAux number is written with; 0 for no number.
+constexpr std::uint32_t EdlEventNumberWidth(std::uint32_t aux) { return aux >> 28; }
+/// @}
+
 /**
  * Reads a CMX 3600 list from the `length` bytes at `text` into a new chain
  * of clips. `sink`, when not null, receives every diagnostic with `context`.
+ * docs/edl.md has the whole mapping; in short:
  *
- * Lines end in LF or CRLF (every CR before the LF is dropped); fields are
- * parted by spaces and tabs. A line whose first field is all digits is an
- * event line:
+ * - Lines end at LF, CRLF or a lone CR. A UTF-8 byte-order mark at the
+ *   start is skipped; a run of ^Z (0x1A) and NUL bytes at the very end is
+ *   ignored with one warning. Fields are parted by spaces and tabs.
+ * - A line whose first field is all digits is an event line, one clip:
+ *       event  source  channels  transition [length]  src-in src-out rec-in rec-out
+ *   range InDur(record in, record out - record in); dwClipIn and dwClipOut
+ *   the source in and out; dwClipStart 0 and dwClipEnd the larger of them;
+ *   the reel the source field and the clip name its first 8 characters
+ *   ("::Black" for BL, BLK and BLACK, "::Bars" for BARS); dwClipAux the
+ *   event number (above); dwVidChan 1 for video; dwAudChan bit n-1 for
+ *   audio track n, tracks 1 to 32 (AUD lines add tracks 3 and 4; a track
+ *   above 32 is a warning and the field is kept in a "* CHANNELS:" note);
+ *   the effect through SetEffect: D kind 0, Wnnn kind nnn, K, K B, K O
+ *   the key kinds (at any length); C, and D or W of length 0, no effect.
+ * - Two lines of the same event number, the second with a transition, are
+ *   one two-line event: the first is the outgoing clip (its own clip, as
+ *   written), the second the incoming one.
+ * - "TITLE:" before the first event is the title (by offset and length in
+ *   the text); "FCM:" lines set the counting (before the first event they
+ *   set EdlReadResult::rate and are not kept). Without an FCM line, ';'
+ *   labels at 29.97 or 59.94 choose drop frame, with a warning.
+ * - Name notes ("* FROM CLIP NAME:", "* TO CLIP NAME:", star or not) name
+ *   the clip that has no name yet; "* FULL REEL NAME:" gives back a reel
+ *   the writer cut to its reel width.
+ * - Every other line is kept in the comment of the clip of the last event
+ *   line, lines joined by LF, unchanged; lines before the first event go
+ *   first in the first clip's comment, ended by an empty line, so that
+ *   the writer puts them back before it.
  *
- *     event  source  channels  transition [length]  src-in src-out rec-in rec-out
+ * Errors are EdlProblem::EventFields to EventNumber; warnings
+ * LengthMismatch to HighTrack. Reading goes on after an error so that
+ * every problem is reported.
  *
- * Each event line gives one clip, linked through pNext and pPrev in list
- * order (the first clip's pPrev and the last one's pNext are null):
- * - range: InDur(record in, record out - record in), the range store rule;
- *   the record out may not lie before the record in (an error);
- * - dwClipIn, dwClipOut: the source in and out, as given;
- * - dwClipStart = 0 and dwClipEnd = the larger of source in and out, so
- *   that Translate(f) gives the source frame of record frame f;
- * - reel: the whole source field (SetReel); clip name: SetClipName of it
- *   (its first 8 characters), except "::Black" for BL, BLK or BLACK and
- *   "::Bars" for BARS, which IsSpecialClip recognises;
- * - dwVidChan: 1 for video, else 0. dwAudChan: bit 0 for track A1, bit 1
- *   for A2, bits 2 and 3 for tracks 3 and 4. The field is V, A (A1), A2,
- *   AA (A1 and A2), B (V and A1), A/V, A2/V, AA/V, or NONE (no track; for
- *   an event of AUD tracks only). An AUD line after the event line ("AUD 3",
- *   "AUD 4", "AUD 3 4") adds tracks 3 and 4 and is not kept as a line;
- * - transition: C is no effect (SetEffect is not called). D is kind 0 and
- *   Wnnn (one to three digits, 001 to 999) kind nnn, each through
- *   SetEffect(kind, null name, length), so the default names apply. K is
- *   kind EDL_KEY_KIND, set with the name "Key". The length is a frame
- *   count up to TC_MAX_FRAME; a length of 0 is read as a cut (a warning);
- * - dwClipAux, dwInfChan, the caller's fields and the creation time are 0.
- *   Event numbers are not kept: the writer numbers events afresh.
- *
- * Two-line transitions: an event line with a transition whose clip comes
- * right after a clip of empty range (record in = record out) is the
- * incoming line of that clip's event, unless that clip is itself an
- * incoming line. The first line stays a clip of its own: the outgoing
- * source as the list gives it, with its empty range at the record in. The
- * event numbers play no part, so that reader and writer pair alike.
- *
- * Other lines:
- * - "TITLE:" before the first event: the title (blanks and CRs around it
- *   dropped), reported by offset and length in the caller's text;
- * - "FCM: DROP FRAME" / "FCM: NON-DROP FRAME": at 29.97 and 59.94 the
- *   events after it are read drop-frame or non-drop (at other rates drop
- *   frame is a warning and changes nothing). Before the first event it
- *   sets EdlReadResult::rate and is not kept; after it, it is also kept;
- * - "* FROM CLIP NAME: x" sets the name (SetName; blanks and CRs around x
- *   dropped) of the event's clip, or of the outgoing clip of a two-line
- *   event; "* TO CLIP NAME: x" that of the incoming clip. With or without a
- *   space after the '*'. Only a clip without a name takes one, and only a
- *   non-empty x; any other name note is kept as a line (below);
- * - blank lines are skipped;
- * - every other line after an event line is kept unchanged (its line end
- *   dropped) in order in the comment of the last clip read, lines joined
- *   by LF: other notes, a second name note, M2 speed lines, locators,
- *   later FCM lines, an AUD line that names no track 3 or 4 (a warning),
- *   and any line not understood. A later TITLE line is such a line too.
- * - lines before the first event other than the first TITLE and the FCM
- *   lines get a warning and are read as if they came right after the
- *   first event line (so a name note there names the first clip). In a
- *   list without events they are not kept: there is no clip to keep them.
- *
- * A line holding a NUL byte is an error wherever it stands: no text of a
- * clip could keep it.
- *
- * Errors (the event or line is not read): EdlProblem::EventFields to
- * EdlProblem::FrameCodeMode. Warnings: EdlProblem::LengthMismatch (both
- * lengths are kept) to EdlProblem::AudioLine. Reading goes on after an
- * error so that every problem is reported.
- *
- * *result is always filled. Returns EDL_OK with the chain in it (first
- * null for a list without events); EDL_LIST_ERRORS after one or more
- * errors, with no chain but the counts; EDL_NO_MEMORY when OrvAlloc
- * refused a block, at once and with no chain; EDL_NULL for a null result,
- * or a null text with a length above 0; EDL_BAD_RATE. Whatever the status,
- * no clip is left but those in the chain of an EDL_OK, and nothing past
- * text + length is read.
+ * *result is always filled. Returns EDL_OK with the chain (first null for
+ * a list without events); in strict mode EDL_LIST_ERRORS after one or
+ * more errors, with no chain but the counts; in lenient mode
+ * EDL_LIST_PARTIAL with the chain of what could be read (the caller's to
+ * delete, as for EDL_OK); EDL_NO_MEMORY when OrvAlloc or `new` refused, at
+ * once and with no chain; EDL_NULL for a null result, or a null text with
+ * a length above 0; EDL_BAD_RATE; EDL_BAD_OPTION for another mode.
+ * Whatever the status, no clip is left but those in the chain given, and
+ * nothing past text + length is read.
  */
 VANTOREL_EDL_API std::int32_t EdlRead(const char* text, std::uint64_t length, EdlRate rate,
-                                      EdlDiagnosticSink sink, void* context, EdlReadResult* result);
-
-/// Kind code of a key (K): beyond every wipe code, with no default name.
-constexpr std::uint32_t EDL_KEY_KIND = 1000;
+                                      EdlDiagnosticSink sink, void* context, EdlReadResult* result,
+                                      EdlReadMode mode = EdlReadMode::Strict);
 
 /**
  * Deletes `first` and every clip after it through pNext, releasing their
  * texts; clips before it are left alone. Null does nothing. Use it for
- * chains EdlRead gave, or clips made with this library's `new`.
+ * chains EdlRead gave, or clips made with this library's `new`. The chain
+ * must end (a pNext that loops is not followed safely).
  */
 VANTOREL_EDL_API void EdlDeleteChain(CClip* first);
 
 /**
  * The last clip of the event that starts at `clip`: clip->pNext when the
- * two are a two-line transition (clip's range empty, the next one's
- * dwEffectLen not 0), else `clip`. Walk events with
- * `for (c = first; c; c = EdlEventLast(c)->pNext)`, as the writer numbers
- * them. Null gives null.
+ * two are a two-line event, else `clip`. They are when the next clip has a
+ * transition (dwEffectLen not 0) and either both have event numbers of the
+ * same value, or neither has one and `clip`'s range is empty. Walk events
+ * with `for (c = first; c; c = EdlEventLast(c)->pNext)`. Null gives null.
  */
 VANTOREL_EDL_API const CClip* EdlEventLast(const CClip* clip);
+
+/**
+ * The counting for the clip after `clip` in the chain, `rate` being the
+ * one for `clip`: the FCM lines kept in clip's comment applied, as the
+ * reader and writer apply them. Walk a chain with
+ * `r = result.rate; for (c = first; c; r = EdlRateAfter(c, r), c = c->pNext)`.
+ * A null clip or a bad rate gives `rate` unchanged.
+ */
+VANTOREL_EDL_API EdlRate EdlRateAfter(const CClip* clip, EdlRate rate);
+
+/**
+ * The counting that applies to `clip` in the chain from `first`, `rate`
+ * being the one of the first clip (EdlReadResult::rate): into *counting.
+ * EDL_OK; EDL_NULL for a null pointer; EDL_BAD_RATE; EDL_NOT_FOUND when
+ * `clip` is not in the chain (*counting is then unchanged). It walks the
+ * chain: for every clip in turn, EdlRateAfter is cheaper.
+ */
+VANTOREL_EDL_API std::int32_t EdlClipRate(const CClip* first, const CClip* clip, EdlRate rate,
+                                          EdlRate* counting);
+
+/**
+ * The speed of the first M2 line kept in the clip's comment
+ * ("M2  reel  speed  timecode"), in thousandths of a frame per second into
+ * *milliFps: 50000 for "050.0", 0 for a freeze frame ("000.0"), negative
+ * for reverse; digits past the third decimal are not counted. EDL_OK;
+ * EDL_NULL for a null clip or milliFps; EDL_NOT_FOUND when no M2 line with
+ * a readable speed is kept (*milliFps is then unchanged).
+ */
+VANTOREL_EDL_API std::int32_t EdlMotionSpeed(const CClip* clip, std::int32_t* milliFps);
 /// @}
 
 /// @name Writing CMX 3600
 /// @{
 
 /// Bytes EdlTransitionField needs: "W999" and a NUL.
-constexpr std::uint32_t EDL_TRANSITION_SIZE = 5;
+constexpr std::uint64_t EDL_TRANSITION_SIZE = 5;
+/// Bytes EdlChannelField needs: "A31A32/V" and a NUL.
+constexpr std::uint64_t EDL_CHANNEL_FIELD_SIZE = 9;
 
 /**
- * The channel field the writer gives for the two channel values: "V",
- * "A", "A2", "AA", "B" (V and A1), "A2/V", "AA/V" or "NONE"; a static
- * text, never released. Tracks 3 and 4 (dwAudChan bits 2 and 3) are not
- * part of it: they go on an AUD line. Null when vidChan is above 1 or
- * audChan above 15.
+ * The channel field the writer gives for the two channel values, with a
+ * NUL, into `out`: "V", "A", "A2", "AA", "B" (V and A1), "A2/V", "AA/V",
+ * "NONE", or for other tracks "A5", "A5/V", "A1A7", "A12A30/V", ... (at
+ * most two tracks besides 3 and 4). Tracks 3 and 4 (dwAudChan bits 2 and
+ * 3) are not part of it: they go on an AUD line. EDL_OK; EDL_NULL for a
+ * null out; EDL_TOO_SMALL below EDL_CHANNEL_FIELD_SIZE; EDL_UNWRITABLE
+ * when vidChan is above 1 or more than two tracks other than 3 and 4 are
+ * set. On a failure nothing is written.
  */
-VANTOREL_EDL_API const char* EdlChannelField(std::uint32_t vidChan, std::uint32_t audChan);
+VANTOREL_EDL_API std::int32_t EdlChannelField(std::uint32_t vidChan, std::uint32_t audChan,
+                                              char* out, std::uint64_t size);
 
 /**
  * The transition field the writer gives for the clip's effect, into `out`
- * with a NUL: "C" when dwEffectLen is 0, "D" for kind 0, "W001" to "W999"
- * for kinds 1 to 999, "K" for EDL_KEY_KIND. EDL_OK; EDL_NULL for a null
- * clip or out; EDL_TOO_SMALL when size is below EDL_TRANSITION_SIZE;
+ * with a NUL: "C" when dwEffectLen is 0 (but for the keys), "D" for kind
+ * 0, "W001" to "W999" for kinds 1 to 999, and at any length "K" for
+ * EDL_KEY_KIND, "K B" for EDL_KEY_BACKGROUND_KIND and "K O" for
+ * EDL_KEY_OUT_KIND. EDL_OK; EDL_NULL for a null clip or
+ * out; EDL_TOO_SMALL when size is below EDL_TRANSITION_SIZE;
  * EDL_UNWRITABLE for another kind or a length above TC_MAX_FRAME. On a
  * failure nothing is written.
  */
-VANTOREL_EDL_API std::int32_t EdlTransitionField(const CClip* clip, char* out, std::uint32_t size);
+VANTOREL_EDL_API std::int32_t EdlTransitionField(const CClip* clip, char* out, std::uint64_t size);
+
+/// Line ends the writer gives.
+enum class EdlLineEnd : std::uint32_t {
+    Lf = 0,    ///< LF, the default
+    CrLf = 1,  ///< CR LF, for tools that want them
+};
+
+/// How EdlWrite lays a list out; a null options pointer is all defaults.
+struct EdlWriteOptions {
+    EdlLineEnd lineEnd;  ///< Lf or CrLf
+    /// 0: each reel whole in its column (padded to 8, a longer one pushes
+    /// the line along). 8 or more: a reel longer than that is cut to that
+    /// many bytes and given whole in a "* FULL REEL NAME:" note after its
+    /// event line, which the reader takes back. 1 to 7: EDL_BAD_OPTION.
+    std::uint64_t reelWidth;
+};
 
 /// What EdlWrite gives back.
 struct EdlWriteResult {
@@ -368,66 +476,53 @@ struct EdlWriteResult {
 
 /**
  * Writes the chain from `first` (through pNext, up to a null one) at the
- * rate as a CMX 3600 list into buffer[0, size): LF line ends, then
- * - "TITLE: " and the title (`titleLength` bytes at `title`, blanks and
- *   CRs around it dropped; "TITLE:" alone when empty), "FCM: DROP FRAME" at a
+ * rate as a CMX 3600 list into buffer[0, size) (docs/edl.md shows the
+ * layout):
+ * - "TITLE: " and the title (`titleLength` bytes at `title`, blanks
+ *   around it dropped; "TITLE:" alone when empty), "FCM: DROP FRAME" at a
  *   drop-frame rate or else "FCM: NON-DROP FRAME", and a blank line;
- * - each event numbered from 001 (wider past 999) in aligned columns:
- *   `NNN  REEL     CHAN  TRAN LEN SRC-IN SRC-OUT REC-IN REC-OUT`, the reel
- *   padded to 8 and the channels to 5 (longer ones shift the line), the
- *   length 3 digits or blank for a cut. A two-line transition (see
- *   EdlEventLast) is two lines of one event number;
- * - after each event line: an AUD line for tracks 3 and 4, the name as
- *   "* FROM CLIP NAME: " (a two-line event: FROM for the outgoing clip and
- *   "* TO CLIP NAME: " for the incoming one, after the second line), then
- *   the lines of the clip's comment, unchanged (the outgoing clip's name
- *   comes right after its own line when its comment holds a name note, so
- *   that it is read first). A comment line
- *   "FCM: DROP FRAME" or "FCM: NON-DROP FRAME" switches the counting of
- *   the events after it at 29.97 and 59.94, as the reader reads it.
+ * - the lines before the first event kept in the first clip's comment
+ *   (those before its empty line);
+ * - each event in aligned columns, `NNN  REEL     CHAN  TRAN LEN SRC-IN
+ *   SRC-OUT REC-IN REC-OUT`: the clip's event number as kept in dwClipAux,
+ *   or for a clip without one the number after the last one written (001
+ *   for the first), the two lines of a two-line event (EdlEventLast)
+ *   under one number; labels in the counting in force, ';' for drop frame;
+ * - after each event line its AUD line, its "* FULL REEL NAME:" note, the
+ *   name notes ("* FROM CLIP NAME: ", and for a two-line event
+ *   "* TO CLIP NAME: " after the second line) and the comment's lines,
+ *   unchanged. A kept FCM line switches the counting after it, as read.
  *
- * Each clip gives: the reel (pszReel; without one, the clip name with its
- * trailing blanks cut, BL for "::Black" and BARS for "::Bars"); channels
- * from dwVidChan and dwAudChan as the reader encodes them (canonical
- * forms: B for V with A1, AA/V, A2/V, NONE); the transition from the
- * effect: C when dwEffectLen is 0, D for kind 0, Wnnn for kinds 1 to 999,
- * K for EDL_KEY_KIND (the effect name is not written; lengths up to
- * TC_MAX_FRAME); the source in and
- * out from dwClipIn and dwClipOut; the record in and out from In() and
- * Out(). The clip-name field, dwClipStart, dwClipEnd and the caller's
- * fields are not written.
- *
- * So that what is written reads back the same, a clip is refused
- * (EDL_UNWRITABLE, with failedClip and problem) for:
- * - a reel with a space, tab or LF, or none at all (Reel);
- * - a name with an LF, or of blanks and CRs only (Name; other names are
- *   written with the blanks and CRs around them cut);
- * - a comment line (lines part at LF; a last LF ends the last line) that
- *   is blank, ends in CR, or that the reader would not keep as it is: an
- *   event line, an AUD line of tracks 3 and 4, a bad FCM line, a name
- *   note that would name a clip without a name (Comment);
- * - an effect kind other than those above, or a longer length (Effect);
- * - dwVidChan above 1 or dwAudChan above 15 (ChannelSet);
- * - a time past EdlLastTimecodeFrame at the counting in force, or a
- *   record out that wraps (TimeRange).
- * A title with an LF or NUL is refused too (Title, failedClip null).
- * On a refusal result->length is 0 and the buffer may hold part of a text.
+ * A clip is refused (EDL_UNWRITABLE, with failedClip and problem) where
+ * the text would not read back the same: a reel with a blank, CR or LF,
+ * or none at all (Reel); a name with a CR or LF, or of blanks only (Name);
+ * a comment line that is blank (but the one that ends the lines before
+ * the first event), holds a CR, or that the reader would not keep as it
+ * is (Comment); an effect EdlTransitionField refuses (Effect); channels
+ * EdlChannelField refuses (ChannelSet); a time past EdlLastTimecodeFrame
+ * at the counting in force, or a record out that wraps (TimeRange); a
+ * pNext that comes back to a clip already written (ChainLoop, failedClip
+ * that clip). A title with a CR, LF or NUL is refused (Title, failedClip
+ * null). On a refusal result->length is 0 and the buffer may hold part of
+ * a text.
  *
  * result->length is the text's length whatever the buffer: when `size`
  * is at least that, the text is written (and a NUL after it when size is
  * larger) and EDL_OK returned; when smaller, buffer[0, size) holds the
  * text's start and EDL_TOO_SMALL is returned. A null buffer with size 0
- * measures. EDL_NULL for a null result, a null title with titleLength
- * above 0, or a null buffer with size above 0; EDL_BAD_RATE. An empty
- * chain (first null) gives the header lines alone.
+ * measures: EDL_OK and the length, as snprintf does. EDL_NULL for a null
+ * result, a null title with titleLength above 0, or a null buffer with
+ * size above 0; EDL_BAD_RATE; EDL_BAD_OPTION for options out of range.
+ * An empty chain (first null) gives the header lines alone.
  *
  * Text written by EdlWrite reads with EdlRead (at the same rate) without
- * error and writes back byte for byte; a list that reads without error
- * gives, written and read again, the same clips.
+ * error and writes back byte for byte with the same options; a list that
+ * reads without error gives, written and read again, the same clips.
  */
 VANTOREL_EDL_API std::int32_t EdlWrite(const CClip* first, EdlRate rate, const char* title,
                                        std::uint64_t titleLength, char* buffer, std::uint64_t size,
-                                       EdlWriteResult* result);
+                                       EdlWriteResult* result,
+                                       const EdlWriteOptions* options = nullptr);
 /// @}
 
 #endif

@@ -8,29 +8,20 @@
 namespace vantorel::edl {
 namespace {
 
-bool StartsWith(const char* text, const char* end, const char* word) {
-    const std::size_t length = std::strlen(word);
-    return static_cast<std::size_t>(end - text) >= length && std::memcmp(text, word, length) == 0;
-}
-
-bool AllDigits(const Field& field) {
-    for (std::size_t i = 0; i < field.length; ++i) {
-        if (field.text[i] < '0' || field.text[i] > '9') return false;
-    }
-    return true;
-}
-
 // The words after "FCM:", which may follow it without a blank.
 LineKind FrameCodeMode(const char* after, const char* end) {
     FieldCursor words(after, end);
-    Field first{};
-    Field second{};
-    Field extra{};
-    if (!words.Next(&first) || !words.Next(&second) || words.Next(&extra) || !second.Is("FRAME")) {
-        return LineKind::kFcmOther;
+    Field word[4] = {};
+    std::size_t count = 0;
+    while (count < 4 && words.Next(&word[count])) ++count;
+    if (count == 2 && word[1].IsInAnyCase("FRAME")) {
+        if (word[0].IsInAnyCase("DROP")) return LineKind::kFcmDrop;
+        if (word[0].IsInAnyCase("NON-DROP")) return LineKind::kFcmNonDrop;
     }
-    if (first.Is("DROP")) return LineKind::kFcmDrop;
-    if (first.Is("NON-DROP")) return LineKind::kFcmNonDrop;
+    if (count == 3 && word[0].IsInAnyCase("NON") && word[1].IsInAnyCase("DROP") &&
+        word[2].IsInAnyCase("FRAME")) {
+        return LineKind::kFcmNonDrop;
+    }
     return LineKind::kFcmOther;
 }
 
@@ -49,39 +40,87 @@ std::uint32_t AudioTracks(FieldCursor words) {
     return tracks;
 }
 
+bool StartsWith(const char* text, const char* end, const char* word) {
+    const std::size_t length = std::strlen(word);
+    return static_cast<std::size_t>(end - text) >= length && std::memcmp(text, word, length) == 0;
+}
+
+// The name notes and the full reel note, after the star and blanks if any.
+bool ReadNote(const char* note, const char* end, LineInfo* info) {
+    struct NoteForm {
+        const char* words;
+        LineKind kind;
+    };
+    static constexpr NoteForm kNotes[] = {{"FROM CLIP NAME:", LineKind::kFromName},
+                                          {"TO CLIP NAME:", LineKind::kToName},
+                                          {"FULL REEL NAME:", LineKind::kFullReel}};
+    for (const NoteForm& form : kNotes) {
+        if (StartsWith(note, end, form.words)) {
+            info->kind = form.kind;
+            info->value = FieldCursor(note + std::strlen(form.words), end).Rest();
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 LineInfo ClassifyLine(const char* line, std::size_t length) {
     const char* end = line + length;
-    LineInfo info{LineKind::kOther, Field{end, 0}, 0};
+    LineInfo info{LineKind::kOther, Field{end, 0}, Field{end, 0}, 0};
     FieldCursor fields(line, end);
-    Field first{};
-    if (!fields.Next(&first)) {
+    if (!fields.Next(&info.first)) {
         info.kind = LineKind::kBlank;
         return info;
     }
-    if (AllDigits(first)) {
-        info.kind = LineKind::kEvent;
-    } else if (StartsWith(first.text, end, "TITLE:")) {
+    const Field& first = info.first;
+    const char lead = UpperCase(first.text[0]);
+    if (IsDigit(lead)) {
+        if (first.AllDigits()) info.kind = LineKind::kEvent;
+    } else if (lead == '*') {
+        const char* note = first.text + 1;
+        while (note != end && IsBlank(*note)) ++note;
+        ReadNote(note, end, &info);
+        if (info.kind == LineKind::kFullReel && info.value.length == 0)
+            info.kind = LineKind::kOther;
+    } else if (lead == 'T' && StartsInAnyCase(first.text, end, "TITLE:")) {
         info.kind = LineKind::kTitle;
         info.value = FieldCursor(first.text + 6, end).Rest();
-    } else if (StartsWith(first.text, end, "FCM:")) {
+    } else if (lead == 'F' && StartsInAnyCase(first.text, end, "FCM:")) {
         info.kind = FrameCodeMode(first.text + 4, end);
     } else if (first.Is("AUD")) {
         info.tracks = AudioTracks(fields);
         info.kind = info.tracks != 0 ? LineKind::kAudTracks : LineKind::kAudOther;
-    } else if (first.text[0] == '*') {
-        const char* note = first.text + 1;
-        while (note != end && IsBlank(*note)) ++note;
-        if (StartsWith(note, end, "FROM CLIP NAME:")) {
-            info.kind = LineKind::kFromName;
-            info.value = FieldCursor(note + 15, end).Rest();
-        } else if (StartsWith(note, end, "TO CLIP NAME:")) {
-            info.kind = LineKind::kToName;
-            info.value = FieldCursor(note + 13, end).Rest();
+    } else if (lead == 'F' || lead == 'T') {
+        // Name notes without the star, as some systems write them.
+        if (ReadNote(first.text, end, &info) && info.kind == LineKind::kFullReel) {
+            info.kind = LineKind::kOther;
         }
     }
     return info;
+}
+
+Field ChannelsNoteField(const char* line, std::size_t length) {
+    const std::size_t prefix = sizeof kChannelsNote - 1;
+    if (length <= prefix || std::memcmp(line, kChannelsNote, prefix) != 0) return Field{line, 0};
+    const Field field{line + prefix, length - prefix};
+    for (std::size_t i = 0; i < field.length; ++i) {
+        if (IsBlank(field.text[i])) return Field{line, 0};
+    }
+    return field;
+}
+
+bool FullReelExtends(const Field& column, const Field& reel) {
+    constexpr std::size_t kNarrowestCut = 8;
+    if (column.length < kNarrowestCut || reel.length <= column.length ||
+        std::memcmp(reel.text, column.text, column.length) != 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < reel.length; ++i) {
+        if (IsBlank(reel.text[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace vantorel::edl

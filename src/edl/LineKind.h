@@ -15,12 +15,13 @@ namespace vantorel::edl {
 enum class LineKind {
     kBlank,       // spaces and tabs only
     kEvent,       // the first field is all digits
-    kTitle,       // "TITLE:"; value is the title
-    kFcmDrop,     // "FCM: DROP FRAME"
-    kFcmNonDrop,  // "FCM: NON-DROP FRAME"
+    kTitle,       // "TITLE:", any case; value is the title
+    kFcmDrop,     // "FCM: DROP FRAME", any case
+    kFcmNonDrop,  // "FCM: NON-DROP FRAME" or "FCM: NON DROP FRAME", any case
     kFcmOther,    // "FCM:" and anything else
-    kFromName,    // "* FROM CLIP NAME:"; value is the name, maybe empty
-    kToName,      // "* TO CLIP NAME:"; value likewise
+    kFromName,    // "* FROM CLIP NAME:", star or not; value is the name, maybe empty
+    kToName,      // "* TO CLIP NAME:", likewise
+    kFullReel,    // "* FULL REEL NAME:"; value is the reel, maybe empty
     kAudTracks,   // "AUD" and tracks 3 and 4 only; tracks holds their bits
     kAudOther,    // "AUD" and anything else
     kOther,       // every other line: notes, M2, locators, the unknown
@@ -28,12 +29,25 @@ enum class LineKind {
 
 struct LineInfo {
     LineKind kind;
-    Field value;
+    Field first;           // the first field (empty for a blank line)
+    Field value;           // what the kinds above call their value
     std::uint32_t tracks;  // kAudTracks: dwAudChan bits 2 and 3
 };
 
-// `line` holds no line end.
+// `line` holds no line end. The line is walked no further than its kind
+// needs: an event line only to the end of its first field.
 LineInfo ClassifyLine(const char* line, std::size_t length);
+
+// A "* CHANNELS: field" note, as the reader keeps a channel field with a
+// track above 32: the field, or an empty one for any other line.
+Field ChannelsNoteField(const char* line, std::size_t length);
+constexpr char kChannelsNote[] = "* CHANNELS: ";
+constexpr char kFullReelNote[] = "* FULL REEL NAME: ";
+
+// True when a full reel note of `reel` gives back the reel a writer cut to
+// `column`: the column is at least 8 bytes (the narrowest reel width), and
+// the note's reel is one word, longer, and starts with it.
+bool FullReelExtends(const Field& column, const Field& reel);
 
 }  // namespace vantorel::edl
 

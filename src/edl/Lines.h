@@ -1,41 +1,65 @@
 // SPDX-License-Identifier: Apache-2.0
-// The lines of a text: each ends at an LF or at the end of the text; the
-// LF is not part of the line.
+// The lines of a text: each ends at an LF, a CR LF, a lone CR or the end of
+// the text; the line end is not part of the line.
 #ifndef VANTOREL_EDL_LINES_H
 #define VANTOREL_EDL_LINES_H
 
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 
 namespace vantorel::edl {
 
+struct Line {
+    const char* text;
+    std::size_t length;
+    std::uint64_t number;  // 1-based
+    bool loneCr;           // it ended at a CR that no LF follows
+    bool holdsNul;         // a NUL byte lies in it
+};
+
+// Each kind of byte that ends or spoils a line is searched for with memchr
+// once over the rest of the text and its place kept until passed, so a text
+// is scanned once per kind whatever its line ends.
 class LineCursor {
 public:
-    LineCursor(const char* at, const char* end) : at_(at), end_(end) {}
+    LineCursor(const char* at, const char* end);
 
-    // The next line, or false at the end of the text. A text ending in LF
-    // has no empty line after it.
-    bool Next(const char** line, std::size_t* length) {
-        if (at_ == end_) return false;
-        const auto rest = static_cast<std::size_t>(end_ - at_);
-        const auto* lf = static_cast<const char*>(std::memchr(at_, '\n', rest));
-        const char* stop = lf != nullptr ? lf : end_;
-        *line = at_;
-        *length = static_cast<std::size_t>(stop - at_);
-        at_ = lf != nullptr ? lf + 1 : end_;
-        return true;
-    }
+    // The next line, or false at the end of the text. A text ending in a
+    // line end has no empty line after it.
+    bool Next(Line* line);
+    // Where the next line starts.
+    const char* At() const { return at_; }
+
+private:
+    const char* at_;
+    const char* end_;
+    const char* nextLf_;
+    const char* nextCr_;
+    const char* nextNul_;
+    std::uint64_t number_ = 0;
+};
+
+// The part of a list's bytes that holds its lines: a UTF-8 byte-order mark
+// at the start and a run of ^Z (0x1A) and NUL bytes at the end left out.
+struct ListBytes {
+    const char* begin;
+    const char* end;
+    bool padded;  // a trailing run was left out
+};
+ListBytes FrameList(const char* text, std::size_t length);
+
+// The lines of a comment, parted by LFs alone; a last LF ends the last line.
+class CommentLines {
+public:
+    explicit CommentLines(const char* comment);  // NUL-terminated, or null
+    CommentLines(const char* at, const char* end) : at_(at), end_(end) {}
+    bool Next(const char** line, std::size_t* length);
+    const char* At() const { return at_; }
 
 private:
     const char* at_;
     const char* end_;
 };
-
-// The length of a line once every CR before its end is dropped.
-inline std::size_t WithoutCarriageReturns(const char* line, std::size_t length) {
-    while (length > 0 && line[length - 1] == '\r') --length;
-    return length;
-}
 
 }  // namespace vantorel::edl
 

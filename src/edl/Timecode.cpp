@@ -26,6 +26,20 @@ void PutTwoDigits(char* out, std::uint32_t value) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "HH:MM:SS", the first eight bytes of a label, checked as one word: two
+// colons in their lanes, digits in the six others (a lane below '0'
+// borrows into its high bit, one above '9' carries into it or has it set).
+bool IsHoursMinutesSeconds(const char* text) {
+    constexpr std::uint64_t kColonLanes = 0x0000FF0000FF0000ull;
+    constexpr std::uint64_t kZeros = 0x3030303030303030ull;
+    std::uint64_t word = 0;
+    std::memcpy(&word, text, sizeof word);
+    if ((word & kColonLanes) != 0x00003A00003A0000ull) return false;
+    const std::uint64_t digits = (word & ~kColonLanes) | (kZeros & kColonLanes);
+    return (((digits + 0x4646464646464646ull) | (digits - kZeros) | digits) &
+            0x8080808080808080ull) == 0;
+}
+
 std::uint32_t TwoDigits(const char* text) {
     return static_cast<std::uint32_t>(text[0] - '0') * 10 +
            static_cast<std::uint32_t>(text[1] - '0');
@@ -102,12 +116,9 @@ std::int32_t FormatTimecode(std::uint32_t frame, const RateInfo& rate, char* out
 std::int32_t ParseTimecode(const char* text, std::size_t length, const RateInfo& rate,
                            std::uint32_t* frame) {
     if (length != kTimecodeLength) return EDL_TC_SYNTAX;
-    static constexpr std::size_t kDigitsAt[] = {0, 1, 3, 4, 6, 7, 9, 10};
-    for (const std::size_t at : kDigitsAt) {
-        if (!IsDigit(text[at])) return EDL_TC_SYNTAX;
-    }
+    // One word for the first eight bytes: a list holds four labels a line.
     const char last = text[8];
-    if (text[2] != ':' || text[5] != ':' ||
+    if (!IsHoursMinutesSeconds(text) || !IsDigit(text[9]) || !IsDigit(text[10]) ||
         (last != ':' && last != ';' && last != '.' && last != ',')) {
         return EDL_TC_SYNTAX;
     }

@@ -84,12 +84,33 @@ char again[kWrittenSize];
 // Writes the chain with the title at `text` + result's title offset into
 // `out`; its length goes to *length.
 std::int32_t Write(const CClip* first, const char* text, const EdlReadResult& read, char* out,
-                   std::uint64_t* length) {
+                   std::uint64_t* length, const EdlWriteOptions* options) {
     EdlWriteResult result{};
     const std::int32_t status = EdlWrite(first, read.rate, text + read.titleOffset,
-                                         read.titleLength, out, kWrittenSize, &result);
+                                         read.titleLength, out, kWrittenSize, &result, options);
     *length = result.length;
     return status;
+}
+
+// Both round-trip promises on a chain read, with the options given: what
+// was written reads without error into the same clips and writes back
+// byte for byte.
+void CheckRoundTrip(const char* about, const char* text, const EdlReadResult& first, EdlRate rate,
+                    const EdlWriteOptions* options) {
+    std::uint64_t writtenLength = 0;
+    Check(Write(first.first, text, first, written, &writtenLength, options) == EDL_OK, about,
+          "the clips read write");
+    EdlReadResult second{};
+    Check(EdlRead(written, writtenLength, rate, nullptr, nullptr, &second) == EDL_OK &&
+              second.errorCount == 0,
+          about, "what was written reads without error");
+    Check(SameClips(first.first, second.first) && second.rate == first.rate, about,
+          "read, written and read again: the same clips");
+    std::uint64_t againLength = 0;
+    Check(Write(second.first, written, second, again, &againLength, options) == EDL_OK &&
+              againLength == writtenLength && std::memcmp(again, written, writtenLength) == 0,
+          about, "what was written writes back byte for byte");
+    EdlDeleteChain(second.first);
 }
 
 void CheckList(const ExampleList& list, const ExampleExpectation& e) {
@@ -109,23 +130,24 @@ void CheckList(const ExampleList& list, const ExampleExpectation& e) {
     Check(first.titleLength == std::strlen(e.title) &&
               std::memcmp(list.bytes + first.titleOffset, e.title, first.titleLength) == 0,
           about, "the title");
-    if (status != EDL_OK) return;
-
-    std::uint64_t writtenLength = 0;
-    Check(Write(first.first, list.bytes, first, written, &writtenLength) == EDL_OK, about,
-          "the clips read write");
-    EdlReadResult second{};
-    Check(EdlRead(written, writtenLength, e.rate, nullptr, nullptr, &second) == EDL_OK &&
-              second.errorCount == 0,
-          about, "what was written reads without error");
-    Check(SameClips(first.first, second.first) && second.rate == first.rate, about,
-          "read, written and read again: the same clips");
-    std::uint64_t againLength = 0;
-    Check(Write(second.first, written, second, again, &againLength) == EDL_OK &&
-              againLength == writtenLength && std::memcmp(again, written, writtenLength) == 0,
-          about, "what was written writes back byte for byte");
+    if (status != EDL_OK) {
+        // Lenient, a list with errors gives the events it could read, and
+        // they keep both promises.
+        EdlReadResult partial{};
+        const std::int32_t lenient = EdlRead(list.bytes, list.length, e.rate, nullptr, nullptr,
+                                             &partial, EdlReadMode::Lenient);
+        Check(lenient == EDL_LIST_PARTIAL && partial.errorCount == e.errors &&
+                  partial.skippedEvents != 0,
+              about, "a lenient read leaves the unreadable events out");
+        if (lenient == EDL_LIST_PARTIAL)
+            CheckRoundTrip(about, list.bytes, partial, e.rate, nullptr);
+        EdlDeleteChain(partial.first);
+        return;
+    }
+    const EdlWriteOptions strict{EdlLineEnd::CrLf, 8};
+    CheckRoundTrip(about, list.bytes, first, e.rate, nullptr);
+    CheckRoundTrip(about, list.bytes, first, e.rate, &strict);
     EdlDeleteChain(first.first);
-    EdlDeleteChain(second.first);
 }
 
 void CheckEveryList() {
@@ -211,8 +233,46 @@ void RefusedBlock() {
 
 }  // namespace
 
+// Texts for every code, the counting along a chain, and a chain that loops.
+void Interface() {
+    for (std::int32_t status = 0; status >= EDL_BAD_OPTION; --status) {
+        Check(EdlStatusText(status) != nullptr, "EdlStatusText", "a text for every status");
+    }
+    Check(std::strcmp(EdlProblemText(EdlProblem::Padding),
+                      "^Z and NUL bytes after the list, ignored") == 0,
+          "EdlProblemText", "the text of a problem");
+    const ExampleList* list = FindExampleList("drop-frame.edl");
+    EdlReadResult read{};
+    Check(list != nullptr && EdlRead(list->bytes, list->length, EdlRate::Fps29_97, nullptr, nullptr,
+                                     &read) == EDL_OK,
+          "drop-frame.edl", "reads");
+    // Drop frame, then non-drop from the third event, then drop frame again.
+    const EdlRate expected[] = {EdlRate::Fps29_97DF, EdlRate::Fps29_97DF, EdlRate::Fps29_97,
+                                EdlRate::Fps29_97,   EdlRate::Fps29_97DF, EdlRate::Fps29_97DF};
+    EdlRate counting = read.rate;
+    bool same = read.clipCount == 6;
+    std::uint32_t index = 0;
+    for (const CClip* c = read.first; c != nullptr && index < 6; c = c->pNext, ++index) {
+        EdlRate asked = EdlRate::Fps24;
+        same = same && EdlClipRate(read.first, c, read.rate, &asked) == EDL_OK &&
+               asked == counting && counting == expected[index];
+        counting = EdlRateAfter(c, counting);
+    }
+    Check(same, "drop-frame.edl", "the counting of each clip, as the FCM lines switch it");
+    if (read.first != nullptr && read.last != read.first) {
+        read.last->pNext = read.first;
+        EdlWriteResult result{};
+        Check(EdlWrite(read.first, read.rate, "", 0, nullptr, 0, &result) == EDL_UNWRITABLE &&
+                  result.problem == EdlProblem::ChainLoop && result.failedClip == read.first,
+              "drop-frame.edl", "a looping chain is refused at the clip it comes back to");
+        read.last->pNext = nullptr;
+    }
+    EdlDeleteChain(read.first);
+}
+
 int main() {
     CheckEveryList();
+    Interface();
     Timecodes();
     RefusedBlock();
     Check(LedgerLiveBlockCount() == 0, "the host", "every block came back");

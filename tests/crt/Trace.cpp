@@ -577,7 +577,8 @@ void Classification() {
 }
 
 void PutDiagnostic(void*, const EdlDiagnostic* diagnostic) {
-    Put("  diagnostic line %u severity %u problem %u ", diagnostic->line,
+    Put("  diagnostic line %u severity %u problem %u ",
+        static_cast<std::uint32_t>(diagnostic->line),
         static_cast<std::uint32_t>(diagnostic->severity),
         static_cast<std::uint32_t>(diagnostic->problem));
     PutText(diagnostic->message);
@@ -588,7 +589,10 @@ void PutDiagnostic(void*, const EdlDiagnostic* diagnostic) {
 // of a few frames and a few texts parsed, at every rate.
 void EditDecisionLists() {
     static char written[8192];
-    const char* const names[] = {"dissolves-wipes.edl", "drop-frame.edl", "record-gap.edl"};
+    const char* const names[] = {"dissolves-wipes.edl", "drop-frame.edl", "record-gap.edl",
+                                 "audio-channels.edl",  "keys.edl",       "two-line-numbers.edl",
+                                 "malformed.edl"};
+    const EdlWriteOptions strict{EdlLineEnd::CrLf, 8};
     for (const char* name : names) {
         const ExampleList* list = FindExampleList(name);
         const ExampleExpectation* e = FindExampleExpectation(name);
@@ -597,12 +601,16 @@ void EditDecisionLists() {
             EndLine();
             continue;
         }
+        // A list with errors is read lenient: the events it can, the rest left out.
+        const EdlReadMode mode = e->status == EDL_OK ? EdlReadMode::Strict : EdlReadMode::Lenient;
         EdlReadResult read{};
         const std::int32_t status =
-            EdlRead(list->bytes, list->length, e->rate, PutDiagnostic, nullptr, &read);
+            EdlRead(list->bytes, list->length, e->rate, PutDiagnostic, nullptr, &read, mode);
         Put("EdlRead(%s, %s) = %d: clips %u errors %u warnings %u rate %s title at %u+%u", name,
-            EdlRateName(e->rate), status, read.clipCount, read.errorCount, read.warningCount,
-            EdlRateName(read.rate), static_cast<std::uint32_t>(read.titleOffset),
+            EdlRateName(e->rate), status, static_cast<std::uint32_t>(read.clipCount),
+            static_cast<std::uint32_t>(read.errorCount),
+            static_cast<std::uint32_t>(read.warningCount), EdlRateName(read.rate),
+            static_cast<std::uint32_t>(read.titleOffset),
             static_cast<std::uint32_t>(read.titleLength));
         EndLine();
         std::uint32_t index = 0;
@@ -612,10 +620,14 @@ void EditDecisionLists() {
                           EdlEventLast(clip) != clip ? " (outgoing)" : "");
             PutClip(what, *clip);
         }
+        Put("skipped %u", static_cast<std::uint32_t>(read.skippedEvents));
+        EndLine();
         EdlWriteResult result{};
+        // CR LF and 8-character reels for one list, the layout for the others.
+        const EdlWriteOptions* options = std::strcmp(name, "keys.edl") == 0 ? &strict : nullptr;
         const std::int32_t writeStatus =
             EdlWrite(read.first, read.rate, list->bytes + read.titleOffset, read.titleLength,
-                     written, sizeof written, &result);
+                     written, sizeof written, &result, options);
         Put("EdlWrite = %d: length %u problem %u", writeStatus,
             static_cast<std::uint32_t>(result.length), static_cast<std::uint32_t>(result.problem));
         EndLine();
@@ -625,6 +637,7 @@ void EditDecisionLists() {
             for (std::uint64_t i = 0; i < result.length; ++i) {
                 if (written[i] != '\n') continue;
                 written[i] = '\0';
+                if (i > start && written[i - 1] == '\r') written[i - 1] = '|';
                 Put("  ");
                 PutText(written + start);
                 EndLine();
@@ -638,6 +651,17 @@ void EditDecisionLists() {
         }
         EdlDeleteChain(read.first);
         Put("EdlDeleteChain");
+        EndLine();
+    }
+
+    for (std::int32_t code = 0; code >= EDL_BAD_OPTION; --code) {
+        Put("status %d: %s", code, EdlStatusText(code));
+        EndLine();
+    }
+    for (std::uint32_t code = 0; code <= 47; ++code) {
+        const char* text = EdlProblemText(static_cast<EdlProblem>(code));
+        if (std::strcmp(text, "not a VantorelEdl problem code") == 0) continue;
+        Put("problem %u: %s", code, text);
         EndLine();
     }
 

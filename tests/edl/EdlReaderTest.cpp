@@ -20,7 +20,7 @@ class EdlReaderTest : public HostTest {
 protected:
     // The chain goes before the host is checked for live blocks.
     void TearDown() override {
-        read_.chain.Take(nullptr);
+        read_.chain.reset();
         HostTest::TearDown();
     }
     // Reads `text` at `rate` and expects it to read without error.
@@ -28,7 +28,7 @@ protected:
         edltest::Read(text, rate, &read_);
         ASSERT_EQ(read_.status, EDL_OK);
     }
-    CClip& Clip(std::size_t index) { return *read_.chain.at(index); }
+    CClip& Clip(std::size_t index) { return *read_.at(index); }
 
     ReadOutcome read_;
 };
@@ -58,7 +58,7 @@ TEST_F(EdlReaderTest, EventLineMapsOntoOneClip) {
     EXPECT_STREQ(c.szEffectName, "");
     EXPECT_EQ(c.pszName, nullptr);
     EXPECT_EQ(c.pszComment, nullptr);
-    EXPECT_EQ(c.dwClipAux, 0u);
+    EXPECT_EQ(c.dwClipAux, EdlEventNumber(1, 3)) << "the event number as written";
     EXPECT_EQ(c.dwInfChan, 0u);
     EXPECT_EQ(c.pPrev, nullptr);
     EXPECT_EQ(c.pNext, nullptr);
@@ -233,24 +233,34 @@ TEST_F(EdlReaderTest, NotesNameOnceAndEveryOtherLineIsKeptInOrderUnchanged) {
     EXPECT_EQ(edltest::Title("", read_.result), "");
 }
 
-TEST_F(EdlReaderTest, LinesBeforeTheFirstEventAreReadAfterItWithAWarning) {
+// Notes before the first event stay before it: first in the first clip's
+// comment, ended by an empty line. Those that act on an event (a name, AUD
+// tracks) act on the first one, with a warning.
+TEST_F(EdlReaderTest, LinesBeforeTheFirstEventStayBeforeItAndNotesActOnIt) {
     ReadOk(
         "* FROM CLIP NAME: named from above\n"
         "TITLE:  THE TITLE \n"
         "* a note\n"
         "AUD 3\n"
+        "SPLIT:    VIDEO DELAY=  00:00:00:10\n"
         "TITLE: a second title\n"
         "001  A        V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00\n"
         "* after\n");
     EXPECT_STREQ(Clip(0).pszName, "named from above");
     EXPECT_EQ(Clip(0).dwAudChan, 4u);
-    EXPECT_STREQ(Clip(0).pszComment, "* a note\nTITLE: a second title\n* after");
-    ASSERT_EQ(read_.diagnostics.size(), 4u);
-    for (const edltest::Diagnostic& d : read_.diagnostics) {
+    EXPECT_STREQ(Clip(0).pszComment,
+                 "* a note\nSPLIT:    VIDEO DELAY=  00:00:00:10\nTITLE: a second title\n\n* after");
+    ASSERT_EQ(read_.diagnostics.size(), 2u);
+    for (const vedl::Diagnostic& d : read_.diagnostics) {
         EXPECT_EQ(d.problem, EdlProblem::BeforeFirstEvent);
     }
-    EXPECT_EQ(read_.diagnostics[3].line, 5u);
+    EXPECT_EQ(read_.diagnostics[1].line, 4u);
     EXPECT_EQ(read_.result.titleLength, 9u);
+
+    ReadOk(
+        "* only before\n001  A        V     C        01:00:00:00 01:00:01:00 01:00:00:00 "
+        "01:00:01:00\n");
+    EXPECT_STREQ(Clip(0).pszComment, "* only before\n\n");
 }
 
 TEST_F(EdlReaderTest, FrameCodeModeSwitchesTheCountingAt2997Only) {
@@ -277,7 +287,7 @@ TEST_F(EdlReaderTest, FrameCodeModeSwitchesTheCountingAt2997Only) {
 TEST_F(EdlReaderTest, DifferingLengthsAndAReversedSourceAreWarningsWithBothKept) {
     ReadOk(
         "001  A        V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:02:00\n"
-        "M2   A       015.0                01:00:00:00\n"
+        "M2   A       020.0                01:00:00:00\n"
         "002  A        V     C        01:00:05:00 01:00:04:00 01:00:02:00 01:00:03:00\n");
     EXPECT_EQ(Clip(0).ClipDur(), 30u);
     EXPECT_EQ(Clip(0).dwDur, 60u);
@@ -288,6 +298,8 @@ TEST_F(EdlReaderTest, DifferingLengthsAndAReversedSourceAreWarningsWithBothKept)
     EXPECT_EQ(read_.diagnostics[0].problem, EdlProblem::LengthMismatch);
     EXPECT_EQ(read_.diagnostics[0].line, 1u);
     EXPECT_EQ(read_.diagnostics[0].severity, EdlSeverity::Warning);
+    EXPECT_NE(read_.diagnostics[0].message.find("as the M2 speed gives them"), std::string::npos)
+        << "20 fps over 60 frames at 30 gives 40 source frames, not 30";
     EXPECT_EQ(read_.diagnostics[1].problem, EdlProblem::SourceReversed);
     EXPECT_EQ(read_.diagnostics[1].line, 3u);
     EXPECT_EQ(read_.result.warningCount, 2u);
@@ -417,7 +429,7 @@ TEST_F(EdlReaderTest, LongCommentIsPutTogetherInAHostBlock) {
     EXPECT_EQ(TestHostLiveBlockCount(), 3u) << "reel, clip name and comment: no scratch left";
     const std::size_t allocations = TestHostAllocationCount();
     EXPECT_GT(allocations, 4u) << "the comment grew in host blocks";
-    read_.chain.Take(nullptr);
+    read_.chain.reset();
 
     for (std::size_t n = 1; n <= allocations; ++n) {
         TestHostRefuseAllocation(n);

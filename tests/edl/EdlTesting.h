@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // What the EDL suites share beyond ClipTesting.h (the host fixture and the
-// clip snapshots): reading a list with its diagnostics kept, a chain's
-// clips as snapshots (so that "the same clips" is one comparison), and
-// writing into a string.
+// clip snapshots), on the library's C++ layer: reading a list with its
+// diagnostics kept, a chain's clips as snapshots (so that "the same clips"
+// is one comparison), and writing into a string.
 #ifndef VANTOREL_TESTS_EDL_EDLTESTING_H
 #define VANTOREL_TESTS_EDL_EDLTESTING_H
 
@@ -10,64 +10,44 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ClipTesting.h"
 #include "VantorelEdl.h"
+#include "VantorelEdl.hpp"
 
 namespace edltest {
 
-struct Diagnostic {
-    std::uint32_t line;
-    EdlSeverity severity;
-    EdlProblem problem;
-    std::string message;
-};
+// The i-th clip of a chain; fails the test and gives null past the end.
+inline CClip* At(const vedl::Chain& chain, std::size_t index) {
+    CClip* clip = chain.first();
+    for (std::size_t i = 0; i < index && clip != nullptr; ++i) clip = clip->pNext;
+    EXPECT_NE(clip, nullptr) << "no clip " << index;
+    return clip;
+}
 
-// A chain from EdlRead, deleted with EdlDeleteChain when it goes.
-class Chain {
-public:
-    Chain() = default;
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    ~Chain() { EdlDeleteChain(first_); }
-    void Take(CClip* first) {
-        EdlDeleteChain(first_);
-        first_ = first;
-    }
-    CClip* first() const { return first_; }
-    // The i-th clip; fails the test and gives null past the end.
-    CClip* at(std::size_t index) const {
-        CClip* clip = first_;
-        for (std::size_t i = 0; i < index && clip != nullptr; ++i) clip = clip->pNext;
-        EXPECT_NE(clip, nullptr) << "no clip " << index;
-        return clip;
-    }
-
-private:
-    CClip* first_ = nullptr;
-};
-
+// A read as the suites look at it: the status as the C interface gives it.
 struct ReadOutcome {
     std::int32_t status = 0;
     EdlReadResult result{};
-    std::vector<Diagnostic> diagnostics;
-    Chain chain;
-};
+    std::vector<vedl::Diagnostic> diagnostics;
+    vedl::Chain chain;
 
-inline void CollectDiagnostic(void* context, const EdlDiagnostic* diagnostic) {
-    static_cast<std::vector<Diagnostic>*>(context)->push_back(Diagnostic{
-        diagnostic->line, diagnostic->severity, diagnostic->problem, diagnostic->message});
-}
+    CClip* at(std::size_t index) const { return At(chain, index); }
+};
 
 // Reads `text` into `outcome`; the text is copied into a buffer of its own
 // length, so that a read past its end shows under the sanitizers.
-inline void Read(const std::string& text, EdlRate rate, ReadOutcome* outcome) {
-    std::vector<char> bytes(text.begin(), text.end());
-    outcome->diagnostics.clear();
-    outcome->status = EdlRead(bytes.data(), bytes.size(), rate, CollectDiagnostic,
-                              &outcome->diagnostics, &outcome->result);
-    outcome->chain.Take(outcome->result.first);
+inline void Read(const std::string& text, EdlRate rate, ReadOutcome* outcome,
+                 EdlReadMode mode = EdlReadMode::Strict) {
+    const std::vector<char> bytes(text.begin(), text.end());
+    vedl::List list = vedl::Read(std::string_view(bytes.data(), bytes.size()), rate, mode);
+    outcome->status = static_cast<std::int32_t>(list.status);
+    outcome->result = list.result;
+    outcome->diagnostics = std::move(list.diagnostics);
+    outcome->chain = std::move(list.chain);
 }
 
 inline std::string Title(const std::string& text, const EdlReadResult& result) {
@@ -76,15 +56,10 @@ inline std::string Title(const std::string& text, const EdlReadResult& result) {
 
 // Writes the chain; the status goes to *status.
 inline std::string Write(const CClip* first, EdlRate rate, const std::string& title,
-                         std::int32_t* status) {
-    EdlWriteResult measured{};
-    *status = EdlWrite(first, rate, title.data(), title.size(), nullptr, 0, &measured);
-    if (*status != EDL_TOO_SMALL) return std::string();
-    std::string text(measured.length, '\0');
-    EdlWriteResult written{};
-    *status = EdlWrite(first, rate, title.data(), title.size(), text.data(), text.size(), &written);
-    EXPECT_EQ(written.length, measured.length);
-    return text;
+                         std::int32_t* status, const EdlWriteOptions* options = nullptr) {
+    vedl::Written written = vedl::Write(first, rate, title, options);
+    *status = static_cast<std::int32_t>(written.status);
+    return written.text;
 }
 
 // The clips from `first` on, checking that pPrev mirrors pNext. Each

@@ -38,7 +38,7 @@ CClip* NewClip(std::uint32_t in, std::uint32_t dur, std::uint32_t clipIn, const 
 // Clips linked in order and deleted with the chain.
 class Clips {
 public:
-    ~Clips() { chain_.Take(first_); }
+    ~Clips() { EdlDeleteChain(first_); }
     CClip* Add(CClip* clip) {
         if (last_ == nullptr) {
             first_ = clip;
@@ -52,7 +52,6 @@ public:
     const CClip* first() const { return first_; }
 
 private:
-    edltest::Chain chain_;
     CClip* first_ = nullptr;
     CClip* last_ = nullptr;
 };
@@ -69,7 +68,8 @@ std::string WriteOk(const CClip* first, EdlRate rate = EdlRate::Fps30) {
 TEST_F(EdlWriterTest, MeasuresFillsAndNeverWritesPastTheBuffer) {
     const std::string whole = std::string(kHeader);
     EdlWriteResult result{};
-    EXPECT_EQ(EdlWrite(nullptr, EdlRate::Fps30, "T", 1, nullptr, 0, &result), EDL_TOO_SMALL);
+    EXPECT_EQ(EdlWrite(nullptr, EdlRate::Fps30, "T", 1, nullptr, 0, &result), EDL_OK)
+        << "measuring is not an error";
     EXPECT_EQ(result.length, whole.size());
 
     std::vector<char> buffer(whole.size() + 8, '#');
@@ -94,7 +94,7 @@ TEST_F(EdlWriterTest, HeaderCarriesTheTitleAndTheCounting) {
     EXPECT_EQ(edltest::Write(nullptr, EdlRate::Fps25, "", &status),
               "TITLE:\nFCM: NON-DROP FRAME\n\n");
     EdlWriteResult result{};
-    EXPECT_EQ(EdlWrite(nullptr, EdlRate::Fps25, nullptr, 0, nullptr, 0, &result), EDL_TOO_SMALL);
+    EXPECT_EQ(EdlWrite(nullptr, EdlRate::Fps25, nullptr, 0, nullptr, 0, &result), EDL_OK);
     EXPECT_EQ(EdlWrite(nullptr, EdlRate::Fps25, "A\nB", 3, nullptr, 0, &result), EDL_UNWRITABLE);
     EXPECT_EQ(result.problem, EdlProblem::Title);
     EXPECT_EQ(result.failedClip, nullptr);
@@ -169,10 +169,10 @@ TEST_F(EdlWriterTest, WrittenHostClipsReadBackAndWriteBackByteForByte) {
         edltest::Read(written, rate, &read);
         ASSERT_EQ(read.status, EDL_OK) << written;
         EXPECT_EQ(WriteOk(read.result.first, read.result.rate), written);
-        EXPECT_STREQ(read.chain.at(0)->pszName, "name with blanks around");
-        EXPECT_STREQ(read.chain.at(1)->pszName, "the outgoing one");
-        EXPECT_STREQ(read.chain.at(2)->pszName, "incoming");
-        EXPECT_EQ(read.chain.at(2)->dwAudChan, 8u) << "track 4 from its AUD line";
+        EXPECT_STREQ(read.at(0)->pszName, "name with blanks around");
+        EXPECT_STREQ(read.at(1)->pszName, "the outgoing one");
+        EXPECT_STREQ(read.at(2)->pszName, "incoming");
+        EXPECT_EQ(read.at(2)->dwAudChan, 8u) << "track 4 from its AUD line";
     }
 }
 
@@ -193,6 +193,9 @@ TEST_F(EdlWriterTest, OutgoingNameGoesFirstOnlyWhenItsCommentNamesToo) {
               "* TO CLIP NAME: in\n");
 
     out->SetComment("* FROM CLIP NAME: a second name, kept");
+    // Numbered as the writer numbers them, so that the clips read back are these.
+    out->dwClipAux = EdlEventNumber(1, 3);
+    in->dwClipAux = EdlEventNumber(1, 3);
     const std::string early = WriteOk(clips.first());
     EXPECT_EQ(early.substr(sizeof kHeader - 1),
               "001  OUT      V     C        00:00:01:00 00:00:01:00 00:00:01:00 00:00:01:00\n"
@@ -246,14 +249,15 @@ const RefusalCase kRefusals[] = {
      EdlProblem::Comment},
     {"a name note that would name the clip", "SECOND",
      [](CClip& c) { c.SetComment("* FROM CLIP NAME: x"); }, EdlProblem::Comment},
-    {"a kind with no transition", "SECOND", [](CClip& c) { c.SetEffect(1001, nullptr, 5); },
-     EdlProblem::Effect},
+    {"a kind with no transition", "SECOND",
+     [](CClip& c) { c.SetEffect(EDL_KEY_OUT_KIND + 1, nullptr, 5); }, EdlProblem::Effect},
     {"kind all bits", "SECOND", [](CClip& c) { c.SetEffect(0xFFFFFFFF, nullptr, 5); },
      EdlProblem::Effect},
     {"a length past the ceiling", "SECOND",
      [](CClip& c) { c.SetEffect(0, nullptr, TC_MAX_FRAME + 1); }, EdlProblem::Effect},
     {"video channel 2", "SECOND", [](CClip& c) { c.dwVidChan = 2; }, EdlProblem::ChannelSet},
-    {"audio bit 4", "SECOND", [](CClip& c) { c.dwAudChan = 16; }, EdlProblem::ChannelSet},
+    {"three tracks besides 3 and 4", "SECOND", [](CClip& c) { c.dwAudChan = 0x31; },
+     EdlProblem::ChannelSet},
     {"a source past the ceiling", "SECOND", [](CClip& c) { c.dwClipOut = TC_MAX_FRAME + 1; },
      EdlProblem::TimeRange},
     {"a record out past the ceiling", "SECOND", [](CClip& c) { c.InDur(TC_MAX_FRAME, 2); },
@@ -288,6 +292,7 @@ TEST_F(EdlWriterTest, NameNotesInCommentsPassWhenTheirClipIsNamed) {
     Clips clips;
     CClip* c = clips.Add(NewClip(0, 30, 0, "A"));
     c->SetName("named");
+    c->dwClipAux = EdlEventNumber(1, 3);
     c->SetComment(
         "* FROM CLIP NAME: kept\n* TO CLIP NAME: kept on a one-line event\n"
         "* FROM CLIP NAME:\nAUD 5\nTITLE: a late title");
@@ -302,12 +307,25 @@ TEST_F(EdlWriterTest, FieldsAreTheWritersOwn) {
     struct {
         std::uint32_t vid, aud;
         const char* field;
-    } const channels[] = {{0, 0, "NONE"},  {0, 1, "A"},    {0, 2, "A2"},   {0, 3, "AA"},
-                          {1, 0, "V"},     {1, 1, "B"},    {1, 2, "A2/V"}, {1, 3, "AA/V"},
-                          {1, 15, "AA/V"}, {0, 12, "NONE"}};
-    for (const auto& k : channels) EXPECT_STREQ(EdlChannelField(k.vid, k.aud), k.field);
-    EXPECT_EQ(EdlChannelField(2, 0), nullptr);
-    EXPECT_EQ(EdlChannelField(0, 16), nullptr);
+    } const channels[] = {{0, 0, "NONE"},     {0, 1, "A"},
+                          {0, 2, "A2"},       {0, 3, "AA"},
+                          {1, 0, "V"},        {1, 1, "B"},
+                          {1, 2, "A2/V"},     {1, 3, "AA/V"},
+                          {1, 15, "AA/V"},    {0, 12, "NONE"},
+                          {0, 1u << 4, "A5"}, {1, 1u << 4, "A5/V"},
+                          {0, 0x11, "A1A5"},  {1, 0xC0000008, "A31A32/V"}};
+    for (const auto& k : channels) {
+        char written[EDL_CHANNEL_FIELD_SIZE];
+        EXPECT_EQ(EdlChannelField(k.vid, k.aud, written, sizeof written), EDL_OK) << k.field;
+        EXPECT_STREQ(written, k.field);
+    }
+    char unwritten[EDL_CHANNEL_FIELD_SIZE] = "####";
+    EXPECT_EQ(EdlChannelField(2, 0, unwritten, sizeof unwritten), EDL_UNWRITABLE);
+    EXPECT_EQ(EdlChannelField(0, 0x31, unwritten, sizeof unwritten), EDL_UNWRITABLE)
+        << "three tracks besides 3 and 4";
+    EXPECT_STREQ(unwritten, "####");
+    EXPECT_EQ(EdlChannelField(0, 1, unwritten, EDL_CHANNEL_FIELD_SIZE - 1), EDL_TOO_SMALL);
+    EXPECT_EQ(EdlChannelField(0, 1, nullptr, EDL_CHANNEL_FIELD_SIZE), EDL_NULL);
 
     CClip clip;
     char field[EDL_TRANSITION_SIZE];
@@ -322,13 +340,115 @@ TEST_F(EdlWriterTest, FieldsAreTheWritersOwn) {
         EXPECT_EQ(EdlTransitionField(&clip, field, sizeof field), EDL_OK);
         EXPECT_STREQ(field, k.field);
     }
-    clip.SetEffect(1000 + 1, nullptr, 3);
+    clip.SetEffect(EDL_KEY_OUT_KIND + 1, nullptr, 3);
     std::memcpy(field, "####", 5);
     EXPECT_EQ(EdlTransitionField(&clip, field, sizeof field), EDL_UNWRITABLE);
     EXPECT_STREQ(field, "####");
     EXPECT_EQ(EdlTransitionField(&clip, field, EDL_TRANSITION_SIZE - 1), EDL_TOO_SMALL);
     EXPECT_EQ(EdlTransitionField(nullptr, field, sizeof field), EDL_NULL);
     EXPECT_EQ(EdlTransitionField(&clip, nullptr, sizeof field), EDL_NULL);
+}
+
+}  // namespace
+
+namespace {
+
+// CR LF line ends and an 8-character reel column, as stricter tools want:
+// the full reel goes in a note the reader takes back, so both round-trip
+// promises hold with the options.
+TEST_F(EdlWriterTest, OptionsGiveCrLfAndStrictReelsThatReadBack) {
+    Clips clips;
+    CClip* longReel = clips.Add(NewClip(0, 30, 0, "A_VERY_LONG_REEL_NAME"));
+    longReel->SetComment("* FULL REEL NAME: A_VERY_LONG_REEL_NAME_BUT_A_NOTE");
+    clips.Add(NewClip(30, 30, 0, "SHORT"));
+    const EdlWriteOptions options{EdlLineEnd::CrLf, 8};
+    std::int32_t status = 0;
+    const std::string written =
+        edltest::Write(clips.first(), EdlRate::Fps30, "T", &status, &options);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_EQ(written,
+              "TITLE: T\r\nFCM: NON-DROP FRAME\r\n\r\n"
+              "001  A_VERY_L V     C        00:00:00:00 00:00:01:00 00:00:00:00 00:00:01:00\r\n"
+              "* FULL REEL NAME: A_VERY_LONG_REEL_NAME\r\n"
+              "* FULL REEL NAME: A_VERY_LONG_REEL_NAME_BUT_A_NOTE\r\n"
+              "002  SHORT    V     C        00:00:00:00 00:00:01:00 00:00:01:00 00:00:02:00\r\n");
+    ReadOutcome read;
+    edltest::Read(written, EdlRate::Fps30, &read);
+    ASSERT_EQ(read.status, EDL_OK);
+    EXPECT_STREQ(read.at(0)->pszReel, "A_VERY_LONG_REEL_NAME");
+    EXPECT_STREQ(read.at(0)->pszComment, "* FULL REEL NAME: A_VERY_LONG_REEL_NAME_BUT_A_NOTE");
+    EXPECT_EQ(edltest::Write(read.result.first, read.result.rate, "T", &status, &options), written);
+
+    // Written whole, the reel's own note would be taken as its reel: refused.
+    longReel->SetReel("EIGHTCHR");
+    longReel->SetComment("* FULL REEL NAME: EIGHTCHR_AND_MORE");
+    EdlWriteResult result{};
+    EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, EdlProblem::Comment);
+
+    for (const EdlWriteOptions bad :
+         {EdlWriteOptions{EdlLineEnd::Lf, 7}, EdlWriteOptions{static_cast<EdlLineEnd>(2), 0}}) {
+        EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result, &bad),
+                  EDL_BAD_OPTION);
+    }
+}
+
+TEST_F(EdlWriterTest, ChainThatLoopsIsRefusedAtTheFirstRepeatedClip) {
+    Clips clips;
+    clips.Add(NewClip(0, 30, 0, "A"));
+    CClip* b = clips.Add(NewClip(30, 30, 0, "B"));
+    CClip* c = clips.Add(NewClip(60, 30, 0, "C"));
+    c->pNext = b;
+    EdlWriteResult result{};
+    EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result), EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, EdlProblem::ChainLoop);
+    EXPECT_EQ(result.failedClip, b);
+    EdlRate counting = EdlRate::Fps30;
+    CClip outside;
+    EXPECT_EQ(EdlClipRate(clips.first(), &outside, EdlRate::Fps30, &counting), EDL_NOT_FOUND);
+    c->pNext = nullptr;
+}
+
+TEST_F(EdlWriterTest, CarriageReturnsAreRefusedWhereTheyWouldEndALine) {
+    Clips clips;
+    CClip* clip = clips.Add(NewClip(0, 30, 0, "A"));
+    EdlWriteResult result{};
+    EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T\rU", 3, nullptr, 0, &result),
+              EDL_UNWRITABLE);
+    EXPECT_EQ(result.problem, EdlProblem::Title);
+    const struct {
+        void (*spoil)(CClip& clip);
+        EdlProblem problem;
+    } cases[] = {
+        {[](CClip& c) { c.SetName("two\rlines"); }, EdlProblem::Name},
+        {[](CClip& c) { c.SetReel("A\rB"); }, EdlProblem::Reel},
+        {[](CClip& c) { c.SetComment("* a\rb"); }, EdlProblem::Comment},
+    };
+    for (const auto& k : cases) {
+        CClip fresh;
+        k.spoil(fresh);
+        clip->SetName(fresh.pszName);
+        clip->SetReel(fresh.pszReel != nullptr ? fresh.pszReel : "A");
+        clip->SetComment(fresh.pszComment);
+        EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result),
+                  EDL_UNWRITABLE);
+        EXPECT_EQ(result.problem, k.problem);
+    }
+}
+
+TEST_F(EdlWriterTest, EveryCodeHasAText) {
+    for (std::int32_t status = 0; status >= EDL_BAD_OPTION; --status) {
+        const bool known = std::strcmp(EdlStatusText(status), "not a VantorelEdl status code") != 0;
+        EXPECT_EQ(known, status != -2) << status << ": -2 is the one value not used";
+    }
+    EXPECT_STREQ(EdlStatusText(1), "not a VantorelEdl status code");
+    for (std::uint32_t code = 0; code <= 60; ++code) {
+        const char* text = EdlProblemText(static_cast<EdlProblem>(code));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text[0], '\0');
+    }
+    EXPECT_STREQ(EdlProblemText(EdlProblem::ChainLoop),
+                 "the chain comes back to a clip already written");
 }
 
 }  // namespace

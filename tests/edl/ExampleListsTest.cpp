@@ -47,7 +47,7 @@ TEST_F(ExampleListsTest, EachListReadsWithTheDiagnosticsItShould) {
         EXPECT_EQ(read.result.warningCount, expected->warnings);
         EXPECT_EQ(read.diagnostics.size(), expected->errors + expected->warnings);
         EXPECT_EQ(edltest::Title(Text(list), read.result), expected->title);
-        for (const edltest::Diagnostic& d : read.diagnostics) {
+        for (const vedl::Diagnostic& d : read.diagnostics) {
             EXPECT_FALSE(d.message.empty()) << "line " << d.line;
         }
     }
@@ -125,7 +125,7 @@ TEST_F(ExampleListsTest, MalformedLinesAreEachRefusedOnTheirLine) {
     EXPECT_EQ(read.result.first, nullptr);
     ASSERT_EQ(read.diagnostics.size(), sizeof expected / sizeof expected[0]);
     for (std::size_t i = 0; i < read.diagnostics.size(); ++i) {
-        const edltest::Diagnostic& d = read.diagnostics[i];
+        const vedl::Diagnostic& d = read.diagnostics[i];
         SCOPED_TRACE("line " + std::to_string(d.line) + ": " + d.message);
         EXPECT_EQ(d.line, expected[i].line);
         EXPECT_EQ(d.problem, expected[i].problem);

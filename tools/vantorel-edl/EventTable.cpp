@@ -4,99 +4,126 @@
 #include <vector>
 
 #include "Commands.h"
+#include "ListEvents.h"
+#include "TerminalText.h"
 
 namespace {
 
 using Row = std::vector<std::string>;
 
-// Columns whose cells are numbers are aligned to the right.
-const Row kHeading = {"EVENT", "REEL",   "CHAN",  "TRAN",    "LEN",   "SRC IN", "FRAME", "SRC OUT",
-                      "FRAME", "REC IN", "FRAME", "REC OUT", "FRAME", "CLIP",   "NAME"};
-const std::vector<bool> kRightAligned = {false, false, false, false, true, false, true, false,
-                                         true,  false, true,  false, true, false, false};
+struct Column {
+    const char* heading;
+    bool rightAligned;  ///< numbers
+    bool frames;        ///< shown with --frames only
+};
 
-std::string OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+const Column kColumns[] = {
+    {"EVENT", false, false},  {"REEL", false, false},    {"CHAN", false, false},
+    {"TRAN", false, false},   {"LEN", true, false},      {"SRC IN", false, false},
+    {"FRAME", true, true},    {"SRC OUT", false, false}, {"FRAME", true, true},
+    {"REC IN", false, false}, {"FRAME", true, true},     {"REC OUT", false, false},
+    {"FRAME", true, true},    {"DUR", false, false},     {"SPEED", true, false},
+    {"NOTES", true, false},   {"CLIP", false, true},     {"NAME", false, false},
+};
+constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
-std::string EventNumber(std::uint32_t number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
+// Every cell of a clip's row, in the order of kColumns.
+Row CellsOf(const ListEvent& event, const CClip& clip) {
+    const std::size_t notes = KeptLines(clip).size();
+    return {event.Number(),
+            ShownText(OrEmpty(clip.pszReel)),
+            ChannelText(clip),
+            TransitionText(clip),
+            clip.dwEffectLen != 0 ? std::to_string(clip.dwEffectLen) : "",
+            Timecode(clip.dwClipIn, event.rate),
+            std::to_string(clip.dwClipIn),
+            Timecode(clip.dwClipOut, event.rate),
+            std::to_string(clip.dwClipOut),
+            Timecode(clip.In(), event.rate),
+            std::to_string(clip.In()),
+            Timecode(clip.Out(), event.rate),
+            std::to_string(clip.Out()),
+            Timecode(clip.Dur(), event.rate),
+            SpeedText(clip),
+            notes != 0 ? std::to_string(notes) : "",
+            ShownText(OrEmpty(clip.pszClipName)),
+            ShownText(OrEmpty(clip.pszName))};
 }
 
-// The channel field as the list writes it, and the tracks 3 and 4 that an
-// AUD line adds.
-std::string Channels(const CClip& clip) {
-    const char* field = EdlChannelField(clip.dwVidChan, clip.dwAudChan);
-    std::string channels = field != nullptr ? field : "?";
-    if (clip.dwAudChan & 4u) channels += "+A3";
-    if (clip.dwAudChan & 8u) channels += "+A4";
-    return channels;
-}
-
-std::string Transition(const CClip& clip) {
-    char field[EDL_TRANSITION_SIZE];
-    return EdlTransitionField(&clip, field, sizeof field) == EDL_OK ? field : "?";
-}
-
-std::string Timecode(std::uint32_t frame, EdlRate rate) {
-    char text[EDL_TIMECODE_SIZE];
-    return EdlFormatTimecode(frame, rate, text, sizeof text) == EDL_OK ? text : "--:--:--:--";
-}
-
-void AddTimes(Row* row, std::uint32_t in, std::uint32_t out, EdlRate rate) {
-    row->push_back(Timecode(in, rate));
-    row->push_back(std::to_string(in));
-    row->push_back(Timecode(out, rate));
-    row->push_back(std::to_string(out));
-}
-
-Row RowOf(std::uint32_t event, const CClip& clip, EdlRate rate) {
-    Row row = {EventNumber(event), OrEmpty(clip.pszReel), Channels(clip), Transition(clip),
-               clip.dwEffectLen != 0 ? std::to_string(clip.dwEffectLen) : ""};
-    AddTimes(&row, clip.dwClipIn, clip.dwClipOut, rate);
-    AddTimes(&row, clip.In(), clip.Out(), rate);
-    row.push_back(OrEmpty(clip.pszClipName));
-    row.push_back(OrEmpty(clip.pszName));
-    return row;
-}
-
-void PrintRows(const std::vector<Row>& rows, std::FILE* out) {
-    std::vector<std::size_t> widths(kHeading.size(), 0);
-    for (const Row& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (row[i].size() > widths[i]) widths[i] = row[i].size();
+// The table is laid out in two walks of the chain, one to measure and one
+// to print, so that it is never held whole: a list of a million events
+// takes the memory of its chain, not many times it.
+class Table {
+public:
+    explicit Table(bool frames) : frames_(frames) {
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            widths_[i] = DisplayWidth(kColumns[i].heading);
         }
     }
-    for (const Row& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const std::string padding(widths[i] - row[i].size(), ' ');
-            if (i != 0) line += "  ";
-            line += kRightAligned[i] ? padding + row[i] : row[i] + padding;
+
+    void Measure(const Row& row) {
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            const std::size_t width = DisplayWidth(row[i]);
+            if (width > widths_[i]) widths_[i] = width;
         }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        std::fprintf(out, "%s\n", line.c_str());
     }
+
+    void Print(const Row& row, std::FILE* out) {
+        line_.clear();
+        bool firstCell = true;
+        for (std::size_t i = 0; i < kColumnCount; ++i) {
+            if (kColumns[i].frames && !frames_) continue;
+            const std::size_t padding = widths_[i] - DisplayWidth(row[i]);
+            if (!firstCell) line_ += "  ";
+            firstCell = false;
+            if (kColumns[i].rightAligned) line_.append(padding, ' ');
+            line_ += row[i];
+            if (!kColumns[i].rightAligned) line_.append(padding, ' ');
+        }
+        while (!line_.empty() && line_.back() == ' ') line_.pop_back();
+        line_ += '\n';
+        std::fwrite(line_.data(), 1, line_.size(), out);
+    }
+
+    static Row Headings() {
+        Row row;
+        for (const Column& column : kColumns) row.emplace_back(column.heading);
+        return row;
+    }
+
+private:
+    bool frames_;
+    std::size_t widths_[kColumnCount];
+    std::string line_;  ///< the line being printed, its room kept from row to row
+};
+
+// Calls each(row) for every clip of the list; the count of events.
+template <typename EachRow>
+std::uint64_t ForEachRow(const vedl::List& list, EachRow each) {
+    EventWalk walk(list.result.first, list.result.rate);
+    ListEvent event;
+    std::uint64_t events = 0;
+    while (walk.Next(&event)) {
+        for (const CClip* clip = event.first;; clip = clip->pNext) {
+            each(CellsOf(event, *clip));
+            if (clip == event.last) break;
+        }
+        ++events;
+    }
+    return events;
 }
 
 }  // namespace
 
-void PrintEventTable(const ReadList& list, std::FILE* out) {
-    const EdlReadResult& result = list.result();
-    if (!list.title().empty()) std::fprintf(out, "TITLE: %s\n", list.title().c_str());
-    std::fprintf(out, "RATE: %s\n", EdlRateName(result.rate));
-    std::vector<Row> rows = {kHeading};
-    std::uint32_t events = 0;
-    EdlRate rate = result.rate;
-    for (const CClip* event = result.first; event != nullptr; event = EdlEventLast(event)->pNext) {
-        ++events;
-        const CClip* last = EdlEventLast(event);
-        for (const CClip* clip = event;; clip = clip->pNext) {
-            rows.push_back(RowOf(events, *clip, rate));
-            rate = CountingAfter(*clip, rate);
-            if (clip == last) break;
-        }
-    }
-    std::fprintf(out, "%u events, %u clips\n\n", events, result.clipCount);
-    PrintRows(rows, out);
+void PrintEventTable(const vedl::List& list, const CommandLine& line, std::FILE* out) {
+    const EdlReadResult& result = list.result;
+    if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
+    std::fprintf(out, "RATE: %s%s\n", EdlRateName(result.rate),
+                 line.rateGiven ? "" : " (assumed; --fps sets it)");
+    Table table(line.frames);
+    const std::uint64_t events = ForEachRow(list, [&](const Row& row) { table.Measure(row); });
+    std::fprintf(out, "%s, %s\n\n", Counted(events, "event", "events").c_str(),
+                 Counted(result.clipCount, "clip", "clips").c_str());
+    table.Print(Table::Headings(), out);
+    ForEachRow(list, [&](const Row& row) { table.Print(row, out); });
 }

@@ -3,10 +3,39 @@
 #ifndef VANTOREL_EDL_TOOL_INPUTTEXT_H
 #define VANTOREL_EDL_TOOL_INPUTTEXT_H
 
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
-/// Reads all of `file` ("-": standard input) into *text, byte for byte.
-/// false with *error set to one line for a person when it cannot be read.
-bool ReadInputText(const std::string& file, std::string* text, std::string* error);
+class InputText {
+public:
+    /// The most a list may be: 2 GiB, some hundred times the longest lists
+    /// of real work, and well short of what a 32-bit block size can count.
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 31;
+
+    /// Reads all of `file` ("-": standard input), byte for byte: a regular
+    /// file in one read sized by its length, anything else as it comes.
+    /// false with *error set to one line for a person, naming the file,
+    /// when it cannot be read, is longer than kMaxBytes or does not fit in
+    /// memory.
+    bool Read(const std::string& file, std::string* error);
+
+    const char* data() const { return bytes_.get(); }
+    std::uint64_t size() const { return size_; }
+    /// Gives the bytes back once they have been read into a chain.
+    void Release() {
+        bytes_.reset();
+        size_ = 0;
+    }
+
+private:
+    struct FreeBlock {
+        void operator()(char* block) const { std::free(block); }
+    };
+
+    std::unique_ptr<char, FreeBlock> bytes_;
+    std::uint64_t size_ = 0;
+};
 
 #endif

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DiagnosticText.h"
 #include "InputText.h"
-#include "ReadList.h"
+#include "ListEvents.h"
+#include "RateGuess.h"
+#include "RateText.h"
+#include "VantorelEdl.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,7 +32,26 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-int Run(int argc, const char* const* argv) {
+bool HasRefusedTimecode(const vedl::List& list) {
+    for (const vedl::Diagnostic& diagnostic : list.diagnostics) {
+        if (diagnostic.problem == EdlProblem::Timecode) return true;
+    }
+    return false;
+}
+
+// Timecodes refused at the rate may be of a rate of more frames.
+void SuggestRate(const InputText& text, const vedl::List& list, const CommandLine& line,
+                 const std::string& shownFile, std::FILE* report) {
+    std::string rates;
+    if (!HasRefusedTimecode(list) || !RatesThatRead(text.data(), text.size(), line.rate, &rates)) {
+        return;
+    }
+    std::fprintf(report, "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s\n",
+                 shownFile.c_str(), RateOnly(line.rate).c_str(), line.rateGiven ? "" : " (assumed)",
+                 (rates + ": try --fps " + rates).c_str());
+}
+
+int Run(int argc, const char* const* argv, std::string* shownFile) {
     CommandLine line;
     std::string error;
     if (!ParseCommandLine(argc, argv, &line, &error)) return Fail(kUsageOrInput, error);
@@ -35,48 +59,67 @@ int Run(int argc, const char* const* argv) {
         std::fputs(kUsage, stdout);
         return kDone;
     }
-    std::string text;
-    if (!ReadInputText(line.file, &text, &error)) return Fail(kUsageOrInput, error);
+    *shownFile = line.file == "-" ? "<stdin>" : line.file;
+    InputText text;
+    if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 
-    const std::string shownFile = line.file == "-" ? "<stdin>" : line.file;
-    ReadList list;
-    const std::int32_t status = list.Read(text, line.rate);
-    if (status == EDL_NO_MEMORY) return Fail(kListFailed, shownFile + ": out of memory");
-    if (status != EDL_OK && status != EDL_LIST_ERRORS) {
+    // check reads every event it can, to report on all of them.
+    const bool lenient = line.lenient || line.command == Command::Check;
+    const vedl::List list =
+        vedl::Read(std::string_view(text.data(), static_cast<std::size_t>(text.size())), line.rate,
+                   lenient ? EdlReadMode::Lenient : EdlReadMode::Strict);
+    if (list.status == vedl::Status::NoMemory) {
+        return Fail(kUsageOrInput, *shownFile + ": not enough memory to read the list");
+    }
+    const bool readAll = list.status == vedl::Status::Ok;
+    const bool readSome = readAll || list.status == vedl::Status::ListPartial;
+    if (!readSome && list.status != vedl::Status::ListErrors) {
         return Fail(kListFailed,
-                    shownFile + ": the reader failed with status " + std::to_string(status));
+                    *shownFile + ": the reader failed: " + vedl::StatusText(list.status));
     }
     // check reports on standard output; list and write keep it for the list.
     std::FILE* report = line.command == Command::Check ? stdout : stderr;
-    for (const Diagnostic& diagnostic : list.diagnostics()) {
-        std::fputs(FormatDiagnostic(shownFile, diagnostic).c_str(), report);
+    for (const vedl::Diagnostic& diagnostic : list.diagnostics) {
+        std::fputs(DiagnosticText(*shownFile, diagnostic).c_str(), report);
     }
-    if (status == EDL_LIST_ERRORS) return kListFailed;
+    if (!readAll) SuggestRate(text, list, line, *shownFile, report);
+    // The chain holds what is needed from here on.
+    text.Release();
 
-    switch (line.command) {
-        case Command::Check:
-            return kDone;
-        case Command::List:
-            PrintEventTable(list, stdout);
-            return kDone;
-        case Command::Write:
-            return WriteList(list, shownFile, stdout);
+    if (line.command == Command::Check) return CheckList(list, line, *shownFile, stdout);
+    if (!readSome) return kListFailed;
+    if (!readAll) {
+        std::fprintf(stderr, "vantorel-edl: %s: %s left out\n", shownFile->c_str(),
+                     Counted(list.result.skippedEvents, "event line", "event lines").c_str());
     }
-    return kDone;
+    int status;
+    if (line.command == Command::Write) {
+        status = WriteList(list, line, *shownFile, stdout);
+    } else {
+        if (line.format == ListFormat::Table) {
+            PrintEventTable(list, line, stdout);
+        } else {
+            PrintEventRecords(list, line, stdout);
+        }
+        status = kDone;
+    }
+    return status == kDone && !readAll ? kListFailed : status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-    // The list is written with the writer's own LF line ends.
+    // The list is written with the writer's own line ends.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
+    std::string shownFile;
     int status;
     try {
-        status = Run(argc, argv);
+        status = Run(argc, argv, &shownFile);
     } catch (const std::bad_alloc&) {
-        return Fail(kListFailed, "out of memory");
+        return Fail(kUsageOrInput, shownFile.empty() ? std::string("not enough memory")
+                                                     : shownFile + ": not enough memory");
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         return Fail(kUsageOrInput, "cannot write standard output");

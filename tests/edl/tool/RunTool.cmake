@@ -2,11 +2,12 @@
 # Runs vantorel-edl once, as a person would, and holds its exit status,
 # standard output and standard error against what is expected:
 #
-#   cmake -DTOOL=program [-DEMULATOR=a|b|...] [-DSTDIN=file] -DSTATUS=n
+#   cmake -DTOOL=program [-DEMULATOR=a|b|...] [-DSTDIN=file [-DCOPIES=n]] -DSTATUS=n
 #         [-DSTDOUT=file | -DSTDOUT_PREFIXES=file | -DSTDOUT_MATCH=regex]
 #         [-DSTDERR_MATCH=regex] -P RunTool.cmake -- ARG...
 #
-# STDOUT is the exact output; STDOUT_PREFIXES holds one line per output line
+# COPIES pipes that many copies of STDIN in, one after the other, so that
+# the tool reads a pipe rather than a file. STDOUT is the exact output; STDOUT_PREFIXES holds one line per output line
 # that the line must start with (so the library's wording may change);
 # without any of the three, nothing may be printed. Without STDERR_MATCH,
 # standard error must stay empty.
@@ -21,10 +22,17 @@ foreach(i RANGE ${CMAKE_ARGC})
 endforeach()
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(input)
-if(DEFINED STDIN)
+set(feed)
+if(DEFINED COPIES)
+    set(copies)
+    foreach(i RANGE 1 ${COPIES})
+        list(APPEND copies ${STDIN})
+    endforeach()
+    set(feed COMMAND ${CMAKE_COMMAND} -E cat ${copies})
+elseif(DEFINED STDIN)
     set(input INPUT_FILE ${STDIN})
 endif()
-execute_process(COMMAND ${emulator} ${TOOL} ${args} ${input}
+execute_process(${feed} COMMAND ${emulator} ${TOOL} ${args} ${input}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 
 set(failures)

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "ListEvents.h"
+
+#include <cstdlib>
+#include <cstring>
+
+bool EventWalk::Next(ListEvent* event) {
+    if (next_ == nullptr) return false;
+    event->first = next_;
+    event->last = EdlEventLast(next_);
+    event->index = index_++;
+    event->rate = rate_;
+    for (const CClip* clip = event->first;; clip = clip->pNext) {
+        rate_ = EdlRateAfter(clip, rate_);
+        if (clip == event->last) break;
+    }
+    next_ = event->last->pNext;
+    return true;
+}
+
+std::string Timecode(std::uint32_t frame, EdlRate rate) {
+    const std::string label = vedl::Timecode(frame, rate);
+    return label.empty() ? "--:--:--:--" : label;
+}
+
+std::string OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+std::string ChannelText(const CClip& clip) {
+    std::string channels = vedl::ChannelField(clip);
+    if (channels.empty()) return "?";
+    // Tracks 3 and 4 alone come from an AUD line after a NONE field.
+    const bool aud = (clip.dwAudChan & 12u) != 0;
+    if (aud && channels == "NONE") channels.clear();
+    if (clip.dwAudChan & 4u) channels += channels.empty() ? "A3" : "+A3";
+    if (clip.dwAudChan & 8u) channels += channels.empty() ? "A4" : "+A4";
+    return channels;
+}
+
+std::string TransitionText(const CClip& clip) {
+    const std::string field = vedl::TransitionField(clip);
+    return field.empty() ? "?" : field;
+}
+
+std::string SpeedText(const CClip& clip) {
+    std::int32_t milliFps = 0;
+    if (EdlMotionSpeed(&clip, &milliFps) != EDL_OK) return "";
+    const std::int64_t magnitude = std::llabs(std::int64_t{milliFps});
+    std::string text = std::to_string(magnitude / 1000) + ".";
+    std::string decimals = std::to_string(1000 + magnitude % 1000).substr(1);
+    while (decimals.size() > 1 && decimals.back() == '0') decimals.pop_back();
+    return (milliFps < 0 ? "-" : "") + text + decimals;
+}
+
+std::string Counted(std::uint64_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::vector<std::string> KeptLines(const CClip& clip) {
+    std::vector<std::string> lines;
+    const char* comment = clip.pszComment;
+    if (comment == nullptr) return lines;
+    for (const char* start = comment; *start != '\0';) {
+        const char* end = std::strchr(start, '\n');
+        const std::size_t length =
+            end != nullptr ? static_cast<std::size_t>(end - start) : std::strlen(start);
+        if (length != 0) lines.emplace_back(start, length);
+        if (end == nullptr) break;
+        start = end + 1;
+    }
+    return lines;
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: Apache-2.0
+// The events of a chain as a list gave them: one clip, or the two of a
+// two-line transition, with their number and the counting of their times.
+#ifndef VANTOREL_EDL_TOOL_LISTEVENTS_H
+#define VANTOREL_EDL_TOOL_LISTEVENTS_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "VantorelEdl.hpp"
+
+struct ListEvent {
+    const CClip* first = nullptr;  ///< its first clip
+    const CClip* last = nullptr;   ///< first, or the incoming clip of a two-line transition
+    std::uint64_t index = 0;       ///< 0 for the first event of the chain
+    EdlRate rate{};                ///< the counting of its times
+
+    std::uint32_t RecordIn() const { return first->In(); }
+    std::uint32_t RecordOut() const { return last->Out(); }
+    /// The event number as the list wrote it, kept in dwClipAux.
+    std::string Number() const { return vedl::EventNumber(*first); }
+    /// true when both have a number, and the same.
+    bool SameNumber(const ListEvent& other) const {
+        return first->dwClipAux != 0 && first->dwClipAux == other.first->dwClipAux;
+    }
+};
+
+/// Walks the events of a chain in list order.
+class EventWalk {
+public:
+    /// The chain from `first`, whose first event is counted at `rate`.
+    EventWalk(const CClip* first, EdlRate rate) : next_(first), rate_(rate) {}
+
+    /// Fills *event with the next event; false after the last.
+    bool Next(ListEvent* event);
+
+private:
+    const CClip* next_;
+    EdlRate rate_;
+    std::uint64_t index_ = 0;
+};
+
+/// @name What the list said of a clip, as text
+/// @{
+
+/// The label of `frame` at `rate`, or "--:--:--:--" past its ceiling.
+std::string Timecode(std::uint32_t frame, EdlRate rate);
+/// `text`, or "" for null.
+std::string OrEmpty(const char* text);
+/// The channel field as the list writes it, with the tracks an AUD line adds.
+std::string ChannelText(const CClip& clip);
+/// The transition field: C, D, Wnnn, K, K B or K O; "?" for none.
+std::string TransitionText(const CClip& clip);
+/// The speed of the clip's M2 line in frames a second ("48.0", "-25.0",
+/// "0.0" for a freeze frame); "" without one.
+std::string SpeedText(const CClip& clip);
+/// "1 event", "2 events": `count` and the word for it.
+std::string Counted(std::uint64_t count, const char* one, const char* many);
+/// The lines kept with a clip: those of its comment, the empty line that
+/// ends the lines kept from before the first event left out.
+std::vector<std::string> KeptLines(const CClip& clip);
+/// @}
+
+#endif

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: Apache-2.0
+// Rates as the tool names them to a person.
+#ifndef VANTOREL_EDL_TOOL_RATETEXT_H
+#define VANTOREL_EDL_TOOL_RATETEXT_H
+
+#include <string>
+
+#include "VantorelEdl.h"
+
+/// true for the drop-frame countings of 29.97 and 59.94.
+bool IsDropFrame(EdlRate rate);
+
+/// The rate alone, its counting left out: "29.97" for 29.97 DF.
+std::string RateOnly(EdlRate rate);
+
+#endif
