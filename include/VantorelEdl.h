@@ -487,7 +487,10 @@ struct EdlWriteResult {
  *   SRC-OUT REC-IN REC-OUT`: the clip's event number as kept in dwClipAux,
  *   or for a clip without one the number after the last one written (001
  *   for the first), the two lines of a two-line event (EdlEventLast)
- *   under one number; labels in the counting in force, ';' for drop frame;
+ *   under one number; the channels of EdlChannelField, or the field of a
+ *   "* CHANNELS:" note first in the comment that reads as the clip's
+ *   channels (the note is then not written); labels in the counting in
+ *   force, ';' for drop frame;
  * - after each event line its AUD line, its "* FULL REEL NAME:" note, the
  *   name notes ("* FROM CLIP NAME: ", and for a two-line event
  *   "* TO CLIP NAME: " after the second line) and the comment's lines,

@@ -10,17 +10,29 @@ namespace {
 
 constexpr std::uint32_t kHighestTrack = 32;
 
+// A field of at most four bytes as one number, its first byte lowest; no
+// field holds a NUL, so no two fields give the same number.
+constexpr std::uint32_t Packed(const char* text, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    }
+    return value;
+}
+
 struct ChannelForm {
-    const char* text;
-    std::size_t length;
+    std::uint32_t packed;
     std::uint32_t vidChan;
     std::uint32_t audChan;
 };
 
-// The CMX 3600 forms of tracks 1 and 2, and A/V, another way of saying B.
+// The CMX 3600 forms of tracks 1 and 2, and A/V, another way of saying B,
+// matched as numbers: a field is met nine times a list of events.
+constexpr std::size_t kLongestNamedForm = 4;
 constexpr ChannelForm kNamedForms[] = {
-    {"NONE", 4, 0, 0}, {"A", 1, 0, 1},   {"A2", 2, 0, 2},   {"AA", 2, 0, 3},   {"V", 1, 1, 0},
-    {"B", 1, 1, 1},    {"A/V", 3, 1, 1}, {"A2/V", 4, 1, 2}, {"AA/V", 4, 1, 3},
+    {Packed("NONE", 4), 0, 0}, {Packed("A", 1), 0, 1},    {Packed("A2", 2), 0, 2},
+    {Packed("AA", 2), 0, 3},   {Packed("V", 1), 1, 0},    {Packed("B", 1), 1, 1},
+    {Packed("A/V", 3), 1, 1},  {Packed("A2/V", 4), 1, 2}, {Packed("AA/V", 4), 1, 3},
 };
 
 // The writer's forms of tracks 1 and 2, indexed by video * 4 + (A1, A2 bits).
@@ -76,11 +88,14 @@ void PutTrack(std::uint32_t track, char*& out) {
 
 bool ReadChannelField(const Field& field, Channels* channels) {
     *channels = Channels{0, 0, false};
-    for (const ChannelForm& form : kNamedForms) {
-        if (field.Is(form.text, form.length)) {
-            channels->vidChan = form.vidChan;
-            channels->audChan = form.audChan;
-            return true;
+    if (field.length <= kLongestNamedForm) {
+        const std::uint32_t packed = Packed(field.text, field.length);
+        for (const ChannelForm& form : kNamedForms) {
+            if (packed == form.packed) {
+                channels->vidChan = form.vidChan;
+                channels->audChan = form.audChan;
+                return true;
+            }
         }
     }
     const char* end = field.text + field.length;

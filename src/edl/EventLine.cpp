@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "EventLine.h"
 
+#include <cstring>
+
 #include "Timecode.h"
 
 namespace vantorel::edl {
@@ -92,28 +94,75 @@ void PutFieldCount(TextOut& message, std::size_t count, bool more, bool loneCr) 
 
 bool IsLabelled(const Field& time) { return time.length == kTimecodeLength; }
 
-// A timecode's shape: digits, ':' after hours and minutes, a separator
-// before the frames; so no blank inside it.
-bool IsTimecodeShape(const char* text) {
-    return IsDigit(text[0]) && IsDigit(text[1]) && text[2] == ':' && IsDigit(text[3]) &&
-           IsDigit(text[4]) && text[5] == ':' && IsDigit(text[6]) && IsDigit(text[7]) &&
-           !IsBlank(text[8]) && IsDigit(text[9]) && IsDigit(text[10]);
+// 0x80 in each lane of `word` that holds a space or a tab, exactly (no
+// borrow from a lane below). The lists are read on little-endian machines
+// alone: the first byte is the lowest lane.
+std::uint64_t BlankLanes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t spaces = word ^ 0x2020202020202020ull;
+    const std::uint64_t tabs = word ^ 0x0909090909090909ull;
+    return ~(((spaces & kLow7) + kLow7) | spaces | kLow7) |
+           ~(((tabs & kLow7) + kLow7) | tabs | kLow7);
 }
 
-// Where the four timecodes start when the line ends in them one blank
-// apart, as editing systems lay them out; else null. Found from the end,
-// they are split without a walk over their 47 bytes.
+// Bit i set where lane i of BlankLanes' result is.
+std::uint64_t LaneBits(std::uint64_t lanes) { return ((lanes >> 7) * 0x0102040810204080ull) >> 56; }
+
+// The fields of [at, stop), up to `most` of them, into `fields`; the span
+// is shorter than 64 bytes and the 7 bytes after it may be read. Its blanks
+// are found eight bytes at a time as bits of one word, each field from the
+// bits: a short span (the fields before the timecodes) costs a few words,
+// not a test of each byte.
+std::size_t SplitShortSpan(const char* at, const char* stop, std::size_t most, Field* fields) {
+    const auto length = static_cast<std::size_t>(stop - at);
+    std::uint64_t words = 0;  // bit i: byte i is in a field
+    for (std::size_t i = 0; i < length; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at + i, sizeof word);
+        words |= (~LaneBits(BlankLanes(word)) & 0xFFu) << i;
+    }
+    words &= (1ull << length) - 1;
+    std::size_t count = 0;
+    while (words != 0 && count < most) {
+        const auto start = static_cast<unsigned>(__builtin_ctzll(words));
+        const auto end = static_cast<unsigned>(__builtin_ctzll(~(words | ((1ull << start) - 1))));
+        fields[count++] = Field{at + start, end - start};
+        words &= ~0ull << end;
+    }
+    return count;
+}
+
+// Where the four timecodes start when the line ends in four 11-byte fields
+// one space apart, as editing systems lay them out; else null. Found from
+// the end and checked as six words, they are split without a walk over
+// their 47 bytes; the fields are the ones a walk would find, and
+// ReadEventTimes judges them as timecodes.
 const char* FourTimecodesAtEnd(const char* from, const char* end) {
-    constexpr std::size_t kTail = 4 * kTimecodeLength + 3;
+    constexpr std::size_t kStep = kTimecodeLength + 1;
+    constexpr std::size_t kTail = kTimes * kStep - 1;
     while (end != from && IsBlank(end[-1])) --end;
     if (static_cast<std::size_t>(end - from) <= kTail) return nullptr;
     const char* tail = end - kTail;
     if (!IsBlank(tail[-1])) return nullptr;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const char* time = tail + i * (kTimecodeLength + 1);
-        if (!IsTimecodeShape(time) || (i != 3 && time[kTimecodeLength] != ' ')) return nullptr;
+    const bool spaces =
+        tail[kStep - 1] == ' ' && tail[2 * kStep - 1] == ' ' && tail[3 * kStep - 1] == ' ';
+    if (!spaces) return nullptr;
+    // The words at these offsets cover the 47 bytes (the last overlaps the
+    // one before), the spaces at bytes 11, 23 and 35 lifted out of reach.
+    // Past them no byte may lie below '!': no blank, nor a control byte,
+    // which no timecode holds either (a line with one takes the walk).
+    constexpr std::size_t kOffsets[] = {0, 8, 16, 24, 32, kTail - 8};
+    constexpr std::uint64_t kSpaces[] = {0, 0x80ull << 24, 0x80ull << 56, 0, 0x80ull << 24, 0};
+    constexpr std::uint64_t kBang = 0x2121212121212121ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    std::uint64_t below = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, tail + kOffsets[i], sizeof word);
+        word |= kSpaces[i];
+        below |= (word - kBang) & ~word & kHigh;
     }
-    return tail;
+    return below == 0 ? tail : nullptr;
 }
 
 }  // namespace
@@ -127,13 +176,19 @@ void PutLabel(TextOut& out, std::uint32_t frame, const RateInfo& rate) {
 EdlProblem ReadEventFields(const char* line, std::size_t length, const Field& first, bool loneCr,
                            EventLine* event, TextOut& message) {
     const char* end = line + length;
-    const char* tail = FourTimecodesAtEnd(first.text + first.length, end);
-    FieldCursor cursor(first.text + first.length, tail != nullptr ? tail : end);
+    const char* afterFirst = first.text + first.length;
+    const char* tail = FourTimecodesAtEnd(afterFirst, end);
     Field fields[kMostFields + 1];
     fields[0] = first;
     std::size_t count = 1;
     const std::size_t most = tail != nullptr ? kMostFields + 1 - kTimes : kMostFields + 1;
-    while (count < most && cursor.Next(&fields[count])) ++count;
+    if (tail != nullptr && tail - afterFirst < 64) {
+        // The timecodes' 47 bytes follow: the words read past the span lie in the line.
+        count += SplitShortSpan(afterFirst, tail, most - 1, fields + 1);
+    } else {
+        FieldCursor cursor(afterFirst, tail != nullptr ? tail : end);
+        while (count < most && cursor.Next(&fields[count])) ++count;
+    }
     if (tail != nullptr) {
         for (std::size_t i = 0; i < kTimes; ++i) {
             fields[count++] = Field{tail + i * (kTimecodeLength + 1), kTimecodeLength};

@@ -40,24 +40,29 @@ std::uint32_t AudioTracks(FieldCursor words) {
     return tracks;
 }
 
-bool StartsWith(const char* text, const char* end, const char* word) {
-    const std::size_t length = std::strlen(word);
-    return static_cast<std::size_t>(end - text) >= length && std::memcmp(text, word, length) == 0;
+// A note's opening words, their length known where they are written: a list
+// has a note or two an event, so no strlen per line.
+struct NoteForm {
+    const char* words;
+    std::size_t length;
+    LineKind kind;
+};
+
+template <std::size_t N>
+constexpr NoteForm Note(const char (&words)[N], LineKind kind) {
+    return NoteForm{words, N - 1, kind};
 }
 
 // The name notes and the full reel note, after the star and blanks if any.
 bool ReadNote(const char* note, const char* end, LineInfo* info) {
-    struct NoteForm {
-        const char* words;
-        LineKind kind;
-    };
-    static constexpr NoteForm kNotes[] = {{"FROM CLIP NAME:", LineKind::kFromName},
-                                          {"TO CLIP NAME:", LineKind::kToName},
-                                          {"FULL REEL NAME:", LineKind::kFullReel}};
+    static constexpr NoteForm kNotes[] = {Note("FROM CLIP NAME:", LineKind::kFromName),
+                                          Note("TO CLIP NAME:", LineKind::kToName),
+                                          Note("FULL REEL NAME:", LineKind::kFullReel)};
+    const auto room = static_cast<std::size_t>(end - note);
     for (const NoteForm& form : kNotes) {
-        if (StartsWith(note, end, form.words)) {
+        if (room >= form.length && std::memcmp(note, form.words, form.length) == 0) {
             info->kind = form.kind;
-            info->value = FieldCursor(note + std::strlen(form.words), end).Rest();
+            info->value = FieldCursor(note + form.length, end).Rest();
             return true;
         }
     }

@@ -100,6 +100,7 @@ private:
     void SwitchCounting(bool drop, std::uint64_t number);
     void CheckNotAnEvent(const LineInfo& info, const Line& line);
     void Report(std::uint64_t line, EdlSeverity severity, EdlProblem problem, const char* message);
+    void WarnNoDropFrame(std::uint64_t number, const char* what);
     // A warning whose message quotes a field of the line between two texts.
     void ReportQuoted(std::uint64_t number, EdlProblem problem, const char* before,
                       const Field& quoted, const char* after);
@@ -245,16 +246,7 @@ void Reader::SwitchCounting(bool drop, std::uint64_t number) {
     if (HasDropFrameTwin(rate_->rate)) {
         rate_ = FindRate(CountingOf(rate_->rate, drop));
     } else if (drop) {
-        char buffer[kMessageSize];
-        TextOut message(buffer, sizeof buffer);
-        message.PutText("FCM: DROP FRAME at ");
-        message.PutText(rate_->name);
-        message.PutText(
-            " fps, which has no drop-frame counting: timecodes are read non-drop "
-            "(drop frame needs the rate 29.97 or 59.94)");
-        message.Terminate();
-        Report(number, EdlSeverity::Warning, EdlProblem::DropFrameRate, buffer);
-        labelsWarned_ = true;  // the ';' labels that may follow say the same
+        WarnNoDropFrame(number, "FCM: DROP FRAME");
     }
     if (result_->first == nullptr) result_->rate = rate_->rate;
 }
@@ -302,15 +294,9 @@ void Reader::CheckLabels(const EventLine& event, std::uint64_t number) {
     char buffer[kMessageSize];
     TextOut message(buffer, sizeof buffer);
     if (!HasDropFrameTwin(rate_->rate)) {
-        if (style != LabelStyle::kDrop || labelsWarned_) return;
-        labelsWarned_ = true;
-        message.PutText("timecodes labelled with ';' (drop frame) at ");
-        message.PutText(rate_->name);
-        message.PutText(
-            " fps, which has no drop-frame counting: they are read non-drop (drop frame "
-            "needs the rate 29.97 or 59.94)");
-        message.Terminate();
-        Report(number, EdlSeverity::Warning, EdlProblem::DropFrameRate, buffer);
+        if (style == LabelStyle::kDrop && !labelsWarned_) {
+            WarnNoDropFrame(number, "timecodes labelled with ';' (drop frame)");
+        }
         return;
     }
     if (first && !frameCodeModeSeen_ && style == LabelStyle::kDrop && !drop) {
@@ -556,6 +542,22 @@ void Reader::CheckNotAnEvent(const LineInfo& info, const Line& line) {
                  "found a line with four timecodes whose first field ", info.first,
                  " is not an event number, expected digits only: the line is kept as a note, "
                  "not read as an event");
+}
+
+// Drop frame asked (by `what`) at a rate without it; once, as the FCM line
+// and the ';' labels that follow it say the same.
+void Reader::WarnNoDropFrame(std::uint64_t number, const char* what) {
+    char buffer[kMessageSize];
+    TextOut message(buffer, sizeof buffer);
+    message.PutText(what);
+    message.PutText(" at ");
+    message.PutText(rate_->name);
+    message.PutText(
+        " fps, which has no drop-frame counting: timecodes are read non-drop (drop frame "
+        "needs the rate 29.97 or 59.94)");
+    message.Terminate();
+    Report(number, EdlSeverity::Warning, EdlProblem::DropFrameRate, buffer);
+    labelsWarned_ = true;
 }
 
 void Reader::ReportQuoted(std::uint64_t number, EdlProblem problem, const char* before,

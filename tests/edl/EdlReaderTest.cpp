@@ -65,6 +65,53 @@ TEST_F(EdlReaderTest, EventLineMapsOntoOneClip) {
     EXPECT_EQ(read_.result.first, read_.result.last);
 }
 
+struct MessageCase {
+    const char* line;
+    EdlProblem problem;
+    const char* says;  // what a person needs to fix it
+};
+
+// The fields are the same whatever blanks part them: one space between the
+// timecodes, as most lists have it, or tabs, runs of blanks, a long reel.
+TEST_F(EdlReaderTest, FieldsReadTheSameWhateverBlanksPartThem) {
+    const std::string longReel(64, 'R');
+    const std::string lines[] = {
+        "001  AX AA/V  C        01:00:10:00 01:00:12:00 00:59:00:00 00:59:02:00",
+        "001\tAX\tAA/V\tC\t01:00:10:00\t01:00:12:00\t00:59:00:00\t00:59:02:00\t",
+        "001 AX AA/V C 01:00:10:00  01:00:12:00 00:59:00:00 00:59:02:00   ",
+        "001 AX AA/V C\t01:00:10:00 01:00:12:00 00:59:00:00\t00:59:02:00",
+        "001 AX AA/V C 01:00:10:00 01:00:12:00 00:59:00:00 00:59:02:00",
+        "001 " + longReel + " AA/V C 01:00:10:00 01:00:12:00 00:59:00:00 00:59:02:00",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        ReadOk(line + "\n");
+        ASSERT_EQ(read_.result.clipCount, 1u);
+        EXPECT_EQ(std::string(Clip(0).pszReel), line.size() > 100 ? longReel : "AX");
+        EXPECT_EQ(Clip(0).dwAudChan, 3u);
+        EXPECT_EQ(Clip(0).dwClipIn, Frame("01:00:10:00"));
+        EXPECT_EQ(Clip(0).dwIn, Frame("00:59:00:00"));
+        EXPECT_EQ(Clip(0).dwDur, 60u);
+    }
+    // A blank or a control byte inside a timecode is no timecode.
+    const MessageCase wrong[] = {
+        {"001  A  V  C  01:00:10:00 01:00 12:00 00:59:00:00 00:59:02:00", EdlProblem::EventFields,
+         "9 fields"},
+        {"001  A  V  C  01:00:10:00 01:00\x01"
+         "12:00 00:59:00:00 00:59:02:00",
+         EdlProblem::Timecode, "source out"},
+    };
+    for (const MessageCase& k : wrong) {
+        SCOPED_TRACE(k.line);
+        edltest::Read(k.line, EdlRate::Fps30, &read_);
+        EXPECT_EQ(read_.status, EDL_LIST_ERRORS);
+        ASSERT_EQ(read_.diagnostics.size(), 1u);
+        EXPECT_EQ(read_.diagnostics[0].problem, k.problem);
+        EXPECT_NE(read_.diagnostics[0].message.find(k.says), std::string::npos)
+            << read_.diagnostics[0].message;
+    }
+}
+
 TEST_F(EdlReaderTest, BlackAndBarsGetSpecialClipNamesAndKeepTheirReel) {
     ReadOk(
         "001  BL       V     C        00:00:00:00 00:00:01:00 01:00:00:00 01:00:01:00\n"
@@ -304,12 +351,6 @@ TEST_F(EdlReaderTest, DifferingLengthsAndAReversedSourceAreWarningsWithBothKept)
     EXPECT_EQ(read_.diagnostics[1].line, 3u);
     EXPECT_EQ(read_.result.warningCount, 2u);
 }
-
-struct MessageCase {
-    const char* line;
-    EdlProblem problem;
-    const char* says;  // what a person needs to fix it
-};
 
 TEST_F(EdlReaderTest, ErrorMessagesNameWhatIsWrong) {
     const MessageCase cases[] = {
