@@ -28,7 +28,7 @@
 #include "ListFile.h"
 #include "Rounds.h"
 #include "SampleList.h"
-#include "VantorelEdl.h"
+#include "VantorelEdl.hpp"
 
 extern char** environ;
 
@@ -151,19 +151,18 @@ void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
 
 // Clips to text, into a buffer already large enough.
 void WriteList(benchmark::State& state, const SampleText& list) {
-    EdlReadResult read{};
-    if (EdlRead(list.text.data(), list.text.size(), EdlRate::Fps30, nullptr, nullptr, &read) !=
-        EDL_OK) {
+    const vedl::List read = vedl::Read(list.text, EdlRate::Fps30);
+    if (read.status != vedl::Status::Ok) {
         state.SkipWithError("the list does not read");
         return;
     }
-    const char* title = list.text.data() + read.titleOffset;
+    const CClip* first = read.chain.first();
+    const EdlRate rate = read.result.rate;
+    std::string out = vedl::Write(first, rate, read.title).text;
     EdlWriteResult written{};
-    EdlWrite(read.first, read.rate, title, read.titleLength, nullptr, 0, &written);
-    std::string out(static_cast<std::size_t>(written.length), '\0');
     for (auto _ : state) {
-        const std::int32_t status =
-            EdlWrite(read.first, read.rate, title, read.titleLength, &out[0], out.size(), &written);
+        const std::int32_t status = EdlWrite(first, rate, read.title.data(), read.title.size(),
+                                             &out[0], out.size(), &written);
         benchmark::DoNotOptimize(out.data());
         if (status != EDL_OK) {
             state.SkipWithError("the list does not write");
@@ -171,7 +170,6 @@ void WriteList(benchmark::State& state, const SampleText& list) {
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(out.size()));
-    EdlDeleteChain(read.first);
 }
 
 // Frames spread over the whole range of the rate, the same for formatting
