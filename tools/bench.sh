@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Builds the benchmark suite (preset "bench") and runs it: every operation
-# beside its floor, in rounds, then the scale run. Tables go to stdout and
-# to build/bench/results/; extra arguments go to the timing program (for
-# example --rounds=5 or --benchmark_filter=CClip).
+# beside its floor, in rounds, then the scale run, then the EDL companion's
+# lists, timecodes and tool, in rounds. Tables go to stdout and to
+# build/bench/results/; extra arguments go to the timing program of the
+# operations (for example --rounds=5 or --benchmark_filter=CClip).
+# VANTOREL_BENCH_CPU picks the core the programs are pinned to (default: the
+# last).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +19,7 @@ mkdir -p "$results"
 
 # One core of the machine's own, when it can be had: fewer migrations.
 pin=()
-if command -v taskset >/dev/null; then pin=(taskset -c "$(($(nproc) - 1))"); fi
+if command -v taskset >/dev/null; then pin=(taskset -c "${VANTOREL_BENCH_CPU:-$(($(nproc) - 1))}"); fi
 
 echo "== Operations beside their floors (ns: median of 15 rounds; op/floor: median and range)"
 "${pin[@]}" "$bin/vantorel-bench" --rounds=15 --benchmark_min_time=0.05 "$@" \
@@ -25,3 +28,8 @@ echo "== Operations beside their floors (ns: median of 15 rounds; op/floor: medi
 echo
 echo "== A million clips and ten thousand master clips"
 "${pin[@]}" "$bin/vantorel-scale" | tee "$results/scale.md"
+
+echo
+echo "== The EDL companion (ms or ns: median of 15 rounds, CPU time; ratio: median and range)"
+"${pin[@]}" "$bin/vantorel-edl-bench" --rounds=15 --benchmark_min_time=0.05 \
+    2>"$results/edl.log" | tee "$results/edl.md"

@@ -110,6 +110,17 @@ VANTOREL_FLOOR void Release(PlainMasterClip& c);
 VANTOREL_FLOOR void SetChanName(PlainMasterClip& c, std::uint32_t index, const char* text);
 VANTOREL_FLOOR char* ChanName(const PlainMasterClip& c, std::uint32_t index);
 
+// Edit decision lists: a text's lines found and split into their fields,
+// nothing classified or kept.
+
+struct LineFields {
+    std::uint64_t fields;  // blank-parted fields of every line
+    std::uint64_t sum;     // each field's first byte and length, added up
+};
+
+// Every LF-ended line of `text`, split at spaces, tabs and CRs.
+VANTOREL_FLOOR LineFields SplitLinesAndFields(const char* text, std::size_t size);
+
 }  // namespace floors
 
 #endif

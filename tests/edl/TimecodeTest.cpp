@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // Timecode: known labels at every rate, the drop-frame boundaries, every
-// frame of 24 hours through format and parse, and each refusal.
+// frame of 24 hours through format and parse, every frame to the ceiling
+// labelled as a counter labels it, and each refusal.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "TimecodeTable.h"
@@ -50,6 +52,84 @@ TEST(TimecodeTest, EveryFrameOfADaySurvivesFormatThenParse) {
         }
         EXPECT_EQ(bad, 0u) << EdlRateName(rate) << ": first failing frame " << firstBad;
         EXPECT_EQ(Format(frames, rate).substr(0, 8), "24:00:00") << EdlRateName(rate);
+    }
+}
+
+// Each rate's counting: labels per second and labels dropped per minute.
+struct Counting {
+    EdlRate rate;
+    std::uint32_t nominal;
+    std::uint32_t dropPerMinute;
+};
+
+constexpr Counting kCountings[] = {
+    {EdlRate::Fps23_976, 24, 0}, {EdlRate::Fps24, 24, 0},      {EdlRate::Fps25, 25, 0},
+    {EdlRate::Fps29_97, 30, 0},  {EdlRate::Fps29_97DF, 30, 2}, {EdlRate::Fps30, 30, 0},
+    {EdlRate::Fps50, 50, 0},     {EdlRate::Fps59_94, 60, 0},   {EdlRate::Fps59_94DF, 60, 4},
+    {EdlRate::Fps60, 60, 0},
+};
+static_assert(std::size(kCountings) == std::size(kAllRates), "a counting for every rate");
+
+// Labels counted one frame at a time, as a deck counts them: frames up to
+// the nominal rate, then seconds, minutes and hours; in drop frame, every
+// minute but each tenth starts past its dropped labels. No division, so it
+// shares no arithmetic with the formatter.
+class LabelCounter {
+public:
+    explicit LabelCounter(const Counting& counting)
+        : nominal_(counting.nominal), drop_(counting.dropPerMinute) {
+        std::memcpy(label_, drop_ != 0 ? "00:00:00;00" : "00:00:00:00", sizeof label_);
+    }
+
+    const char* label() const { return label_; }
+
+    void Next() {
+        if (++frames_ == nominal_) {
+            frames_ = 0;
+            if (++seconds_ == 60) {
+                seconds_ = 0;
+                if (++minutes_ == 60) {
+                    minutes_ = 0;
+                    Put(0, ++hours_);
+                }
+                Put(3, minutes_);
+                if (drop_ != 0 && minutes_ % 10 != 0) frames_ = drop_;
+            }
+            Put(6, seconds_);
+        }
+        Put(9, frames_);
+    }
+
+private:
+    void Put(int at, std::uint32_t value) {
+        label_[at] = static_cast<char>('0' + value / 10);
+        label_[at + 1] = static_cast<char>('0' + value % 10);
+    }
+
+    std::uint32_t nominal_;
+    std::uint32_t drop_;
+    std::uint32_t hours_ = 0, minutes_ = 0, seconds_ = 0, frames_ = 0;
+    char label_[EDL_TIMECODE_SIZE];
+};
+
+// The formatter's label for every frame from 0 to the ceiling, at every
+// rate, is the counter's. One check per rate, not per frame, keeps it quick.
+TEST(TimecodeTest, EveryFrameToTheCeilingIsLabelledAsCounted) {
+    for (const Counting& counting : kCountings) {
+        LabelCounter counter(counting);
+        const std::uint32_t last = EdlLastTimecodeFrame(counting.rate);
+        std::uint32_t bad = 0;
+        std::uint32_t firstBad = 0;
+        char out[EDL_TIMECODE_SIZE];
+        for (std::uint32_t f = 0;; ++f) {
+            if (EdlFormatTimecode(f, counting.rate, out, sizeof out) != EDL_OK ||
+                std::memcmp(out, counter.label(), sizeof out) != 0) {
+                if (bad++ == 0) firstBad = f;
+            }
+            if (f == last) break;
+            counter.Next();
+        }
+        EXPECT_EQ(bad, 0u) << EdlRateName(counting.rate) << ": first differing frame " << firstBad;
     }
 }
 

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: Apache-2.0
+// The lists the EDL benchmarks read and write: events as editing systems
+// give them, at 30 fps non-drop, the record times running on without a gap.
+#ifndef VANTOREL_BENCH_SAMPLELIST_H
+#define VANTOREL_BENCH_SAMPLELIST_H
+
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+// What varies between the lists: the number of events, their lengths in
+// frames, and their tracks. Every event is firstLength + (event * 7) %
+// lengthSpread frames long, and a transition lasts at most the shortest of
+// them, so that no event is shorter than its transition.
+struct ListShape {
+    std::uint32_t events;
+    std::uint32_t firstLength;
+    std::uint32_t lengthSpread;
+    std::uint32_t dissolveFrames;
+    std::uint32_t wipeFrames;
+    // True: wipes and black on video alone, some cuts on audio alone with
+    // tracks 3 and 4 added (AUD), so that each track has gaps. False: every
+    // event on V, A1 and A2, and no AUD line: no track has a gap.
+    bool tracksComeAndGo;
+};
+
+// 10,000 events of one to four seconds, as a reel of a feature.
+constexpr ListShape kTenThousandEvents{10000, 30, 90, 30, 15, true};
+// A million events of 8 to 12 frames, so that the record times stay below
+// the 30 fps ceiling, on which a check finds nothing to report.
+constexpr ListShape kMillionEvents{1000000, 8, 5, 8, 8, false};
+
+// The text of a list of that shape: mostly cuts with a clip name note, and
+// among them dissolves (two lines), wipes, black, speed lines and comments.
+// The same shape gives the same bytes.
+std::string SampleList(const ListShape& shape);
+
+}  // namespace bench
+
+#endif
