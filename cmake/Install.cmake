@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: Apache-2.0
 # What `cmake --install` puts under the prefix: the headers, Vantorel, the
-# EDL companion VantorelEdl, the .otio companion VantorelOtio and the
-# stand-in OrvUtil (import libraries on Windows), a CMake package giving
-# Vantorel::Vantorel, Vantorel::VantorelEdl, Vantorel::VantorelOtio and
-# Vantorel::OrvUtil, and vantorel.pc, vantorel-edl.pc, vantorel-otio.pc and
-# orvutil.pc. The host contract OrvUtil.h goes into include/Vantorel/, not
+# EDL companion VantorelEdl, the .otio companion VantorelOtio (where it is
+# built) and the stand-in OrvUtil (import libraries on Windows), a CMake
+# package giving Vantorel::Vantorel, Vantorel::VantorelEdl,
+# Vantorel::VantorelOtio and Vantorel::OrvUtil, and vantorel.pc,
+# vantorel-edl.pc, vantorel-otio.pc and orvutil.pc. Without the .otio
+# companion its header, target and vantorel-otio.pc are left out too. The host contract OrvUtil.h goes into include/Vantorel/, not
 # beside Vantorel.h: a host with an OrvUtil.h of its own never finds ours
 # in its way. The package files are relocatable: they find the prefix from
 # where they were installed.
@@ -13,10 +14,12 @@ include(CMakePackageConfigHelpers)
 set(VANTOREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel)
 
 install(FILES include/Vantorel.h include/VantorelExport.h include/VantorelEdl.h
-    include/VantorelOtio.h
     include/VantorelEdl.hpp
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(TARGET VantorelOtio)
+    install(FILES include/VantorelOtio.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+endif()
 install(FILES include/OrvUtil.h DESTINATION ${VANTOREL_ORVUTIL_INCLUDEDIR})
 
 # Built with a host's own OrvUtil, the libraries are installed as part of
@@ -27,9 +30,9 @@ set(vantorel_install_destinations
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if(VANTOREL_HOST_ORVUTIL)
-    install(TARGETS Vantorel VantorelEdl VantorelOtio ${vantorel_install_destinations})
+    install(TARGETS ${vantorel_libraries} ${vantorel_install_destinations})
 else()
-    install(TARGETS Vantorel VantorelEdl VantorelOtio VantorelStandInOrvUtil
+    install(TARGETS ${vantorel_libraries} VantorelStandInOrvUtil
         EXPORT VantorelTargets
         ${vantorel_install_destinations}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
@@ -61,10 +64,12 @@ if(VANTOREL_STATIC)
 endif()
 configure_file(cmake/vantorel.pc.in ${PROJECT_BINARY_DIR}/vantorel.pc @ONLY)
 configure_file(cmake/vantorel-edl.pc.in ${PROJECT_BINARY_DIR}/vantorel-edl.pc @ONLY)
-configure_file(cmake/vantorel-otio.pc.in ${PROJECT_BINARY_DIR}/vantorel-otio.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vantorel.pc ${PROJECT_BINARY_DIR}/vantorel-edl.pc
-    ${PROJECT_BINARY_DIR}/vantorel-otio.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(TARGET VantorelOtio)
+    configure_file(cmake/vantorel-otio.pc.in ${PROJECT_BINARY_DIR}/vantorel-otio.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/vantorel-otio.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endif()
 if(TARGET VantorelStandInOrvUtil)
     configure_file(cmake/orvutil.pc.in ${PROJECT_BINARY_DIR}/orvutil.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/orvutil.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -19,12 +19,21 @@ cd "$(dirname "$0")/.."
 build=${1:-build/abi}
 shift || true
 libraries=("$@")
-[ "${#libraries[@]}" -gt 0 ] || libraries=(Vantorel VantorelEdl VantorelOtio)
 
 cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS_DEBUG=-g -O0" -DCMAKE_CXX_COMPILER=g++ \
     -DVANTOREL_BUILD_TESTS=OFF -DVANTOREL_BUILD_EXAMPLES=OFF -DVANTOREL_BUILD_TOOLS=OFF \
     -DVANTOREL_BUILD_DOCS=OFF
+# By default every library the build makes: the .otio companion only where
+# RapidJSON was found.
+if [ "${#libraries[@]}" -eq 0 ]; then
+    libraries=(Vantorel VantorelEdl)
+    if grep -q '^VANTOREL_RAPIDJSON_INCLUDE:PATH=.*-NOTFOUND$' "$build/CMakeCache.txt"; then
+        echo "libVantorelOtio: not built (no RapidJSON): not checked"
+    else
+        libraries+=(VantorelOtio)
+    fi
+fi
 cmake --build "$build" --target "${libraries[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 
