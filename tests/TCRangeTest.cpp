@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Vantorel.h"
@@ -574,7 +575,7 @@ TEST(TCRangeEffect, GetEffectIntoItsOwnNameGivesWhatASeparateBufferGets) {
             const auto written = static_cast<std::size_t>(size < 10 ? size : 11);
             char* const into = r.szEffectName + offset;
             r.GetEffect(nullptr, nullptr, into, size);
-            EXPECT_EQ(std::string(into, written), std::string(separate.data(), written));
+            EXPECT_EQ(std::string_view(into, written), std::string_view(separate.data(), written));
         }
     }
 }
