@@ -17,6 +17,11 @@ public:
     void Put(char c);
     void Put(const char* text, std::uint64_t length);
     void PutText(const char* text);  // NUL-terminated
+    // A string literal, its length known where it is written: no strlen.
+    template <std::size_t N>
+    void PutLiteral(const char (&text)[N]) {
+        Put(text, N - 1);
+    }
     void PutSpaces(std::uint64_t count);
     // The decimal digits of value, zeros in front up to `width`.
     void PutNumber(std::uint64_t value, std::uint32_t width);

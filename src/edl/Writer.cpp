@@ -35,9 +35,10 @@ Field Trimmed(const char* text, std::size_t length) {
 
 // The reader takes the reel as one field: no blank, no line end in it.
 bool IsOneField(const Field& field) {
-    if (field.length == 0 || HasLineBreak(field.text, field.length)) return false;
+    if (field.length == 0) return false;
     for (std::size_t i = 0; i < field.length; ++i) {
-        if (IsBlank(field.text[i])) return false;
+        const char c = field.text[i];
+        if (IsBlank(c) || c == '\n' || c == '\r') return false;
     }
     return true;
 }
@@ -109,7 +110,7 @@ public:
            EdlWriteResult* result)
         : out_(out),
           rate_(rate),
-          crlf_(options.lineEnd == EdlLineEnd::CrLf),
+          lineEnd_(options.lineEnd == EdlLineEnd::CrLf ? Field{"\r\n", 2} : Field{"\n", 1}),
           reelWidth_(options.reelWidth),
           result_(result) {}
 
@@ -130,13 +131,14 @@ private:
     bool EventLine(const CClip& clip, std::uint32_t number, std::uint32_t width, const Lines& after,
                    Written* written);
     bool Timecode(const CClip& clip, std::uint32_t frame);
-    bool NameNote(const char* prefix, const CClip& clip);
+    template <std::size_t N>
+    bool NameNote(const char (&prefix)[N], const CClip& clip);
     Field ReelColumn(const Field& reel) const;
     bool BeforeLines(const CClip& clip, const Lines& before);
     bool Comment(const CClip& clip, const Lines& after, const Written& written,
                  const CClip* fromTarget, const CClip* toTarget);
     bool ReaderTakesReel(const Field& column, bool reelNote, const Field& reel) const;
-    void EndLine() { out_.PutText(crlf_ ? "\r\n" : "\n"); }
+    void EndLine() { out_.Put(lineEnd_.text, lineEnd_.length); }
     bool Refuse(const CClip* clip, EdlProblem problem) {
         result_->failedClip = clip;
         result_->problem = problem;
@@ -145,7 +147,7 @@ private:
 
     TextOut& out_;
     const RateInfo* rate_;
-    bool crlf_;
+    Field lineEnd_;
     std::uint64_t reelWidth_;
     EdlWriteResult* result_;
     std::uint32_t lastNumber_ = 0;
@@ -265,7 +267,7 @@ bool Writer::EventLine(const CClip& clip, std::uint32_t number, std::uint32_t wi
     if (recordOut < clip.dwIn) return Refuse(&clip, EdlProblem::TimeRange);
 
     out_.PutNumber(number, width);
-    out_.PutText("  ");
+    out_.PutLiteral("  ");
     out_.Put(written->column.text, written->column.length);
     if (written->column.length < kReelWidth) out_.PutSpaces(kReelWidth - written->column.length);
     out_.Put(' ');
@@ -289,14 +291,14 @@ bool Writer::EventLine(const CClip& clip, std::uint32_t number, std::uint32_t wi
     lastNumber_ = number;
 
     if (audLine == (kTrack3 | kTrack4)) {
-        out_.PutText("AUD   3    4");
+        out_.PutLiteral("AUD   3    4");
         EndLine();
     } else if (audLine != 0) {
-        out_.PutText(audLine == kTrack3 ? "AUD   3" : "AUD   4");
+        out_.PutLiteral(audLine == kTrack3 ? "AUD   3" : "AUD   4");
         EndLine();
     }
     if (written->reelNote) {
-        out_.PutText(kFullReelNote);
+        out_.PutLiteral(kFullReelNote);
         out_.Put(reel.text, reel.length);
         EndLine();
     }
@@ -313,14 +315,15 @@ bool Writer::Timecode(const CClip& clip, std::uint32_t frame) {
     return true;
 }
 
-bool Writer::NameNote(const char* prefix, const CClip& clip) {
+template <std::size_t N>
+bool Writer::NameNote(const char (&prefix)[N], const CClip& clip) {
     if (clip.pszName == nullptr) return true;
     const std::size_t length = std::strlen(clip.pszName);
     const Field name = Trimmed(clip.pszName, length);
     if (name.length == 0 || HasLineBreak(clip.pszName, length)) {
         return Refuse(&clip, EdlProblem::Name);
     }
-    out_.PutText(prefix);
+    out_.PutLiteral(prefix);
     out_.Put(name.text, name.length);
     EndLine();
     return true;
