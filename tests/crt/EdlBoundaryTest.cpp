@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Checks.h"
 #include "ExampleListExpectations.h"
 #include "ExampleLists.h"
 #include "HostLedger.h"
@@ -17,16 +18,6 @@
 #include "VantorelEdl.h"
 
 namespace {
-
-int failures = 0;
-
-// `what` failed; `about` says of what (a list, a rate).
-void Check(bool ok, const char* about, const char* what) {
-    if (!ok) {
-        std::printf("FAILED: %s: %s\n", about, what);
-        ++failures;
-    }
-}
 
 struct Diagnostics {
     std::uint32_t count = 0;
@@ -240,12 +231,5 @@ int main() {
     Interface();
     Timecodes();
     RefusedBlock();
-    Check(LedgerLiveBlockCount() == 0, "the host", "every block came back");
-    Check(LedgerFaultCount() == 0, "the host", "no block came back twice, nothing foreign");
-    if (failures != 0) {
-        std::printf("%d checks failed\n", failures);
-        return 1;
-    }
-    std::printf("every example list and timecode crossed the library boundary as expected\n");
-    return 0;
+    return Verdict("every example list and timecode crossed the library boundary as expected");
 }

@@ -9,21 +9,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Checks.h"
 #include "HostLedger.h"
 #include "OtioFixtures.h"
 #include "SameClips.h"
 #include "VantorelOtio.h"
 
 namespace {
-
-int failures = 0;
-
-void Check(bool ok, const char* about, const char* what) {
-    if (!ok) {
-        std::printf("FAILED: %s: %s\n", about, what);
-        ++failures;
-    }
-}
 
 struct Expectation {
     const char* name;
@@ -148,12 +140,5 @@ int main() {
             RefusedBlocks(kOtioFixtures[i]);
         }
     }
-    Check(LedgerLiveBlockCount() == 0, "the host", "every block came back");
-    Check(LedgerFaultCount() == 0, "the host", "no block came back twice, nothing foreign");
-    if (failures != 0) {
-        std::printf("%d checks failed\n", failures);
-        return 1;
-    }
-    std::printf("every timeline crossed the library boundary as expected\n");
-    return 0;
+    return Verdict("every timeline crossed the library boundary as expected");
 }
