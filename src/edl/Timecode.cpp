@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "Fields.h"
+
 namespace vantorel::edl {
 namespace {
 
@@ -23,8 +25,6 @@ constexpr DigitPairs kDigitPairs;
 void PutTwoDigits(char* out, std::uint32_t value) {
     std::memcpy(out, kDigitPairs.text + 2 * value, 2);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "HH:MM:SS", the first eight bytes of a label, checked as one word: two
 // colons in their lanes, digits in the six others (a lane below '0'
