@@ -45,6 +45,9 @@ private:
     void Report(std::uint64_t offset, EdlSeverity severity, OtioProblem problem, const char* format,
                 ...);
     void Error(const JsonNode* at, OtioProblem problem, const char* format, ...);
+    // What Report and Error share: the count, and the message formatted once.
+    void ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
+                         const char* format, va_list arguments);
     const JsonNode* Field(const JsonNode* object, const char* key);
     const JsonNode* Required(const JsonNode* object, const char* key, JsonKind kind);
     bool SchemaIs(const JsonNode* object, const char* name, unsigned newest, bool required = true);
@@ -81,6 +84,21 @@ private:
 
 void Reader::Report(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
                     const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    ReportArguments(offset, severity, problem, format, arguments);
+    va_end(arguments);
+}
+
+void Reader::Error(const JsonNode* at, OtioProblem problem, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    ReportArguments(at != nullptr ? at->offset : 0, EdlSeverity::Error, problem, format, arguments);
+    va_end(arguments);
+}
+
+void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
+                             const char* format, va_list arguments) {
     if (severity == EdlSeverity::Error) {
         ++result_->errorCount;
     } else {
@@ -88,10 +106,7 @@ void Reader::Report(std::uint64_t offset, EdlSeverity severity, OtioProblem prob
     }
     if (sink_ == nullptr) return;
     char message[320];
-    va_list arguments;
-    va_start(arguments, format);
     std::vsnprintf(message, sizeof message, format, arguments);
-    va_end(arguments);
     OtioDiagnostic diagnostic{1, 1, severity, problem, message};
     if (offset > length_) offset = length_;
     std::uint64_t lineStart = 0;
@@ -105,15 +120,6 @@ void Reader::Report(std::uint64_t offset, EdlSeverity severity, OtioProblem prob
     }
     diagnostic.column = offset - lineStart + 1;
     sink_(context_, &diagnostic);
-}
-
-void Reader::Error(const JsonNode* at, OtioProblem problem, const char* format, ...) {
-    char message[320];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(message, sizeof message, format, arguments);
-    va_end(arguments);
-    Report(at != nullptr ? at->offset : 0, EdlSeverity::Error, problem, "%s", message);
 }
 
 // The member `key`; a second member of that name is an error, since which

@@ -58,7 +58,9 @@ TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart)
     EXPECT_EQ(t.at(0)->dwIn + t.at(0)->dwDur + 25, t.at(1)->dwIn);  // the gap
     EXPECT_EQ(t.at(2)->dwEffectType, 1u);                           // W001
     EXPECT_EQ(t.at(2)->dwEffectLen, 10u);
-    EXPECT_STREQ(t.at(2)->szEffectName, t.at(2)->szEffectName);
+    CTCRange plainWipe;  // the name is the kind's own: the file's is kept below
+    plainWipe.SetEffect(1, nullptr, 10);
+    EXPECT_STREQ(t.at(2)->szEffectName, plainWipe.szEffectName);
     EXPECT_EQ(t.at(3)->dwEffectType, 0u);
     EXPECT_EQ(t.at(3)->dwEffectLen, 20u);
     EXPECT_EQ(t.at(3)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
