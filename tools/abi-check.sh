@@ -24,14 +24,14 @@ cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS_DEBUG=-g -O0" -DCMAKE_CXX_COMPILER=g++ \
     -DVANTOREL_BUILD_TESTS=OFF -DVANTOREL_BUILD_EXAMPLES=OFF -DVANTOREL_BUILD_TOOLS=OFF \
     -DVANTOREL_BUILD_DOCS=OFF
-# By default every library the build makes: the .otio companion only where
-# RapidJSON was found.
+# By default every library the build makes: the build itself says whether
+# it has the .otio companion, which it leaves out where RapidJSON is missing.
 if [ "${#libraries[@]}" -eq 0 ]; then
     libraries=(Vantorel VantorelEdl)
-    if grep -q '^VANTOREL_RAPIDJSON_INCLUDE:PATH=.*-NOTFOUND$' "$build/CMakeCache.txt"; then
-        echo "libVantorelOtio: not built (no RapidJSON): not checked"
-    else
+    if ninja -C "$build" -t query VantorelOtio >/dev/null 2>&1; then
         libraries+=(VantorelOtio)
+    else
+        echo "libVantorelOtio: not built (no RapidJSON): not checked"
     fi
 fi
 cmake --build "$build" --target "${libraries[@]}"
