@@ -4,7 +4,7 @@
 //   - EdlRead of the 10,000-event and the million-event list beside a floor
 //     that only splits the same text into lines and fields;
 //   - EdlFormatTimecode beside EdlParseTimecode, over the same frames;
-//   - the tool's `vantorel-edl check` of the million-event list, run as a
+//   - the tool's `vantorel check` of the million-event list, run as a
 //     process on a file of it, beside EdlRead of the same text.
 // EdlWrite of the 10,000-event list and the deletion of the million-event
 // list's chain are shown alone. Two tables go to stdout: each comparison's
@@ -108,12 +108,12 @@ void SplitList(benchmark::State& state, const SampleText& list) {
 double RunCheck(const std::string& path) {
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-    const char* argv[] = {VANTOREL_EDL_TOOL, "check", "--fps", "30", path.c_str(), nullptr};
+    const char* argv[] = {VANTOREL_TOOL, "check", "--fps", "30", path.c_str(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0
             ? -1
-            : posix_spawn(&child, VANTOREL_EDL_TOOL, &actions, nullptr,
+            : posix_spawn(&child, VANTOREL_TOOL, &actions, nullptr,
                           const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
@@ -141,7 +141,7 @@ void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
     for (auto _ : state) {
         const double seconds = RunCheck(onDisk.file.path());
         if (seconds < 0) {
-            state.SkipWithError("vantorel-edl check did not exit with 0");
+            state.SkipWithError("vantorel check did not exit with 0");
             break;
         }
         state.SetIterationTime(seconds);
@@ -249,7 +249,7 @@ const Comparison kComparisons[] = {
      "EdlParseTimecode/29.97 DF", 1.5},
     {"EdlFormatTimecode against EdlParseTimecode, 30", "EdlFormatTimecode/30",
      "EdlParseTimecode/30", 1.5},
-    {"vantorel-edl check, 1,000,000 events, against EdlRead", "check/1000000", "EdlRead/1000000",
+    {"vantorel check, 1,000,000 events, against EdlRead", "check/1000000", "EdlRead/1000000",
      1.3},
 };
 

@@ -146,21 +146,20 @@ void PrintCsv(const Record& record, bool headings, std::FILE* out) {
 
 }  // namespace
 
-void PrintEventRecords(const vedl::List& list, const CommandLine& line, std::FILE* out) {
-    const EdlReadResult& result = list.result;
+void PrintEventRecords(const InputList& list, const CommandLine& line, std::FILE* out) {
     const bool json = line.format == ListFormat::Json;
     TextForm form(line.format);
     if (json) {
         // The records are printed as they are made, so that the whole
         // document is never held: the envelope is written around them.
         const Record head = {{"title", form(list.title)},
-                             {"rate", EdlRateName(result.rate)},
-                             {"rateAssumed", !line.rateGiven}};
+                             {"rate", EdlRateName(list.rate)},
+                             {"rateAssumed", list.rateAssumed}};
         std::string opening = JsonText(head);
         opening.pop_back();
         std::fprintf(out, "%s,\"events\":[", opening.c_str());
     }
-    EventWalk walk(result.first, result.rate);
+    EventWalk walk(list.first(), list.rate);
     ListEvent event;
     bool first = true;
     while (walk.Next(&event)) {
@@ -184,12 +183,12 @@ void PrintEventRecords(const vedl::List& list, const CommandLine& line, std::FIL
         const CClip blank;
         ListEvent none;
         none.first = none.last = &blank;
-        none.rate = result.rate;
+        none.rate = list.rate;
         PrintCsv(RecordOf(none, blank, 1, form), true, out);
     }
     if (form.notUtf8()) {
         std::fputs(
-            "vantorel-edl: some texts of the list are not UTF-8: the JSON gives their "
+            "vantorel: some texts of the list are not UTF-8: the JSON gives their "
             "bytes as \\xNN\n",
             stderr);
     }

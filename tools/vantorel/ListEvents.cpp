@@ -4,12 +4,26 @@
 #include <cstdlib>
 #include <cstring>
 
+std::string ListEvent::Number() const {
+    if (freshNumber == 0) return vedl::EventNumber(*first);
+    std::string digits = std::to_string(freshNumber);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
+}
+
 bool EventWalk::Next(ListEvent* event) {
     if (next_ == nullptr) return false;
     event->first = next_;
     event->last = EdlEventLast(next_);
     event->index = index_++;
     event->rate = rate_;
+    const bool numbered = EdlEventNumberWidth(next_->dwClipAux) != 0;
+    if (numbered) {
+        lastNumber_ = EdlEventNumberValue(next_->dwClipAux);
+    } else {
+        lastNumber_ = lastNumber_ < EDL_EVENT_NUMBER_MAX ? lastNumber_ + 1 : 1;
+    }
+    event->freshNumber = numbered ? 0 : lastNumber_;
     for (const CClip* clip = event->first;; clip = clip->pNext) {
         rate_ = EdlRateAfter(clip, rate_);
         if (clip == event->last) break;

@@ -99,8 +99,8 @@ private:
 
 // Calls each(row) for every clip of the list; the count of events.
 template <typename EachRow>
-std::uint64_t ForEachRow(const vedl::List& list, EachRow each) {
-    EventWalk walk(list.result.first, list.result.rate);
+std::uint64_t ForEachRow(const InputList& list, EachRow each) {
+    EventWalk walk(list.first(), list.rate);
     ListEvent event;
     std::uint64_t events = 0;
     while (walk.Next(&event)) {
@@ -115,15 +115,14 @@ std::uint64_t ForEachRow(const vedl::List& list, EachRow each) {
 
 }  // namespace
 
-void PrintEventTable(const vedl::List& list, const CommandLine& line, std::FILE* out) {
-    const EdlReadResult& result = list.result;
+void PrintEventTable(const InputList& list, const CommandLine& line, std::FILE* out) {
     if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
-    std::fprintf(out, "RATE: %s%s\n", EdlRateName(result.rate),
-                 line.rateGiven ? "" : " (assumed; --fps sets it)");
+    std::fprintf(out, "RATE: %s%s\n", EdlRateName(list.rate),
+                 list.rateAssumed ? " (assumed; --fps sets it)" : "");
     Table table(line.frames);
     const std::uint64_t events = ForEachRow(list, [&](const Row& row) { table.Measure(row); });
     std::fprintf(out, "%s, %s\n\n", Counted(events, "event", "events").c_str(),
-                 Counted(result.clipCount, "clip", "clips").c_str());
+                 Counted(list.clipCount, "clip", "clips").c_str());
     table.Print(Table::Headings(), out);
     ForEachRow(list, [&](const Row& row) { table.Print(row, out); });
 }

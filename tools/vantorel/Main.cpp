@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// vantorel-edl: reads a CMX 3600 edit decision list and lists, checks or
-// writes it back (see kUsage).
+// vantorel: reads a CMX 3600 edit decision list or a .otio timeline and
+// lists, checks, writes it back or converts it (see kUsage).
 #include <cstdint>
 #include <cstdio>
 #include <new>
@@ -10,11 +10,11 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "DiagnosticText.h"
+#include "InputList.h"
 #include "InputText.h"
 #include "ListEvents.h"
 #include "RateGuess.h"
 #include "RateText.h"
-#include "VantorelEdl.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -28,19 +28,19 @@ constexpr int kListFailed = 1;
 constexpr int kUsageOrInput = 2;
 
 int Fail(int status, const std::string& message) {
-    std::fprintf(stderr, "vantorel-edl: %s\n", message.c_str());
+    std::fprintf(stderr, "vantorel: %s\n", message.c_str());
     return status;
 }
 
-bool HasRefusedTimecode(const vedl::List& list) {
-    for (const vedl::Diagnostic& diagnostic : list.diagnostics) {
-        if (diagnostic.problem == EdlProblem::Timecode) return true;
+bool HasRefusedTimecode(const InputList& list) {
+    for (const InputDiagnostic& diagnostic : list.diagnostics) {
+        if (diagnostic.refusedTimecode) return true;
     }
     return false;
 }
 
 // Timecodes refused at the rate may be of a rate of more frames.
-void SuggestRate(const InputText& text, const vedl::List& list, const CommandLine& line,
+void SuggestRate(const InputText& text, const InputList& list, const CommandLine& line,
                  const std::string& shownFile, std::FILE* report) {
     std::string rates;
     if (!HasRefusedTimecode(list) || !RatesThatRead(text.data(), text.size(), line.rate, &rates)) {
@@ -63,11 +63,8 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     InputText text;
     if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 
-    // check reads every event it can, to report on all of them.
-    const bool lenient = line.lenient || line.command == Command::Check;
-    const vedl::List list =
-        vedl::Read(std::string_view(text.data(), static_cast<std::size_t>(text.size())), line.rate,
-                   lenient ? EdlReadMode::Lenient : EdlReadMode::Strict);
+    const InputList list =
+        ReadInputList(std::string_view(text.data(), static_cast<std::size_t>(text.size())), line);
     if (list.status == vedl::Status::NoMemory) {
         return Fail(kUsageOrInput, *shownFile + ": not enough memory to read the list");
     }
@@ -77,24 +74,24 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
         return Fail(kListFailed,
                     *shownFile + ": the reader failed: " + vedl::StatusText(list.status));
     }
-    // check reports on standard output; list and write keep it for the list.
+    // check reports on standard output; the other commands keep it for the list.
     std::FILE* report = line.command == Command::Check ? stdout : stderr;
-    for (const vedl::Diagnostic& diagnostic : list.diagnostics) {
+    for (const InputDiagnostic& diagnostic : list.diagnostics) {
         std::fputs(DiagnosticText(*shownFile, diagnostic).c_str(), report);
     }
     if (!readAll) SuggestRate(text, list, line, *shownFile, report);
     // The chain holds what is needed from here on.
     text.Release();
 
-    if (line.command == Command::Check) return CheckList(list, line, *shownFile, stdout);
+    if (line.command == Command::Check) return CheckList(list, *shownFile, stdout);
     if (!readSome) return kListFailed;
     if (!readAll) {
-        std::fprintf(stderr, "vantorel-edl: %s: %s left out\n", shownFile->c_str(),
-                     Counted(list.result.skippedEvents, "event line", "event lines").c_str());
+        std::fprintf(stderr, "vantorel: %s: %s left out\n", shownFile->c_str(),
+                     list.LeftOutText().c_str());
     }
     int status;
-    if (line.command == Command::Write) {
-        status = WriteList(list, line, *shownFile, stdout);
+    if (line.command == Command::Write || line.command == Command::Convert) {
+        status = WriteList(list, line, *shownFile);
     } else {
         if (line.format == ListFormat::Table) {
             PrintEventTable(list, line, stdout);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The whole of the tool's input, a file or standard input, as bytes.
-#ifndef VANTOREL_EDL_TOOL_INPUTTEXT_H
-#define VANTOREL_EDL_TOOL_INPUTTEXT_H
+#ifndef VANTOREL_TOOL_INPUTTEXT_H
+#define VANTOREL_TOOL_INPUTTEXT_H
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Rates as the tool names them to a person.
-#ifndef VANTOREL_EDL_TOOL_RATETEXT_H
-#define VANTOREL_EDL_TOOL_RATETEXT_H
+#ifndef VANTOREL_TOOL_RATETEXT_H
+#define VANTOREL_TOOL_RATETEXT_H
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // What the record times of a list show, for check: events that overlap on
 // a track, record times that go back, transitions longer than the event
 // or the one before it, and the gaps between events.
-#ifndef VANTOREL_EDL_TOOL_TIMELINECHECK_H
-#define VANTOREL_EDL_TOOL_TIMELINECHECK_H
+#ifndef VANTOREL_TOOL_TIMELINECHECK_H
+#define VANTOREL_TOOL_TIMELINECHECK_H
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: Apache-2.0
-# Runs vantorel-edl once, as a person would, and holds its exit status,
+# Runs vantorel once, as a person would, and holds its exit status,
 # standard output and standard error against what is expected:
 #
 #   cmake -DTOOL=program [-DEMULATOR=a|b|...] [-DSTDIN=file [-DCOPIES=n]] -DSTATUS=n
@@ -79,6 +79,6 @@ endif()
 if(failures)
     string(REPLACE ";" "\n  " failures "${failures}")
     string(JOIN " " shown_args ${args})
-    message(FATAL_ERROR "vantorel-edl ${shown_args}:\n  ${failures}\n"
+    message(FATAL_ERROR "vantorel ${shown_args}:\n  ${failures}\n"
         "--- standard output:\n${out}--- standard error:\n${err}")
 endif()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Texts of a list as they may go to a terminal, and the columns they take
 // there.
-#ifndef VANTOREL_EDL_TOOL_TERMINALTEXT_H
-#define VANTOREL_EDL_TOOL_TERMINALTEXT_H
+#ifndef VANTOREL_TOOL_TERMINALTEXT_H
+#define VANTOREL_TOOL_TERMINALTEXT_H
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The rate to suggest when the timecodes of a list cannot be at the one
 // it was read at (frames of 25 and more at 25, say).
-#ifndef VANTOREL_EDL_TOOL_RATEGUESS_H
-#define VANTOREL_EDL_TOOL_RATEGUESS_H
+#ifndef VANTOREL_TOOL_RATEGUESS_H
+#define VANTOREL_TOOL_RATEGUESS_H
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The events of a chain as a list gave them: one clip, or the two of a
 // two-line transition, with their number and the counting of their times.
-#ifndef VANTOREL_EDL_TOOL_LISTEVENTS_H
-#define VANTOREL_EDL_TOOL_LISTEVENTS_H
+#ifndef VANTOREL_TOOL_LISTEVENTS_H
+#define VANTOREL_TOOL_LISTEVENTS_H
 
 #include <cstdint>
 #include <string>
@@ -15,11 +15,16 @@ struct ListEvent {
     const CClip* last = nullptr;   ///< first, or the incoming clip of a two-line transition
     std::uint64_t index = 0;       ///< 0 for the first event of the chain
     EdlRate rate{};                ///< the counting of its times
+    /// For a clip without a number (from a .otio file not written from a
+    /// list): the one after the event before it, as the CMX 3600 writer
+    /// numbers such clips; else 0.
+    std::uint32_t freshNumber = 0;
 
     std::uint32_t RecordIn() const { return first->In(); }
     std::uint32_t RecordOut() const { return last->Out(); }
-    /// The event number as the list wrote it, kept in dwClipAux.
-    std::string Number() const { return vedl::EventNumber(*first); }
+    /// The event number as the list wrote it, kept in dwClipAux, else the
+    /// fresh number in three digits.
+    std::string Number() const;
     /// true when both have a number, and the same.
     bool SameNumber(const ListEvent& other) const {
         return first->dwClipAux != 0 && first->dwClipAux == other.first->dwClipAux;
@@ -39,6 +44,7 @@ private:
     const CClip* next_;
     EdlRate rate_;
     std::uint64_t index_ = 0;
+    std::uint32_t lastNumber_ = 0;  ///< the number of the event before
 };
 
 /// @name What the list said of a clip, as text

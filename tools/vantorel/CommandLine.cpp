@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "CommandLine.h"
+
+#include <cctype>
+#include <vector>
+
+const char kUsage[] =
+    "usage: vantorel COMMAND [OPTION...] FILE\n"
+    "       vantorel convert [OPTION...] IN OUT\n"
+    "\n"
+    "Reads FILE, a CMX 3600 edit decision list (.edl) or an OpenTimelineIO\n"
+    "timeline (.otio), by its extension in any letter case or by --from (-\n"
+    "reads standard input; at most 2 GiB), and:\n"
+    "  list     prints its events as a table: event number as written, source\n"
+    "           reel, channels, transition and its length, source in and out,\n"
+    "           record in and out, duration, speed, the count of lines kept\n"
+    "           with the event, and the name\n"
+    "  check    prints every diagnostic, then what the record times show\n"
+    "           (overlaps, times going back, transitions longer than an event,\n"
+    "           gaps as info lines), then one summary line; it always reads\n"
+    "           every event it can\n"
+    "  write    prints it back in the format it was read in: CMX 3600 as\n"
+    "           the EDL library writes it, .otio as the .otio library does\n"
+    "  convert  reads IN and writes it to OUT (- is standard output) in the\n"
+    "           format of OUT's extension or --to, with everything the clips\n"
+    "           hold: CMX 3600 to .otio and back gives what write gives\n"
+    "\n"
+    "Options (before or after the command):\n"
+    "  --from FORMAT   edl or otio: the input's format, for - and for a file\n"
+    "                  whose extension is neither .edl nor .otio\n"
+    "  --to FORMAT     convert: edl or otio, the output's format, likewise\n"
+    "  --fps RATE      CMX 3600 input: the frame rate, 23.976 (or 23.98), 24,\n"
+    "                  25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or\n"
+    "                  59.94NDF), 59.94DF or 60. Without it 30 is assumed, as\n"
+    "                  list and check say. At 29.97 and 59.94 the list's FCM\n"
+    "                  lines and drop-frame labels choose drop-frame or non-drop\n"
+    "                  counting; 29.97DF and 59.94DF start in drop frame. A\n"
+    "                  .otio file gives its own rate: --fps is refused for it\n"
+    "  --track N       .otio input: the video track that gives the events,\n"
+    "                  counted from 1 as editors count them (V1, the default)\n"
+    "  --lenient       list, write, convert: leave out each event that cannot\n"
+    "                  be read and give the rest (exit 1 all the same). Without\n"
+    "                  it nothing is given of a file with errors, so that no\n"
+    "                  event is lost unseen\n"
+    "  --frames        list: frame numbers beside the timecodes, and the 8-byte\n"
+    "                  clip-name field\n"
+    "  --format FORM   list: table (the default), csv or json, one record per\n"
+    "                  event line with every field, the same for both formats\n"
+    "  --crlf          CMX 3600 output (write, convert): CRLF line ends\n"
+    "  --reel-width N  CMX 3600 output: reels of N bytes at most, 8 for strict\n"
+    "                  CMX 3600 (N of 8 or more); a longer reel is cut, and kept\n"
+    "                  whole in a note that the reader takes back\n"
+    "  --help          prints this and exits\n"
+    "\n"
+    "A .otio file at 29.97 or 59.94 that does not say its counting (the\n"
+    "metadata this tool writes does) is counted in drop frame, as timecode at\n"
+    "those rates most often is.\n"
+    "\n"
+    "Diagnostics are FILE:LINE: error|warning: message for CMX 3600 and\n"
+    "FILE:LINE:COLUMN: ... for .otio (COLUMN counts bytes from 1). Control\n"
+    "bytes, and bytes that are not UTF-8, are shown as \\xNN. Diagnostics of\n"
+    "list, write and convert go to standard error.\n"
+    "\n"
+    "Exit status: 0 done (warnings may have been printed); 1 the file has\n"
+    "errors, or cannot be written in the format asked; 2 a bad command line,\n"
+    "or a file that cannot be read or written, is too long or does not fit in\n"
+    "memory.\n";
+
+namespace {
+
+const char kRates[] =
+    "23.976 (or 23.98), 24, 25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), "
+    "59.94DF or 60";
+
+const char kCommands[] = "list, check, write or convert";
+
+bool CommandOf(const std::string& word, Command* command) {
+    if (word == "list") {
+        *command = Command::List;
+    } else if (word == "check") {
+        *command = Command::Check;
+    } else if (word == "write") {
+        *command = Command::Write;
+    } else if (word == "convert") {
+        *command = Command::Convert;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The library's names, and the spellings editing systems show beside them,
+// in any letter case.
+bool RateOf(const std::string& text, EdlRate* rate, std::string* error) {
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "23.98") upper = "23.976";
+    if (upper == "29.97NDF" || upper == "59.94NDF") upper.resize(5);
+    if (EdlRateFromName(upper.c_str(), rate) == EDL_OK) return true;
+    *error = "unknown rate '" + text + "' for --fps: " + kRates;
+    return false;
+}
+
+bool FormatOf(const std::string& text, ListFormat* format, std::string* error) {
+    if (text == "table") {
+        *format = ListFormat::Table;
+    } else if (text == "csv") {
+        *format = ListFormat::Csv;
+    } else if (text == "json") {
+        *format = ListFormat::Json;
+    } else {
+        *error = "unknown format '" + text + "' for --format: table, csv or json";
+        return false;
+    }
+    return true;
+}
+
+// A count of one to nine decimal digits; false for any other text.
+bool CountOf(const std::string& text, std::uint64_t* count) {
+    std::uint64_t value = 0;
+    bool digits = !text.empty() && text.size() <= 9;
+    for (const char c : text) {
+        digits = digits && c >= '0' && c <= '9';
+        if (digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    *count = value;
+    return digits;
+}
+
+// 8 is the width of strict CMX 3600; some tools take more.
+bool ReelWidthOf(const std::string& text, std::uint64_t* reelWidth, std::string* error) {
+    std::uint64_t width = 0;
+    if (!CountOf(text, &width) || width < 8) {
+        *error =
+            "--reel-width takes 8, the width of strict CMX 3600 reels, or more, not '" + text + "'";
+        return false;
+    }
+    *reelWidth = width;
+    return true;
+}
+
+// V1 is the first video track, as editors number them.
+bool TrackOf(const std::string& text, std::uint64_t* videoTrack, std::string* error) {
+    std::uint64_t track = 0;
+    if (!CountOf(text, &track) || track == 0) {
+        *error = "--track takes a video track number counted from 1 (V1), not '" + text + "'";
+        return false;
+    }
+    *videoTrack = track - 1;
+    return true;
+}
+
+bool FileFormatOf(const std::string& option, const std::string& text, FileFormat* format,
+                  std::string* error) {
+    if (FormatOfName(text, format)) return true;
+    *error = "unknown format '" + text + "' for " + option + ": edl or otio";
+    return false;
+}
+
+// The format of `file` from its extension where `option` did not give it.
+bool FormatOfFile(const std::string& file, bool given, const char* option, FileFormat* format,
+                  std::string* error) {
+    if (given || FormatOfPath(file, format)) return true;
+    *error = (file == "-" ? std::string("the format of - cannot be told")
+                          : "the format of '" + file + "' cannot be told from its extension") +
+             ": give " + option + " edl or " + option + " otio (see --help)";
+    return false;
+}
+
+// Who an option is for, for a misplaced one: its commands, and the format
+// of the input or output it needs.
+struct OptionUse {
+    const char* name;
+    bool given;
+    bool forList;
+    bool forCheck;
+    bool forWrite;  ///< write and convert
+    enum { AnyFile, EdlInput, OtioInput, EdlOutput } file;
+};
+
+std::string CommandsOf(const OptionUse& use) {
+    if (use.forList && use.forCheck && use.forWrite) return "every command";
+    if (use.forList && use.forWrite) return "list, write and convert";
+    if (use.forList) return "list";
+    return "write and convert";
+}
+
+bool OptionsFit(const CommandLine& line, std::string* error) {
+    const OptionUse uses[] = {
+        {"--lenient", line.lenient, true, false, true, OptionUse::AnyFile},
+        {"--frames", line.frames, true, false, false, OptionUse::AnyFile},
+        {"--format", line.format != ListFormat::Table, true, false, false, OptionUse::AnyFile},
+        {"--crlf", line.crlf, false, false, true, OptionUse::EdlOutput},
+        {"--reel-width", line.reelWidth != 0, false, false, true, OptionUse::EdlOutput},
+        {"--fps", line.rateGiven, true, true, true, OptionUse::EdlInput},
+        {"--track", line.videoTrack != 0, true, true, true, OptionUse::OtioInput},
+    };
+    for (const OptionUse& use : uses) {
+        if (!use.given) continue;
+        const bool fits = (line.command == Command::List && use.forList) ||
+                          (line.command == Command::Check && use.forCheck) ||
+                          (line.command == Command::Write && use.forWrite) ||
+                          (line.command == Command::Convert && use.forWrite);
+        if (!fits) {
+            *error = std::string(use.name) + " is an option of " + CommandsOf(use) +
+                     (line.command == Command::Check && use.forWrite
+                          ? " (check always reads every event it can)"
+                          : "") +
+                     " (see --help)";
+            return false;
+        }
+        const char* wanted = nullptr;
+        if (use.file == OptionUse::EdlInput && line.from != FileFormat::Edl) {
+            wanted = "CMX 3600 input: a .otio file gives its own rate";
+        } else if (use.file == OptionUse::OtioInput && line.from != FileFormat::Otio) {
+            wanted = ".otio input: a CMX 3600 list has one track of events";
+        } else if (use.file == OptionUse::EdlOutput && line.to != FileFormat::Edl) {
+            wanted = "CMX 3600 output, not .otio";
+        }
+        if (wanted != nullptr) {
+            *error = std::string(use.name) + " is for " + wanted + " (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error) {
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    bool fromGiven = false;
+    bool toGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
+            operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line->help = true;
+            return true;
+        }
+        if (arg == "--lenient") {
+            line->lenient = true;
+            continue;
+        }
+        if (arg == "--frames") {
+            line->frames = true;
+            continue;
+        }
+        if (arg == "--crlf") {
+            line->crlf = true;
+            continue;
+        }
+        // The options with a value: "--name value" or "--name=value".
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (name != "--fps" && name != "--format" && name != "--reel-width" && name != "--track" &&
+            name != "--from" && name != "--to") {
+            *error = "unknown option '" + arg + "' (see --help)";
+            return false;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            *error = name + " needs a value (see --help)";
+            return false;
+        }
+        bool read;
+        if (name == "--fps") {
+            read = RateOf(value, &line->rate, error);
+            line->rateGiven = true;
+        } else if (name == "--format") {
+            read = FormatOf(value, &line->format, error);
+        } else if (name == "--reel-width") {
+            read = ReelWidthOf(value, &line->reelWidth, error);
+        } else if (name == "--track") {
+            read = TrackOf(value, &line->videoTrack, error);
+        } else if (name == "--from") {
+            read = FileFormatOf(name, value, &line->from, error);
+            fromGiven = true;
+        } else {
+            read = FileFormatOf(name, value, &line->to, error);
+            toGiven = true;
+        }
+        if (!read) return false;
+    }
+    if (operands.empty()) {
+        *error = std::string("no command given: ") + kCommands + " (see --help)";
+        return false;
+    }
+    if (!CommandOf(operands[0], &line->command)) {
+        *error = "unknown command '" + operands[0] + "': " + kCommands + " (see --help)";
+        return false;
+    }
+    const bool convert = line->command == Command::Convert;
+    const std::size_t files = convert ? 2 : 1;
+    if (operands.size() < 1 + files) {
+        *error = convert ? "convert needs IN and OUT (- is standard input or output; see --help)"
+                         : "no FILE given (- reads standard input; see --help)";
+        return false;
+    }
+    if (operands.size() > 1 + files) {
+        *error = std::string(convert ? "IN and OUT only" : "one FILE only") + ": unexpected '" +
+                 operands[1 + files] + "' (see --help)";
+        return false;
+    }
+    if (toGiven && !convert) {
+        *error = "--to is an option of convert: write gives the format it read (see --help)";
+        return false;
+    }
+    line->file = operands[1];
+    if (!FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) return false;
+    if (convert) {
+        line->output = operands[2];
+        if (!FormatOfFile(line->output, toGiven, "--to", &line->to, error)) return false;
+    } else {
+        line->output = "-";
+        line->to = line->from;
+    }
+    return OptionsFit(*line, error);
+}

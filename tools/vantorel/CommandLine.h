@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: Apache-2.0
+// The tool's command line: a command, its options and its files, with the
+// options anywhere among them.
+#ifndef VANTOREL_TOOL_COMMANDLINE_H
+#define VANTOREL_TOOL_COMMANDLINE_H
+
+#include <cstdint>
+#include <string>
+
+#include "FileFormat.h"
+#include "VantorelEdl.h"
+
+enum class Command { List, Check, Write, Convert };
+
+/// What list prints: the table for a person, or records for a program.
+enum class ListFormat { Table, Csv, Json };
+
+struct CommandLine {
+    bool help = false;  ///< --help given: nothing else is needed
+    Command command = Command::List;
+    EdlRate rate = EdlRate::Fps30;  ///< CMX 3600 input
+    bool rateGiven = false;         ///< --fps given; else the rate is assumed
+    std::uint64_t videoTrack = 0;   ///< .otio input: the video track, 0 for V1
+    bool lenient = false;           ///< list, write, convert: leave out unreadable events
+    bool frames = false;            ///< list: frame numbers and the clip-name field too
+    ListFormat format = ListFormat::Table;
+    bool crlf = false;                  ///< CMX 3600 output: CRLF line ends
+    std::uint64_t reelWidth = 0;        ///< CMX 3600 output: the most bytes of a reel; 0 for whole
+    std::string file;                   ///< the input, "-" for standard input
+    FileFormat from = FileFormat::Edl;  ///< the input's format
+    std::string output;                 ///< convert: "-" for standard output
+    FileFormat to = FileFormat::Edl;    ///< the output's format (write: the input's)
+};
+
+/// Fills *line from argv[1, argc), with the formats from --from and --to,
+/// else from the files' extensions. false with *error set to one line for
+/// a person when the command line cannot be used.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error);
+
+/// What --help prints.
+extern const char kUsage[];
+
+#endif

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: Apache-2.0
+// What the commands print from a list once read.
+#ifndef VANTOREL_TOOL_COMMANDS_H
+#define VANTOREL_TOOL_COMMANDS_H
+
+#include <cstdio>
+#include <string>
+
+#include "CommandLine.h"
+#include "InputList.h"
+
+/// Prints the list's title, rate and the table of its events to `out`,
+/// with the frame columns under --frames.
+void PrintEventTable(const InputList& list, const CommandLine& line, std::FILE* out);
+
+/// Prints one record per event line, with every field, as CSV or JSON.
+void PrintEventRecords(const InputList& list, const CommandLine& line, std::FILE* out);
+
+/// Prints what the record times show and the summary line to `out`, after
+/// the diagnostics: 0 for a list without errors, else 1.
+int CheckList(const InputList& list, const std::string& shownFile, std::FILE* out);
+
+/// Writes the list in the command line's output format (line.to) as
+/// EdlWrite or OtioWrite gives it, with the options of the command line,
+/// byte for byte, to line.output ("-": standard output): 0; or, with one
+/// line to stderr, 1 when the library cannot write it in that format, 2
+/// when memory runs out or the output cannot be written.
+int WriteList(const InputList& list, const CommandLine& line, const std::string& shownFile);
+
+#endif

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: Apache-2.0
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Commands.h"
+#include "ListEvents.h"
+#include "VantorelOtio.h"
+
+namespace {
+
+// The list as one library wrote it, or why it did not.
+struct WrittenText {
+    vedl::Status status = vedl::Status::Ok;
+    std::string text;                   ///< on Status::Ok
+    const CClip* failedClip = nullptr;  ///< on Status::Unwritable, the clip refused, if one
+    const char* problem = "";           ///< on Status::Unwritable, why
+};
+
+WrittenText WriteEdl(const InputList& list, const CommandLine& line) {
+    EdlWriteOptions options{};
+    options.lineEnd = line.crlf ? EdlLineEnd::CrLf : EdlLineEnd::Lf;
+    options.reelWidth = line.reelWidth;
+    vedl::Written written = vedl::Write(list.first(), list.rate, list.title, &options);
+    WrittenText out;
+    out.status = written.status;
+    out.text = std::move(written.text);
+    out.failedClip = written.result.failedClip;
+    out.problem = EdlProblemText(written.result.problem);
+    return out;
+}
+
+// Measured, then written into a string of its length, as vedl::Write does.
+WrittenText WriteOtio(const InputList& list) {
+    WrittenText out;
+    OtioWriteResult result{};
+    std::int32_t status = OtioWrite(list.first(), list.rate, list.title.data(), list.title.size(),
+                                    nullptr, 0, &result);
+    if (status == EDL_OK) {
+        out.text.resize(static_cast<std::size_t>(result.length));
+        status = OtioWrite(list.first(), list.rate, list.title.data(), list.title.size(),
+                           &out.text[0], out.text.size(), &result);
+    }
+    out.status = static_cast<vedl::Status>(status);
+    if (status != EDL_OK) out.text.clear();
+    out.failedClip = result.failedClip;
+    out.problem = OtioProblemText(result.problem);
+    return out;
+}
+
+// The event of `clip` by its number, as the list and the table give it.
+std::string EventOf(const InputList& list, const CClip* clip) {
+    EventWalk walk(list.first(), list.rate);
+    ListEvent event;
+    while (walk.Next(&event)) {
+        if (event.first == clip || event.last == clip) return "event " + event.Number() + ": ";
+    }
+    return "";
+}
+
+// The whole text into `path`, opened only once the text is made, so that a
+// list that cannot be written leaves an existing file as it was.
+bool SaveText(const std::string& text, const std::string& path, std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        *error = "cannot open " + path + " to write: " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int writeError = errno;
+    if (std::fclose(file) != 0 || !written) {
+        *error = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int WriteList(const InputList& list, const CommandLine& line, const std::string& shownFile) {
+    const WrittenText written = line.to == FileFormat::Edl ? WriteEdl(list, line) : WriteOtio(list);
+    if (written.status == vedl::Status::Unwritable) {
+        const std::string where =
+            written.failedClip != nullptr ? EventOf(list, written.failedClip) : std::string();
+        std::fprintf(stderr, "%s: error: %scannot be written as %s: %s\n", shownFile.c_str(),
+                     where.c_str(), FormatText(line.to), written.problem);
+        return 1;
+    }
+    if (written.status == vedl::Status::NoMemory) {
+        std::fprintf(stderr, "vantorel: %s: not enough memory to write the list\n",
+                     shownFile.c_str());
+        return 2;
+    }
+    if (written.status != vedl::Status::Ok) {
+        std::fprintf(stderr, "vantorel: %s: the writer failed: %s\n", shownFile.c_str(),
+                     vedl::StatusText(written.status));
+        return 1;
+    }
+    if (line.output == "-") {
+        std::fwrite(written.text.data(), 1, written.text.size(), stdout);
+        return 0;
+    }
+    std::string error;
+    if (!SaveText(written.text, line.output, &error)) {
+        std::fprintf(stderr, "vantorel: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
