@@ -113,8 +113,8 @@ double RunCheck(const std::string& path) {
     const int spawned =
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0
             ? -1
-            : posix_spawn(&child, VANTOREL_TOOL, &actions, nullptr,
-                          const_cast<char* const*>(argv), environ);
+            : posix_spawn(&child, VANTOREL_TOOL, &actions, nullptr, const_cast<char* const*>(argv),
+                          environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -249,8 +249,7 @@ const Comparison kComparisons[] = {
      "EdlParseTimecode/29.97 DF", 1.5},
     {"EdlFormatTimecode against EdlParseTimecode, 30", "EdlFormatTimecode/30",
      "EdlParseTimecode/30", 1.5},
-    {"vantorel check, 1,000,000 events, against EdlRead", "check/1000000", "EdlRead/1000000",
-     1.3},
+    {"vantorel check, 1,000,000 events, against EdlRead", "check/1000000", "EdlRead/1000000", 1.3},
 };
 
 // Returns the number of comparisons that missed their target.
