@@ -108,7 +108,8 @@ void SplitList(benchmark::State& state, const SampleText& list) {
 double RunCheck(const std::string& path) {
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-    const char* argv[] = {VANTOREL_TOOL, "check", "--fps", "30", path.c_str(), nullptr};
+    // The temporary file has no extension: --from names its format.
+    const char* argv[] = {VANTOREL_TOOL, "check", "--from=edl", "--fps=30", path.c_str(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0

@@ -6,10 +6,12 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CommandLine.h"
 #include "Commands.h"
 #include "DiagnosticText.h"
+#include "ExitRelease.h"
 #include "InputList.h"
 #include "InputText.h"
 #include "ListEvents.h"
@@ -51,6 +53,30 @@ void SuggestRate(const InputText& text, const InputList& list, const CommandLine
                  (rates + ": try --fps " + rates).c_str());
 }
 
+// The command on the list read, once its diagnostics are out.
+int RunCommand(const InputList& list, const CommandLine& line, const std::string& shownFile) {
+    const bool readAll = list.status == vedl::Status::Ok;
+    const bool readSome = readAll || list.status == vedl::Status::ListPartial;
+    if (line.command == Command::Check) return CheckList(list, shownFile, stdout);
+    if (!readSome) return kListFailed;
+    if (!readAll) {
+        std::fprintf(stderr, "vantorel: %s: %s left out\n", shownFile.c_str(),
+                     list.LeftOutText().c_str());
+    }
+    int status;
+    if (line.command == Command::Write || line.command == Command::Convert) {
+        status = WriteList(list, line, shownFile);
+    } else {
+        if (line.format == ListFormat::Table) {
+            PrintEventTable(list, line, stdout);
+        } else {
+            PrintEventRecords(list, line, stdout);
+        }
+        status = kDone;
+    }
+    return status == kDone && !readAll ? kListFailed : status;
+}
+
 int Run(int argc, const char* const* argv, std::string* shownFile) {
     CommandLine line;
     std::string error;
@@ -63,7 +89,7 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     InputText text;
     if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 
-    const InputList list =
+    InputList list =
         ReadInputList(std::string_view(text.data(), static_cast<std::size_t>(text.size())), line);
     if (list.status == vedl::Status::NoMemory) {
         return Fail(kUsageOrInput, *shownFile + ": not enough memory to read the list");
@@ -83,24 +109,9 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     // The chain holds what is needed from here on.
     text.Release();
 
-    if (line.command == Command::Check) return CheckList(list, *shownFile, stdout);
-    if (!readSome) return kListFailed;
-    if (!readAll) {
-        std::fprintf(stderr, "vantorel: %s: %s left out\n", shownFile->c_str(),
-                     list.LeftOutText().c_str());
-    }
-    int status;
-    if (line.command == Command::Write || line.command == Command::Convert) {
-        status = WriteList(list, line, *shownFile);
-    } else {
-        if (line.format == ListFormat::Table) {
-            PrintEventTable(list, line, stdout);
-        } else {
-            PrintEventRecords(list, line, stdout);
-        }
-        status = kDone;
-    }
-    return status == kDone && !readAll ? kListFailed : status;
+    const int status = RunCommand(list, line, *shownFile);
+    LeaveChainToExit(std::move(list.chain));
+    return status;
 }
 
 }  // namespace
