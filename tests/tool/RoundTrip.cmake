@@ -9,7 +9,7 @@
 # and the events that read go across. With REFUSED, the step to .otio must
 # exit 1 with a diagnostic that matches it.
 string(REPLACE "|" ";" emulator "${EMULATOR}")
-get_filename_component(name ${LIST} NAME_WE)
+get_filename_component(name ${LIST} NAME_WLE)
 file(MAKE_DIRECTORY ${WORK})
 set(otio ${WORK}/${name}.otio)
 set(back ${WORK}/${name}.back.edl)
