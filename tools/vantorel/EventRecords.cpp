@@ -51,10 +51,10 @@ Record Notes(const CClip& clip, TextForm& form) {
     return notes;
 }
 
-// The M2 speed in frames a second, null without one.
-Record Speed(const CClip& clip) {
+// The speed in frames a second (SpeedOf), null without one.
+Record Speed(const CClip& clip, EdlRate rate) {
     std::int32_t milliFps = 0;
-    if (EdlMotionSpeed(&clip, &milliFps) != EDL_OK) return Record();
+    if (!SpeedOf(clip, rate, &milliFps)) return Record();
     return Record(milliFps / 1000.0);
 }
 
@@ -80,7 +80,7 @@ Record RecordOf(const ListEvent& event, const CClip& clip, std::uint32_t line, T
     AddTime(&record, "recordIn", "recordInFrame", clip.In(), event.rate);
     AddTime(&record, "recordOut", "recordOutFrame", clip.Out(), event.rate);
     AddTime(&record, "duration", "durationFrames", clip.Dur(), event.rate);
-    record["speed"] = Speed(clip);
+    record["speed"] = Speed(clip, event.rate);
     record["rate"] = EdlRateName(event.rate);
     record["clipName"] = form(clip.pszClipName);
     record["name"] = form(clip.pszName);

@@ -44,7 +44,7 @@ Row CellsOf(const ListEvent& event, const CClip& clip) {
             Timecode(clip.Out(), event.rate),
             std::to_string(clip.Out()),
             Timecode(clip.Dur(), event.rate),
-            SpeedText(clip),
+            SpeedText(clip, event.rate),
             notes != 0 ? std::to_string(notes) : "",
             ShownText(OrEmpty(clip.pszClipName)),
             ShownText(OrEmpty(clip.pszName))};

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ListEvents.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include "RateText.h"
+#include "VantorelOtio.h"
 
 std::string ListEvent::Number() const {
     if (freshNumber == 0) return vedl::EventNumber(*first);
@@ -55,9 +61,21 @@ std::string TransitionText(const CClip& clip) {
     return field.empty() ? "?" : field;
 }
 
-std::string SpeedText(const CClip& clip) {
+bool SpeedOf(const CClip& clip, EdlRate rate, std::int32_t* milliFps) {
+    if (EdlMotionSpeed(&clip, milliFps) == EDL_OK) return true;
+    double timeScalar = 0;
+    const std::int32_t status = OtioSpeed(&clip, &timeScalar);
+    if (status == EDL_NO_MEMORY) throw std::bad_alloc();
+    const double milli = timeScalar * LabelsPerSecond(rate) * 1000;
+    // A scalar past what an M2 field can say (or NaN) is left in the notes.
+    if (status != EDL_OK || !(std::fabs(milli) <= INT32_MAX)) return false;
+    *milliFps = static_cast<std::int32_t>(std::lround(milli));
+    return true;
+}
+
+std::string SpeedText(const CClip& clip, EdlRate rate) {
     std::int32_t milliFps = 0;
-    if (EdlMotionSpeed(&clip, &milliFps) != EDL_OK) return "";
+    if (!SpeedOf(clip, rate, &milliFps)) return "";
     const std::int64_t magnitude = std::llabs(std::int64_t{milliFps});
     std::string text = std::to_string(magnitude / 1000) + ".";
     std::string decimals = std::to_string(1000 + magnitude % 1000).substr(1);

@@ -58,9 +58,13 @@ std::string OrEmpty(const char* text);
 std::string ChannelText(const CClip& clip);
 /// The transition field: C, D, Wnnn, K, K B or K O; "?" for none.
 std::string TransitionText(const CClip& clip);
-/// The speed of the clip's M2 line in frames a second ("48.0", "-25.0",
-/// "0.0" for a freeze frame); "" without one.
-std::string SpeedText(const CClip& clip);
+/// The clip's speed in frames a second, as an M2 line gives it, in
+/// thousandths: its M2 line's, else (a clip from a .otio file) the
+/// time_scalar of its LinearTimeWarp or FreezeFrame times the labels a
+/// second of `rate`. false without one.
+bool SpeedOf(const CClip& clip, EdlRate rate, std::int32_t* milliFps);
+/// SpeedOf as text ("48.0", "-25.0", "0.0" for a freeze frame); "" without one.
+std::string SpeedText(const CClip& clip, EdlRate rate);
 /// "1 event", "2 events": `count` and the word for it.
 std::string Counted(std::uint64_t count, const char* one, const char* many);
 /// The lines kept with a clip: those of its comment, the empty line that

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "RateGuess.h"
 
+#include "RateText.h"
+
 namespace {
 
 struct Nominal {
@@ -17,24 +19,6 @@ const Nominal kNominals[] = {
     {EdlRate::Fps60, 60, "59.94 or 60"},
 };
 
-unsigned FramesOf(EdlRate rate) {
-    switch (rate) {
-        case EdlRate::Fps23_976:
-        case EdlRate::Fps24:
-            return 24;
-        case EdlRate::Fps25:
-            return 25;
-        case EdlRate::Fps50:
-            return 50;
-        case EdlRate::Fps59_94:
-        case EdlRate::Fps59_94DF:
-        case EdlRate::Fps60:
-            return 60;
-        default:
-            return 30;
-    }
-}
-
 void CountTimecodes(void* context, const EdlDiagnostic* diagnostic) {
     if (diagnostic->problem == EdlProblem::Timecode) ++*static_cast<std::uint64_t*>(context);
 }
@@ -43,7 +27,7 @@ void CountTimecodes(void* context, const EdlDiagnostic* diagnostic) {
 
 bool RatesThatRead(const char* text, std::uint64_t length, EdlRate rate, std::string* names) {
     for (const Nominal& nominal : kNominals) {
-        if (nominal.frames <= FramesOf(rate)) continue;
+        if (nominal.frames <= LabelsPerSecond(rate)) continue;
         std::uint64_t refused = 0;
         EdlReadResult result{};
         const std::int32_t status =
