@@ -14,8 +14,8 @@
 # the MinGW-w64 C++ headers; the package, reference and ABI checks
 # pkg-config, Doxygen and the ABI tools; the memory checks clang with its
 # sanitizer and fuzzer runtimes, and valgrind; the benchmarks Google
-# Benchmark; the layout check clang-format 14; the EDL tool nlohmann's JSON
-# library; the .otio companion RapidJSON.
+# Benchmark; the layout check clang-format 14; the command-line tool
+# nlohmann's JSON library; the .otio companion, and the tool, RapidJSON.
 vantorel_packages=(cmake ninja-build g++ libgtest-dev
                    g++-mingw-w64-x86-64 mingw-w64 wine64 googletest
                    lld llvm libwine-dev
