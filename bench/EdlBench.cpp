@@ -72,8 +72,8 @@ void ReadList(benchmark::State& state, const SampleText& list) {
                            benchmark::Counter::kAvgIterations);
 }
 
-// The chain's deletion alone, the read untimed: what a host, or the tool at
-// its end, pays after the read.
+// The chain's deletion alone, the read untimed: what a host pays after the
+// read, and what the tool, which leaves its chain to the exit, does not.
 void DeleteChain(benchmark::State& state, const SampleText& list) {
     for (auto _ : state) {
         state.PauseTiming();
