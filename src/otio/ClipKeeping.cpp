@@ -16,7 +16,10 @@ const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "trans
 const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_end",
                                     "video", "info",       nullptr};
 
+const char kPlace[] = "place";
+
 bool IsClipNumber(const JsonNode& field) {
+    if (field.KeyIs(kPlace)) return true;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) {
         if (field.KeyIs(*name)) return true;
     }

@@ -23,6 +23,12 @@ extern const char* const kTransitionPlaced[];
 // as the writer gives them where the rest does not say them; null-ended.
 extern const char* const kClipNumbers[];
 
+// metadata.vantorel.place: a clip's place in the chain, where the writer
+// put clips on several tracks.
+extern const char kPlace[];
+
+// A field of metadata.vantorel the clip holds as a number (kClipNumbers,
+// kPlace).
 bool IsClipNumber(const JsonNode& field);
 // A string without a NUL, which a clip text can hold.
 bool IsPlainText(const JsonNode& field);

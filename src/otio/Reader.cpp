@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // OtioRead: a Timeline.1 onto a chain of clips, as VantorelOtio.h and
 // docs/otio.md say.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,60 @@
 
 namespace vantorel::otio {
 namespace {
+
+// A track as read: its clips, and for an audio track its number (1 to 32;
+// 0 for a video track).
+struct TrackRead {
+    TrackClip* clips;
+    std::uint64_t count;
+    std::uint32_t audio;
+};
+
+std::uint32_t AudioBit(std::uint32_t audio) { return audio != 0 ? 1u << (audio - 1) : 0; }
+
+// A clip of the chain to be, with what orders it.
+struct Home {
+    const TrackClip* clip;
+    std::int64_t key;        // its place, or the place of the placed clip before it
+    bool unplaced;           // after the placed clip of its key
+    std::uint64_t sequence;  // the order read, among equals
+    std::uint32_t audio;     // the audio track it is at home on, or 0
+};
+
+// The name the writer gives the video track at `position` (0 the first):
+// "V", then "V2", "V3"...
+struct TrackName {
+    char text[24];
+};
+TrackName VideoTrackName(std::uint64_t position) {
+    TrackName name{};
+    if (position == 0) {
+        std::snprintf(name.text, sizeof name.text, "V");
+    } else {
+        std::snprintf(name.text, sizeof name.text, "V%llu",
+                      static_cast<unsigned long long>(position + 1));
+    }
+    return name;
+}
+
+// Whether every clip of a video track carries its place in the chain (and
+// it has one): a further track of this library's writer, whose clips
+// belong to the chain.
+bool IsPlacedTrack(const JsonNode* track) {
+    const JsonNode* children = Member(track, "children");
+    if (children == nullptr || children->kind != JsonKind::Array) return false;
+    bool any = false;
+    for (const JsonNode* item = children->first; item != nullptr; item = item->next) {
+        const JsonNode* schema = Member(item, "OTIO_SCHEMA");
+        if (schema == nullptr || schema->kind != JsonKind::String || schema->length < 5 ||
+            std::memcmp(schema->text, "Clip.", 5) != 0) {
+            continue;
+        }
+        if (Member(Member(Member(item, "metadata"), "vantorel"), kPlace) == nullptr) return false;
+        any = true;
+    }
+    return any;
+}
 
 class Reader {
 public:
@@ -64,7 +119,8 @@ private:
     bool KeptComment(const TrackClip& item, CClip* clip);
     static bool HoldNumbers(const TrackClip& item, CClip* clip);
     bool SetText(CClip* clip, const JsonNode* text, bool reel);
-    void MatchAudio(const TrackClip* clips, std::uint64_t count, std::uint32_t track);
+    bool MakeChain();
+    bool MatchAudio();
 
     const char* text_;
     std::uint64_t length_;
@@ -74,6 +130,8 @@ private:
     OtioReadResult* result_;
     Arena arena_;
     KeptWriterStack writerStack_;
+    TrackRead* tracks_ = nullptr;
+    std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
     bool roundedOnce_ = false;
@@ -311,6 +369,7 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     const std::uint64_t errors = result_->errorCount;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) Field(vantorel, *name);
     Field(vantorel, "clip_name");
+    Field(vantorel, kPlace);
     if (result_->errorCount != errors) return false;
     for (const JsonNode* field = vantorel->first; field != nullptr; field = field->next) {
         const bool number = IsClipNumber(*field);
@@ -350,6 +409,9 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         return false;
     }
     if (!CheckHeldMetadata(metadata)) return false;
+    const JsonNode* place = Member(Member(metadata, "vantorel"), kPlace);
+    clip->placed = place != nullptr;
+    clip->place = place != nullptr ? static_cast<std::uint32_t>(place->Number()) : 0;
     // Each version holds its media in its own keys; the other's keys in it
     // could be neither read nor written back.
     const bool first = Member(item, "OTIO_SCHEMA")->TextIs("Clip.1");
@@ -661,33 +723,101 @@ bool SameReel(const CClip& clip, const JsonNode* reel) {
            std::memcmp(clip.pszReel, reel->text, reel->length) == 0;
 }
 
-// Both are in record order: one walk pairs each audio clip with the video
-// clips that start where it does.
-void Reader::MatchAudio(const TrackClip* clips, std::uint64_t count, std::uint32_t track) {
-    const std::uint32_t bit = 1u << (track - 1);
-    CClip* cursor = result_->first;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const TrackClip& audio = clips[i];
-        if (audio.skipped) continue;
-        while (cursor != nullptr && cursor->dwIn < audio.recordIn) cursor = cursor->pNext;
-        // Of equal clips (empty ones may share a start), the first that
-        // has not the bit yet: each audio clip stands for one video clip.
-        CClip* matched = nullptr;
-        for (CClip* c = cursor; c != nullptr && c->dwIn == audio.recordIn; c = c->pNext) {
-            if (c->dwDur == audio.duration && c->dwClipIn == audio.sourceIn &&
-                c->dwClipOut == audio.sourceIn + audio.duration && SameReel(*c, audio.reel) &&
-                (matched == nullptr || (matched->dwAudChan & bit) != 0)) {
-                matched = c;
-            }
-        }
-        if (matched != nullptr) matched->dwAudChan |= bit;
-        if (matched == nullptr) {
-            Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
-                   "a clip of audio track %u with no video clip of the same record range, "
-                   "source and reel: not read",
-                   track);
+// The clips of the chain, in its order: the chosen video track's and the
+// clips the writer gave places (on further video tracks, or of audio
+// alone on audio tracks), ordered by place; a clip without one follows
+// the placed clip before it on its track.
+bool Reader::MakeChain() {
+    std::uint64_t total = 0;
+    for (std::uint64_t t = 0; t < trackCount_; ++t) total += tracks_[t].count;
+    auto* homes = static_cast<Home*>(arena_.Take(sizeof(Home) * (total + 1)));
+    if (homes == nullptr) return false;
+    std::uint64_t count = 0;
+    bool placed = false;
+    for (std::uint64_t t = 0; t < trackCount_; ++t) {
+        const TrackRead& track = tracks_[t];
+        std::int64_t key = -1;
+        for (std::uint64_t i = 0; i < track.count; ++i) {
+            const TrackClip& clip = track.clips[i];
+            // A clip of an audio track without a place is a copy: it gives
+            // a bit (MatchAudio).
+            if (track.audio != 0 && !clip.placed) continue;
+            if (clip.placed) key = clip.place;
+            placed = placed || clip.placed;
+            homes[count] = Home{&clip, key, !clip.placed, count, track.audio};
+            ++count;
         }
     }
+    if (placed) {
+        std::sort(homes, homes + count, [](const Home& a, const Home& b) {
+            if (a.key != b.key) return a.key < b.key;
+            if (a.unplaced != b.unplaced) return a.unplaced < b.unplaced;
+            return a.sequence < b.sequence;
+        });
+    }
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (homes[i].clip->skipped) {
+            ++result_->skippedItems;
+            continue;
+        }
+        if (!MakeClip(*homes[i].clip)) return false;
+        result_->last->dwAudChan |= AudioBit(homes[i].audio);
+    }
+    return true;
+}
+
+// Each clip of an audio track that is no clip of the chain gives its
+// track's bit to a clip of the same record range, source and reel. The
+// chain's clips by record in, and the track's in record order: one walk
+// pairs each audio clip with the clips that start where it does.
+bool Reader::MatchAudio() {
+    if (trackCount_ < 2 || result_->clipCount == 0) return true;
+    struct Entry {
+        CClip* clip;
+        std::uint64_t order;
+    };
+    auto* byStart = static_cast<Entry*>(arena_.Take(sizeof(Entry) * result_->clipCount));
+    if (byStart == nullptr) return false;
+    std::uint64_t n = 0;
+    for (CClip* c = result_->first; c != nullptr; c = c->pNext, ++n) byStart[n] = Entry{c, n};
+    // The chain is in record order but where clips overlap (on several
+    // tracks): by record in, chain order among equals.
+    std::sort(byStart, byStart + n, [](const Entry& a, const Entry& b) {
+        return a.clip->dwIn != b.clip->dwIn ? a.clip->dwIn < b.clip->dwIn : a.order < b.order;
+    });
+    for (std::uint64_t t = 1; t < trackCount_; ++t) {
+        const TrackRead& track = tracks_[t];
+        const std::uint32_t bit = AudioBit(track.audio);
+        if (bit == 0) continue;
+        std::uint64_t cursor = 0;
+        for (std::uint64_t i = 0; i < track.count; ++i) {
+            const TrackClip& audio = track.clips[i];
+            if (audio.skipped || audio.placed) continue;
+            while (cursor < n && byStart[cursor].clip->dwIn < audio.recordIn) ++cursor;
+            // Of equal clips (empty ones may share a start), the first that
+            // has not the bit yet: each audio clip stands for one clip.
+            CClip* matched = nullptr;
+            for (std::uint64_t k = cursor; k < n && byStart[k].clip->dwIn == audio.recordIn; ++k) {
+                CClip* c = byStart[k].clip;
+                // The source as the file gives it: dwClipOut may be the
+                // writer's own (a speed's), which the copy does not carry.
+                if (c->dwDur == audio.duration && c->dwClipIn == audio.sourceIn &&
+                    SameReel(*c, audio.reel) &&
+                    (matched == nullptr || (matched->dwAudChan & bit) != 0)) {
+                    matched = c;
+                }
+            }
+            if (matched != nullptr) {
+                matched->dwAudChan |= bit;
+            } else {
+                Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
+                       "a clip of audio track %u with no video clip of the same record range, "
+                       "source and reel: not read",
+                       track.audio);
+            }
+        }
+    }
+    return true;
 }
 
 std::int32_t Reader::Run() {
@@ -742,7 +872,7 @@ std::int32_t Reader::Run() {
         if (!kind->TextIs("Video")) continue;
         if (videoCount++ == options_.videoTrack) {
             video = track;
-        } else {
+        } else if (!IsPlacedTrack(track)) {
             Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    "video track %llu not read: track %llu was chosen",
                    static_cast<unsigned long long>(videoCount - 1),
@@ -755,43 +885,51 @@ std::int32_t Reader::Run() {
               static_cast<unsigned long long>(videoCount));
         return EDL_LIST_ERRORS;
     }
-    NoteNotKept(video, "video track", "V");
-    TrackClip* clips = nullptr;
-    std::uint64_t count = 0;
-    if (!ReadTrack(video, globalStart, &clips, &count)) {
+    // The chosen video track first, then the writer's further video
+    // tracks and the audio tracks.
+    tracks_ = static_cast<TrackRead*>(arena_.Take(sizeof(TrackRead) * children->length));
+    if (tracks_ == nullptr) return EDL_NO_MEMORY;
+    NoteNotKept(video, "video track", VideoTrackName(options_.videoTrack).text);
+    if (!ReadTrack(video, globalStart, &tracks_[0].clips, &tracks_[0].count)) {
         return noMemory_ ? EDL_NO_MEMORY : EDL_LIST_ERRORS;
     }
-    if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (clips[i].skipped) {
-            ++result_->skippedItems;
-        } else if (!MakeClip(clips[i])) {
-            return EDL_NO_MEMORY;
-        }
-    }
+    tracks_[0].audio = 0;
+    trackCount_ = 1;
     if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
 
+    std::uint64_t videoPosition = 0;
     std::uint32_t audioTrack = 0;
     for (const JsonNode* track = children->first; track != nullptr; track = track->next) {
         const JsonNode* kind = Field(track, "kind");
-        if (kind == nullptr || kind->TextIs("Video")) continue;
-        if (!kind->TextIs("Audio") || audioTrack == 32) {
+        std::uint32_t audio = 0;
+        if (kind->TextIs("Video")) {
+            const std::uint64_t position = videoPosition++;
+            if (position == options_.videoTrack || !IsPlacedTrack(track)) continue;
+            NoteNotKept(track, "video track", VideoTrackName(position).text);
+        } else if (!kind->TextIs("Audio") || audioTrack == 32) {
             Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    kind->TextIs("Audio") ? "an audio track past the 32 that dwAudChan holds"
                                          : "a track neither Video nor Audio: not read");
             continue;
+        } else {
+            audio = ++audioTrack;
+            char audioName[8];
+            std::snprintf(audioName, sizeof audioName, "A%u", audioTrack);
+            NoteNotKept(track, "audio track", audioName);
         }
-        ++audioTrack;
-        char audioName[8];
-        std::snprintf(audioName, sizeof audioName, "A%u", audioTrack);
-        NoteNotKept(track, "audio track", audioName);
-        if (!ReadTrack(track, globalStart, &clips, &count)) {
+        TrackRead& read = tracks_[trackCount_];
+        if (!ReadTrack(track, globalStart, &read.clips, &read.count)) {
             if (noMemory_) return EDL_NO_MEMORY;
             if (options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
             continue;
         }
-        MatchAudio(clips, count, audioTrack);
+        read.audio = audio;
+        ++trackCount_;
     }
+    if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
+    if (!MakeChain()) return EDL_NO_MEMORY;
+    if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
+    if (!MatchAudio()) return EDL_NO_MEMORY;
     if (result_->errorCount > 0) {
         return options_.mode == EdlReadMode::Lenient ? EDL_LIST_PARTIAL : EDL_LIST_ERRORS;
     }

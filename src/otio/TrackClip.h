@@ -25,6 +25,8 @@ struct TrackClip {
     bool effectFromMetadata;     // kind and name came from metadata.vantorel
     const JsonNode* effectName;  // metadata.vantorel.effect_name, or null
     bool skipped;
+    bool placed;          // metadata.vantorel.place gave its place in the chain
+    std::uint32_t place;  // that place
 };
 
 }  // namespace vantorel::otio

@@ -8,6 +8,7 @@
 #include "JsonOut.h"
 #include "JsonTree.h"
 #include "KeptJson.h"
+#include "Lanes.h"
 #include "Rates.h"
 #include "VantorelOtio.h"
 
@@ -28,7 +29,7 @@ struct Owned {
         std::uint32_t number;
         const char* text;  // null: JSON null
     };
-    Field fields[10];
+    Field fields[12];
     std::uint32_t count;
 
     void Number(const char* name, std::uint32_t value) {
@@ -41,9 +42,12 @@ struct Owned {
 
 bool IsClipName(const CClip& clip, const char* special);
 
-Owned OwnedOfClip(const CClip& clip, const char* comment) {
+// `place`: the clip's place in the chain, when the tracks do not give it
+// (negative: they do).
+Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place) {
     Owned owned{};
     if (comment != nullptr) owned.Text("comment", comment);
+    if (place >= 0) owned.Number("place", static_cast<std::uint32_t>(place));
     if (clip.dwClipAux != 0) owned.Number("event", clip.dwClipAux);
     if (clip.dwClipOut != clip.dwClipIn + clip.dwDur) owned.Number("source_out", clip.dwClipOut);
     if (clip.dwClipStart != 0) owned.Number("clip_start", clip.dwClipStart);
@@ -86,8 +90,9 @@ struct Kept {
 class Writer {
 public:
     Writer(EdlRate rate, const char* name, std::uint64_t nameLength, BufferStream* out,
-           ReservedAllocator* allocator, std::size_t levels, OtioWriteResult* result)
-        : rate_(rate),
+           ReservedAllocator* allocator, std::size_t levels, Arena* arena, OtioWriteResult* result)
+        : lanes_(arena),
+          rate_(rate),
           fps_(RateFps(rate)),
           name_(name),
           nameLength_(nameLength),
@@ -116,10 +121,13 @@ private:
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
     std::int32_t Transition(const CClip& clip, const Kept& kept);
-    void Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn, std::int64_t duration);
-    std::int32_t VideoTrack(const CClip* first);
-    void AudioTrack(const CClip* first, std::uint32_t track);
+    void Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
+              std::int64_t duration);
+    std::int32_t Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
+                      std::int64_t extend, std::int64_t* end);
+    std::int32_t Track(const CClip* first, std::uint32_t video, std::uint32_t audio);
 
+    Lanes lanes_;
     EdlRate rate_;
     double fps_;
     const char* name_;
@@ -323,7 +331,7 @@ bool IsClipName(const CClip& clip, const char* special) {
 
 // The clip, with what its comment keeps in place (kept null: an audio
 // track's copy, which keeps nothing).
-void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
+void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
                   std::int64_t duration) {
     const JsonNode* keptClip = kept != nullptr ? kept->parts.clip : nullptr;
     writer_.StartObject();
@@ -343,7 +351,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
     }
     // An audio track's copy (kept null) keeps nothing of its own.
     Metadata(Member(keptClip, "metadata"), "reel", clip.pszReel,
-             kept != nullptr ? OwnedOfClip(clip, kept->plain) : Owned{});
+             kept != nullptr ? OwnedOfClip(clip, kept->plain, place) : Owned{});
     Key("name");
     writer_.String(clip.pszName != nullptr ? clip.pszName : "");
     Range(sourceIn, duration);
@@ -407,72 +415,91 @@ void TrackEnd(Pretty* writer, const char* kind) {
     writer->EndObject();
 }
 
-// Every clip, gaps for the holes and a transition before each effect. A
-// transition's in_offset moves the cut into the clip: the item before it
-// (the clip, or the gap) is written so much longer.
-std::int32_t Writer::VideoTrack(const CClip* first) {
-    TrackStart(&writer_, "V");
-    ItemFields(nullptr);
-    Key("children");
-    writer_.StartArray();
-    Kept slots[2];
-    int current = 0;
-    std::int32_t status = first != nullptr ? Take(first, &slots[0]) : EDL_OK;
-    if (status != EDL_OK) return status;
-    std::int64_t end = first != nullptr ? first->dwIn : 0;
-    const CClip* hare = first;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
-        const Kept& kept = slots[current];
-        const CClip* next = clip->pNext;
-        for (int step = 0; step < 2 && hare != nullptr; ++step) hare = hare->pNext;
-        if (hare != nullptr && hare == next) return Refuse(next, OtioProblem::ChainLoop);
-        if (clip->dwIn < end) return Refuse(clip, OtioProblem::RecordOrder);
-        // A key is an effect at any length, 0 too.
-        const bool transition =
-            clip->dwEffectLen > 0 || clip->dwEffectType > 999 || kept.parts.transition != nullptr;
-        const std::int64_t hole = clip->dwIn - end;
-        // A transition needs an item before it to overlap: at the start,
-        // a gap (of no time when the cut is at the clip's start).
-        if (hole > 0 || (clip == first && transition)) Gap(hole + kept.inOffset);
-        if (transition) {
-            status = Transition(*clip, kept);
-            if (status != EDL_OK) return status;
-        }
-        std::int64_t extend = 0;
-        if (next != nullptr) {
-            status = Take(next, &slots[1 - current]);
-            if (status != EDL_OK) return status;
-            if (next->dwIn == clip->dwIn + clip->dwDur) extend = slots[1 - current].inOffset;
-        }
-        Clip(*clip, &kept, static_cast<std::int64_t>(clip->dwClipIn) + kept.inOffset,
-             static_cast<std::int64_t>(clip->dwDur) - kept.inOffset + extend);
-        end = static_cast<std::int64_t>(clip->dwIn) + clip->dwDur;
-        current = 1 - current;
+// One item of a track: a gap for a hole before it, the transition before
+// a home clip's effect, the clip (kept null: a copy). A transition's
+// in_offset moves the cut into the clip: the item before it (`extend` of
+// the one before, or the gap) is written so much longer.
+std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
+                          std::int64_t extend, std::int64_t* end) {
+    const std::int64_t inOffset = kept != nullptr ? kept->inOffset : 0;
+    // A key is an effect at any length, 0 too.
+    const bool transition = kept != nullptr && (clip.dwEffectLen > 0 || clip.dwEffectType > 999 ||
+                                                kept->parts.transition != nullptr);
+    const std::int64_t hole = clip.dwIn - *end;
+    // A transition needs an item before it to overlap: at the start, a gap
+    // (of no time when the cut is at the clip's start).
+    if (hole > 0 || (first && transition)) Gap(hole + inOffset);
+    if (transition) {
+        const std::int32_t status = Transition(clip, *kept);
+        if (status != EDL_OK) return status;
     }
-    TrackEnd(&writer_, "Video");
+    Clip(clip, kept, place, static_cast<std::int64_t>(clip.dwClipIn) + inOffset,
+         static_cast<std::int64_t>(clip.dwDur) - inOffset + extend);
+    *end = static_cast<std::int64_t>(clip.dwIn) + clip.dwDur;
     return EDL_OK;
 }
 
-// The clips that have the track's dwAudChan bit, as plain copies at their
-// record ranges, with gaps for the holes between them.
-void Writer::AudioTrack(const CClip* first, std::uint32_t track) {
-    char name[8];
-    std::snprintf(name, sizeof name, "A%u", track);
+// Video track `video` (0 the first, "V"; then "V2"...) when `audio` is 0,
+// else audio track `audio` ("A1"...): the clips at home on it and the
+// copies it holds, from the timeline's start.
+std::int32_t Writer::Track(const CClip* first, std::uint32_t video, std::uint32_t audio) {
+    char name[16];
+    if (audio > 0) {
+        std::snprintf(name, sizeof name, "A%u", audio);
+    } else if (video > 0) {
+        std::snprintf(name, sizeof name, "V%u", video + 1);
+    } else {
+        std::snprintf(name, sizeof name, "V");
+    }
     TrackStart(&writer_, name);
     ItemFields(nullptr);
     Key("children");
     writer_.StartArray();
-    std::int64_t end = first != nullptr ? first->dwIn : 0;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
-        if ((clip->dwAudChan & (1u << (track - 1))) == 0) continue;
-        if (clip->dwIn > end) Gap(clip->dwIn - end);
-        Clip(*clip, nullptr, clip->dwClipIn, clip->dwDur);
-        end = static_cast<std::int64_t>(clip->dwIn) + clip->dwDur;
+    // Each item is written once the next is known: a transition of the
+    // next lengthens it.
+    Kept slots[2];
+    int current = 0;
+    const CClip* held = nullptr;
+    bool heldHome = false;
+    std::int64_t heldPlace = 0;
+    std::int64_t end = lanes_.Start();
+    bool firstItem = true;
+    std::uint64_t ordinal = 0;
+    for (const CClip* clip = first;; clip = clip->pNext, ++ordinal) {
+        const Lanes::Role role =
+            clip != nullptr ? lanes_.RoleOn(ordinal, *clip, video, audio) : Lanes::Role::None;
+        if (clip != nullptr && role == Lanes::Role::None) continue;
+        Kept& next = slots[1 - current];
+        const bool home = role == Lanes::Role::Home;
+        std::int64_t extend = 0;
+        if (home) {
+            const std::int32_t status = Take(clip, &next);
+            if (status != EDL_OK) return status;
+            if (held != nullptr && clip->dwIn == held->dwIn + held->dwDur) extend = next.inOffset;
+        }
+        if (held != nullptr) {
+            const std::int64_t place = lanes_.Placed() ? heldPlace : -1;
+            const std::int32_t status =
+                Item(*held, heldHome ? &slots[current] : nullptr, place, firstItem, extend, &end);
+            if (status != EDL_OK) return status;
+            firstItem = false;
+        }
+        if (clip == nullptr) break;
+        held = clip;
+        heldHome = home;
+        heldPlace = static_cast<std::int64_t>(ordinal);
+        current = 1 - current;
     }
-    TrackEnd(&writer_, "Audio");
+    TrackEnd(&writer_, audio > 0 ? "Audio" : "Video");
+    return EDL_OK;
 }
 
 std::int32_t Writer::Run(const CClip* first) {
+    const CClip* refused = nullptr;
+    OtioProblem problem = OtioProblem::None;
+    const std::int32_t placed = lanes_.Place(first, &refused, &problem);
+    if (placed == EDL_UNWRITABLE) return Refuse(refused, problem);
+    if (placed != EDL_OK) return placed;
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Timeline.1");
@@ -488,7 +515,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.EndObject();
     Key("name");
     writer_.String(name_ != nullptr ? name_ : "", static_cast<rapidjson::SizeType>(nameLength_));
-    Time("global_start_time", first != nullptr ? first->dwIn : 0);
+    Time("global_start_time", lanes_.Start());
     Key("tracks");
     writer_.StartObject();
     Key("OTIO_SCHEMA");
@@ -501,13 +528,13 @@ std::int32_t Writer::Run(const CClip* first) {
     ItemFields(nullptr);
     Key("children");
     writer_.StartArray();
-    const std::int32_t status = VideoTrack(first);
-    if (status != EDL_OK) return status;
-    std::uint32_t channels = 0;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext)
-        channels |= clip->dwAudChan;
-    for (std::uint32_t track = 1; track <= 32 && (channels >> (track - 1)) != 0; ++track) {
-        AudioTrack(first, track);
+    for (std::uint32_t video = 0; video < lanes_.VideoTracks(); ++video) {
+        const std::int32_t status = Track(first, video, 0);
+        if (status != EDL_OK) return status;
+    }
+    for (std::uint32_t audio = 1; audio <= lanes_.AudioTracks(); ++audio) {
+        const std::int32_t status = Track(first, 0, audio);
+        if (status != EDL_OK) return status;
     }
     writer_.EndArray();
     writer_.EndObject();
@@ -536,7 +563,7 @@ std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name, std::
     BufferStream out(buffer, size);
     std::int32_t status;
     {
-        Writer writer(rate, name, nameLength, &out, &allocator, levels, result);
+        Writer writer(rate, name, nameLength, &out, &allocator, levels, &arena, result);
         status = writer.Run(first);
     }
     if (status != EDL_OK) {

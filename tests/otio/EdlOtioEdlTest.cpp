@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // A list read from CMX 3600, written as .otio, read back and written as CMX
 // 3600 is the list the EDL writer writes directly: every event, reel,
-// channel set, transition, speed, name and note the same. Lists the .otio
-// writer refuses are named here, with why.
+// channel set, transition, speed, name and note the same; lists whose
+// events overlap in record time (keys, audio events beside video ones)
+// too. And the .otio text reads and writes back byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "ExampleListExpectations.h"
@@ -13,26 +13,6 @@
 #include "OtioTesting.h"
 
 namespace {
-
-struct Refused {
-    const char* name;
-    OtioProblem problem;  // why the .otio writer refuses the chain
-};
-
-// Lists whose events overlap in record time (an audio event beside a video
-// one, a key over its background): one video track cannot hold them.
-const Refused kRefused[] = {
-    {"audio-channels.edl", OtioProblem::RecordOrder},
-    {"fcm-disagrees.edl", OtioProblem::RecordOrder},
-    {"keys.edl", OtioProblem::RecordOrder},
-};
-
-const Refused* FindRefused(const char* name) {
-    for (const Refused& refused : kRefused) {
-        if (std::strcmp(refused.name, name) == 0) return &refused;
-    }
-    return nullptr;
-}
 
 class EdlOtioEdlTest : public HostTest {};
 
@@ -53,18 +33,6 @@ TEST_F(EdlOtioEdlTest, EveryListComesBackAsTheEdlWriterWritesIt) {
             edltest::Write(edl.chain.first(), edl.result.rate, title, &status);
         ASSERT_EQ(status, EDL_OK);
 
-        OtioWriteResult refusal{};
-        status = OtioWrite(edl.chain.first(), edl.result.rate, title.data(), title.size(), nullptr,
-                           0, &refusal);
-        const Refused* refused = FindRefused(list.name);
-        if (status == EDL_UNWRITABLE) {
-            EXPECT_NE(refused, nullptr) << "refused: " << OtioProblemText(refusal.problem);
-            if (refused != nullptr) {
-                EXPECT_EQ(refusal.problem, refused->problem);
-            }
-            continue;
-        }
-        EXPECT_EQ(refused, nullptr) << "written, yet listed as refused";
         const std::string otio =
             otiotest::Write(edl.chain.first(), edl.result.rate, title, &status);
         ASSERT_EQ(status, EDL_OK);
@@ -78,6 +46,9 @@ TEST_F(EdlOtioEdlTest, EveryListComesBackAsTheEdlWriterWritesIt) {
         EXPECT_EQ(
             edltest::Write(timeline.chain.first(), timeline.result.rate, timeline.name, &status),
             direct);
+        EXPECT_EQ(
+            otiotest::Write(timeline.chain.first(), timeline.result.rate, timeline.name, &status),
+            otio);
     }
 }
 

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "Lanes.h"
+
+namespace vantorel::otio {
+
+bool IsAudioOnly(const CClip& clip) { return clip.dwVidChan == 0 && clip.dwAudChan != 0; }
+
+namespace {
+
+std::uint32_t LowestTrack(std::uint32_t channels) {
+    std::uint32_t track = 1;
+    while ((channels & 1u) == 0) {
+        channels >>= 1;
+        ++track;
+    }
+    return track;
+}
+
+}  // namespace
+
+std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem* problem) {
+    std::uint64_t count = 0;
+    const CClip* hare = first;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
+        for (int step = 0; step < 2 && hare != nullptr; ++step) hare = hare->pNext;
+        if (hare != nullptr && hare == clip->pNext) {
+            *refused = clip->pNext;
+            *problem = OtioProblem::ChainLoop;
+            return EDL_UNWRITABLE;
+        }
+        ++count;
+    }
+    if (count == 0) return EDL_OK;
+    // At most one video track a clip.
+    homes_ = static_cast<std::uint32_t*>(arena_->Take(count * sizeof(std::uint32_t)));
+    auto* videoEnds = static_cast<std::uint64_t*>(arena_->Take(count * sizeof(std::uint64_t)));
+    if (homes_ == nullptr || videoEnds == nullptr) return EDL_NO_MEMORY;
+    std::uint64_t audioEnds[32] = {};
+    bool audioUsed[32] = {};
+    start_ = first->dwIn;
+    videoTracks_ = 0;
+    std::uint64_t ordinal = 0;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext, ++ordinal) {
+        if (clip->dwIn < start_) start_ = clip->dwIn;
+        const std::uint64_t end = static_cast<std::uint64_t>(clip->dwIn) + clip->dwDur;
+        for (std::uint32_t track = 1; track <= 32; ++track) {
+            if ((clip->dwAudChan & (1u << (track - 1))) == 0) continue;
+            if (audioUsed[track - 1] && clip->dwIn < audioEnds[track - 1]) {
+                *refused = clip;
+                *problem = OtioProblem::RecordOrder;
+                return EDL_UNWRITABLE;
+            }
+            audioUsed[track - 1] = true;
+            audioEnds[track - 1] = end;
+            if (track > audioTracks_) audioTracks_ = track;
+        }
+        if (IsAudioOnly(*clip)) {
+            homes_[ordinal] = kAudioHome;
+            placed_ = true;
+            continue;
+        }
+        std::uint32_t video = 0;
+        while (video < videoTracks_ && clip->dwIn < videoEnds[video]) ++video;
+        if (video == videoTracks_) ++videoTracks_;
+        videoEnds[video] = end;
+        homes_[ordinal] = video;
+        placed_ = placed_ || video > 0;
+    }
+    if (videoTracks_ == 0) videoTracks_ = 1;
+    return EDL_OK;
+}
+
+Lanes::Role Lanes::RoleOn(std::uint64_t ordinal, const CClip& clip, std::uint32_t video,
+                          std::uint32_t audio) const {
+    if (audio == 0) return homes_[ordinal] == video ? Role::Home : Role::None;
+    if ((clip.dwAudChan & (1u << (audio - 1))) == 0) return Role::None;
+    const bool home = homes_[ordinal] == kAudioHome && LowestTrack(clip.dwAudChan) == audio;
+    return home ? Role::Home : Role::Copy;
+}
+
+}  // namespace vantorel::otio
