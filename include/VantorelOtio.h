@@ -176,13 +176,16 @@ VANTOREL_OTIO_API std::int32_t OtioRead(const char* text, std::uint64_t length,
                                         void* context, OtioReadResult* result);
 
 /**
- * The time_scalar of the first LinearTimeWarp.1 or FreezeFrame.1 effect
- * kept in the clip's comment (0 for a freeze frame), as EdlMotionSpeed
- * gives an M2 speed, into *timeScalar. EDL_OK; EDL_NULL for a null
- * pointer; EDL_NOT_FOUND without one (*timeScalar is then unchanged);
- * EDL_NO_MEMORY when the comment cannot be looked at for want of a block.
+ * The time_scalar of the clip's speed, as EdlMotionSpeed gives an M2 speed,
+ * into *timeScalar: that of the first LinearTimeWarp.1 or FreezeFrame.1
+ * effect kept in the clip's comment (0 for a freeze frame), or, for a
+ * comment that is no kept JSON, the speed of its M2 note over the frames
+ * per second of `rate` (the timeline's), which is what OtioWrite writes as
+ * the clip's effect. EDL_OK; EDL_NULL for a null pointer; EDL_BAD_RATE;
+ * EDL_NOT_FOUND without one (*timeScalar is then unchanged); EDL_NO_MEMORY
+ * when the comment cannot be looked at for want of a block.
  */
-VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, double* timeScalar);
+VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar);
 /// @}
 
 /// @name Writing .otio

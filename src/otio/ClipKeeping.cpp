@@ -42,10 +42,8 @@ struct Held {
     bool vantorel;    // the clip's fields of metadata.vantorel
     bool comment;     // and metadata.vantorel.comment, as the clip's comment
     bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
+    bool speed;       // the clip's effects: the writer's speed effect of its comment
 };
-
-const Held kClipHeld{"reel", true, true, false};
-const Held kClipHeldButComment{"reel", true, false, false};
 
 // The dictionaries of metadata whose fields a clip may hold.
 bool IsHeldDictionary(const JsonNode& member) {
@@ -141,6 +139,7 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
         return false;
     }
     if (member.KeyIs("metadata")) return KeptMetadataCount(&member, held) > 0;
+    if (member.KeyIs("effects") && held.speed) return false;
     if (member.KeyIs("effects") || member.KeyIs("markers")) {
         return !(member.kind == JsonKind::Array && member.length == 0);
     }
@@ -151,7 +150,7 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
 
 Held TransitionHeld(const TrackClip& item) {
     return Held{item.wipeFromMetadata ? "transition" : nullptr, false, false,
-                item.effectFromMetadata};
+                item.effectFromMetadata, false};
 }
 
 bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
@@ -207,7 +206,7 @@ void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept i
 
 template <class Writer>
 void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double fps,
-              Writer* writer) {
+              const Held& clipHeld, Writer* writer) {
     writer->StartObject();
     writer->Key("otio");
     writer->StartObject();
@@ -216,10 +215,10 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
         writer->StartObject();
         EmitKeptMembers(
             *item.node, kClipPlaced,
-            [](const JsonNode& member) { return KeptClipMember(member, kClipHeldButComment); },
-            [writer](const JsonNode& member) {
+            [&clipHeld](const JsonNode& member) { return KeptClipMember(member, clipHeld); },
+            [&clipHeld, writer](const JsonNode& member) {
                 if (member.KeyIs("metadata")) {
-                    EmitMetadata(member, kClipHeldButComment, writer);
+                    EmitMetadata(member, clipHeld, writer);
                 } else {
                     EmitMember(member, writer);
                 }
@@ -280,8 +279,35 @@ bool KeptWriterStack::Reserve(Arena* arena) {
     return true;
 }
 
-bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocator* stack,
-               const char** comment) {
+bool IsSpeedForm(const JsonNode* effects, double* scalar) {
+    if (effects == nullptr || effects->kind != JsonKind::Array || effects->length != 1) {
+        return false;
+    }
+    const JsonNode* effect = effects->first;
+    const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
+    const JsonNode* value = Member(effect, "time_scalar");
+    if (schema == nullptr || value == nullptr || value->kind != JsonKind::Double ||
+        effect->length != 6) {
+        return false;
+    }
+    const bool freeze = schema->TextIs("FreezeFrame.1");
+    if (!freeze && !schema->TextIs("LinearTimeWarp.1")) return false;
+    const JsonNode* metadata = Member(effect, "metadata");
+    const JsonNode* name = Member(effect, "name");
+    const JsonNode* effectName = Member(effect, "effect_name");
+    const JsonNode* enabled = Member(effect, "enabled");
+    if (metadata == nullptr || metadata->kind != JsonKind::Object || metadata->length != 0 ||
+        name == nullptr || !name->TextIs("") || effectName == nullptr ||
+        !effectName->TextIs(freeze ? "FreezeFrame" : "LinearTimeWarp") || enabled == nullptr ||
+        enabled->kind != JsonKind::True || (freeze && value->Number() != 0.0)) {
+        return false;
+    }
+    *scalar = value->Number();
+    return true;
+}
+
+bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
+               ReservedAllocator* stack, const char** comment) {
     *comment = nullptr;
     // A transition of no length that is no key is kept, so that it is
     // written back.
@@ -291,7 +317,8 @@ bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocato
          member && !keptTransition; member = member->next) {
         keptTransition = KeptTransitionMember(*member, item);
     }
-    const Held& held = keptTransition ? kClipHeldButComment : kClipHeld;
+    const Held held{"reel", true, !keptTransition, false, ownSpeed};
+    const Held heldButComment{"reel", true, false, false, ownSpeed};
     bool keptClip = !IsPlainMedia(item.node);
     for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
         keptClip = KeptClipMember(*member, held);
@@ -307,7 +334,7 @@ bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocato
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(measure, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, heldButComment, &writer);
     }
     auto* text = static_cast<char*>(arena->Take(measure.Length() + 1));
     if (text == nullptr) return false;
@@ -316,7 +343,7 @@ bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocato
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(out, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, heldButComment, &writer);
     }
     text[measure.Length()] = '\0';
     *comment = text;

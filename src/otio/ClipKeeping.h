@@ -45,12 +45,17 @@ private:
     bool reserved_ = false;
 };
 
+// Whether `effects` is one speed effect as the writer gives it for an M2
+// note of a plain comment (SpeedEffect.h), its time_scalar into *scalar.
+bool IsSpeedForm(const JsonNode* effects, double* scalar);
+
 // Into *comment the clip's comment, NUL-ended (in the arena, or in the
 // file's tree): its kept JSON with `fps` the timeline's rate, or the
 // writer's metadata.vantorel.comment when it keeps nothing else, or null.
-// False when a block is refused.
-bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocator* stack,
-               const char** comment);
+// `ownSpeed`: the clip's effects are the writer's speed effect of that
+// comment, not kept. False when a block is refused.
+bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
+               ReservedAllocator* stack, const char** comment);
 
 }  // namespace vantorel::otio
 

@@ -637,12 +637,27 @@ bool Reader::SetText(CClip* clip, const JsonNode* text, bool reel) {
 }
 
 // The clip's comment: what it cannot hold, or the comment the writer gave.
+// The writer's speed effect of an M2 note in that comment is not kept when
+// nothing else is: the comment gives it back.
 bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
     if (!writerStack_.Reserve(&arena_)) return false;
+    const double fps = RateFps(result_->rate);
+    const JsonNode* plain = Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
+    double scalar = 0.0;
     const char* comment = nullptr;
-    if (!CommentOf(item, RateFps(result_->rate), &arena_, writerStack_.allocator(), &comment)) {
-        return false;
+    if (plain != nullptr && IsSpeedForm(Member(item.node, "effects"), &scalar)) {
+        if (!CommentOf(item, fps, true, &arena_, writerStack_.allocator(), &comment)) {
+            return false;
+        }
+        if (comment == plain->text) {
+            if (clip->SetComment(comment) != 0) return false;
+            std::int32_t speed = 0;
+            if (EdlMotionSpeed(clip, &speed) == EDL_OK && SpeedScalar(speed, fps) == scalar) {
+                return true;
+            }
+        }
     }
+    if (!CommentOf(item, fps, false, &arena_, writerStack_.allocator(), &comment)) return false;
     return comment == nullptr || clip->SetComment(comment) == 0;
 }
 

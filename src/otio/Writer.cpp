@@ -117,6 +117,7 @@ private:
         static const char* const kFields[] = {"effects", "markers", "enabled", "color"};
         for (const char* name : kFields) ItemDefaults(name, kept);
     }
+    void SpeedEffect(std::int32_t milliFps);
     void Metadata(const JsonNode* kept, const char* key, const char* value, const Owned& owned);
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
@@ -222,6 +223,28 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
         writer_.EndObject();
     }
     writer_.EndObject();
+}
+
+// An M2 note's speed as the effect OTIO tools read: FreezeFrame.1 for 0,
+// else LinearTimeWarp.1 (time_scalar the speed over the rate).
+void Writer::SpeedEffect(std::int32_t milliFps) {
+    const bool freeze = milliFps == 0;
+    Key("effects");
+    writer_.StartArray();
+    writer_.StartObject();
+    Key("OTIO_SCHEMA");
+    writer_.String(freeze ? "FreezeFrame.1" : "LinearTimeWarp.1");
+    Metadata(nullptr, nullptr, nullptr, Owned{});
+    Key("name");
+    writer_.String("");
+    Key("effect_name");
+    writer_.String(freeze ? "FreezeFrame" : "LinearTimeWarp");
+    Key("enabled");
+    writer_.Bool(true);
+    Key("time_scalar");
+    writer_.Double(SpeedScalar(milliFps, fps_));
+    writer_.EndObject();
+    writer_.EndArray();
 }
 
 void Writer::OwnFields(const Owned& owned) {
@@ -355,7 +378,16 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     Key("name");
     writer_.String(clip.pszName != nullptr ? clip.pszName : "");
     Range(sourceIn, duration);
-    ItemFields(keptClip);
+    // A plain comment's M2 note: the speed OTIO tools see, which the
+    // reader takes back into the comment alone.
+    std::int32_t speed = 0;
+    if (kept != nullptr && kept->plain != nullptr && EdlMotionSpeed(&clip, &speed) == EDL_OK) {
+        SpeedEffect(speed);
+        static const char* const kAfterEffects[] = {"markers", "enabled", "color"};
+        for (const char* name : kAfterEffects) ItemDefaults(name, nullptr);
+    } else {
+        ItemFields(keptClip);
+    }
     const JsonNode* references = Member(keptClip, "media_references");
     const JsonNode* active = Member(keptClip, "active_media_reference_key");
     Key("media_references");

@@ -52,4 +52,38 @@ TEST_F(EdlOtioEdlTest, EveryListComesBackAsTheEdlWriterWritesIt) {
     }
 }
 
+// M2 speeds go out as the effects OTIO tools read, the speed over the rate
+// (a freeze frame as FreezeFrame.1), and come back as the notes alone.
+TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
+    std::string text;
+    for (std::size_t i = 0; i < kExampleListCount; ++i) {
+        if (std::string(kExampleLists[i].name) == "motion.edl") {
+            text.assign(kExampleLists[i].bytes, kExampleLists[i].length);
+        }
+    }
+    edltest::ReadOutcome edl;
+    edltest::Read(text, EdlRate::Fps30, &edl);
+    ASSERT_EQ(edl.status, EDL_OK);
+    std::int32_t status = 0;
+    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "m", &status);
+    ASSERT_EQ(status, EDL_OK);
+    for (const char* part :
+         {"\"LinearTimeWarp.1\"", "\"FreezeFrame.1\"", "\"time_scalar\": 0.4166666666666667",
+          "\"time_scalar\": -1.0", "\"time_scalar\": 2.0", "\"time_scalar\": 0.0"}) {
+        EXPECT_NE(otio.find(part), std::string::npos) << part;
+    }
+    otiotest::Timeline timeline;
+    otiotest::Read(otio, &timeline);
+    ASSERT_EQ(timeline.status, EDL_OK);
+    const double scalars[] = {12.5 / 30, 0.0, -1.0, 2.0};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double scalar = 99.0;
+        EXPECT_EQ(OtioSpeed(timeline.at(i), timeline.result.rate, &scalar), EDL_OK);
+        EXPECT_EQ(scalar, scalars[i]);
+        EXPECT_STREQ(timeline.at(i)->pszComment, edltest::At(edl.chain, i)->pszComment);
+    }
+    double scalar = 99.0;
+    EXPECT_EQ(OtioSpeed(timeline.at(0), static_cast<EdlRate>(99), &scalar), EDL_BAD_RATE);
+}
+
 }  // namespace
