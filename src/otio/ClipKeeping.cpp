@@ -17,6 +17,7 @@ const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_e
                                     "video", "info",       nullptr};
 
 const char kPlace[] = "place";
+const char kTimelineStart[] = "timeline_start";
 
 bool IsClipNumber(const JsonNode& field) {
     if (field.KeyIs(kPlace)) return true;
@@ -79,11 +80,16 @@ std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
     return count;
 }
 
+// The kept fields of a clip's or transition's metadata (null: none), and
+// `start` (when not null) as vantorel.timeline_start: in the kept vantorel
+// dictionary, else one of its own at the end.
 template <class Writer>
-void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
+void EmitMetadata(const JsonNode* metadata, const Held& held, const std::int64_t* start,
+                  Writer* writer) {
     writer->Key("metadata");
     writer->StartObject();
-    for (const JsonNode* child = metadata.first; child != nullptr; child = child->next) {
+    const JsonNode* first = metadata != nullptr ? metadata->first : nullptr;
+    for (const JsonNode* child = first; child != nullptr; child = child->next) {
         if (KeptFieldCount(*child, held) == 0) continue;
         if (!IsHeldDictionary(*child)) {
             EmitMember(*child, writer);
@@ -94,6 +100,18 @@ void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
         for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
             if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
         }
+        if (start != nullptr && child->KeyIs("vantorel")) {
+            writer->Key(kTimelineStart);
+            writer->Int64(*start);
+            start = nullptr;
+        }
+        writer->EndObject();
+    }
+    if (start != nullptr) {
+        writer->Key("vantorel");
+        writer->StartObject();
+        writer->Key(kTimelineStart);
+        writer->Int64(*start);
         writer->EndObject();
     }
     writer->EndObject();
@@ -190,8 +208,9 @@ void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
 }
 
 // The kept members of `object`: those of unknown names first, then the
-// known ones in the writer's order (each through `emitPlaced`), so that what
-// is written and read back keeps the same text.
+// known ones in the writer's order (each through `emitPlaced`, with the
+// member or null, which writes what is kept of it), so that what is
+// written and read back keeps the same text.
 template <class Writer, class IsKept, class EmitPlaced>
 void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept isKept,
                      EmitPlaced emitPlaced, Writer* writer) {
@@ -199,14 +218,13 @@ void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept i
         if (isKept(*member) && !IsPlacedMember(*member, placed)) EmitMember(*member, writer);
     }
     for (const char* const* name = placed; *name != nullptr; ++name) {
-        const JsonNode* member = Member(&object, *name);
-        if (member != nullptr && isKept(*member)) emitPlaced(*member);
+        emitPlaced(*name, Member(&object, *name));
     }
 }
 
 template <class Writer>
 void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double fps,
-              const Held& clipHeld, Writer* writer) {
+              const Held& clipHeld, const std::int64_t* start, Writer* writer) {
     writer->StartObject();
     writer->Key("otio");
     writer->StartObject();
@@ -216,11 +234,12 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
         EmitKeptMembers(
             *item.node, kClipPlaced,
             [&clipHeld](const JsonNode& member) { return KeptClipMember(member, clipHeld); },
-            [&clipHeld, writer](const JsonNode& member) {
-                if (member.KeyIs("metadata")) {
-                    EmitMetadata(member, clipHeld, writer);
-                } else {
-                    EmitMember(member, writer);
+            [&clipHeld, start, writer](const char* name, const JsonNode* member) {
+                const bool kept = member != nullptr && KeptClipMember(*member, clipHeld);
+                if (std::strcmp(name, "metadata") == 0) {
+                    if (kept || start != nullptr) EmitMetadata(member, clipHeld, start, writer);
+                } else if (kept) {
+                    EmitMember(*member, writer);
                 }
             },
             writer);
@@ -252,13 +271,14 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
         EmitKeptMembers(
             *item.transition, kTransitionPlaced,
             [&item](const JsonNode& member) { return KeptTransitionMember(member, item); },
-            [&item, fps, writer](const JsonNode& member) {
-                if (member.KeyIs("metadata")) {
-                    EmitMetadata(member, TransitionHeld(item), writer);
-                } else if (member.KeyIs("in_offset")) {
+            [&item, fps, writer](const char*, const JsonNode* member) {
+                if (member == nullptr || !KeptTransitionMember(*member, item)) return;
+                if (member->KeyIs("metadata")) {
+                    EmitMetadata(member, TransitionHeld(item), nullptr, writer);
+                } else if (member->KeyIs("in_offset")) {
                     EmitInOffset(item.inOffset, fps, writer);
                 } else {
-                    EmitMember(member, writer);
+                    EmitMember(*member, writer);
                 }
             },
             writer);
@@ -306,8 +326,8 @@ bool IsSpeedForm(const JsonNode* effects, double* scalar) {
     return true;
 }
 
-bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
-               ReservedAllocator* stack, const char** comment) {
+bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int64_t* start,
+               Arena* arena, ReservedAllocator* stack, const char** comment) {
     *comment = nullptr;
     // A transition of no length that is no key is kept, so that it is
     // written back.
@@ -319,7 +339,7 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
     }
     const Held held{"reel", true, !keptTransition, false, ownSpeed};
     const Held heldButComment{"reel", true, false, false, ownSpeed};
-    bool keptClip = !IsPlainMedia(item.node);
+    bool keptClip = start != nullptr || !IsPlainMedia(item.node);
     for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
         keptClip = KeptClipMember(*member, held);
     }
@@ -334,7 +354,7 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(measure, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, heldButComment, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, heldButComment, start, &writer);
     }
     auto* text = static_cast<char*>(arena->Take(measure.Length() + 1));
     if (text == nullptr) return false;
@@ -343,7 +363,7 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(out, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, heldButComment, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, heldButComment, start, &writer);
     }
     text[measure.Length()] = '\0';
     *comment = text;

@@ -26,6 +26,10 @@ extern const char* const kClipNumbers[];
 // metadata.vantorel.place: a clip's place in the chain, where the writer
 // put clips on several tracks.
 extern const char kPlace[];
+// metadata.vantorel.timeline_start of a chain's first clip: the frame the
+// timeline starts at, where that is before the clip (a leading gap). Kept
+// JSON, not a field the clip holds.
+extern const char kTimelineStart[];
 
 // A field of metadata.vantorel the clip holds as a number (kClipNumbers,
 // kPlace).
@@ -53,9 +57,10 @@ bool IsSpeedForm(const JsonNode* effects, double* scalar);
 // file's tree): its kept JSON with `fps` the timeline's rate, or the
 // writer's metadata.vantorel.comment when it keeps nothing else, or null.
 // `ownSpeed`: the clip's effects are the writer's speed effect of that
-// comment, not kept. False when a block is refused.
-bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, Arena* arena,
-               ReservedAllocator* stack, const char** comment);
+// comment, not kept. `start`, when not null: kept as its
+// metadata.vantorel.timeline_start. False when a block is refused.
+bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int64_t* start,
+               Arena* arena, ReservedAllocator* stack, const char** comment);
 
 }  // namespace vantorel::otio
 

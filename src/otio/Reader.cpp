@@ -25,6 +25,7 @@ namespace {
 struct TrackRead {
     TrackClip* clips;
     std::uint64_t count;
+    std::int64_t origin;  // the record time of its start
     std::uint32_t audio;
 };
 
@@ -111,12 +112,11 @@ private:
     void NoteNotKept(const JsonNode* object, const char* what, const char* defaultName);
     const JsonNode* ActiveReference(const JsonNode* clip);
     bool CheckHeldMetadata(const JsonNode* metadata);
-    bool ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** clips,
-                   std::uint64_t* count);
+    bool ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read);
     bool ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip);
     bool ReadTransition(const JsonNode* item, TrackClip* incoming);
-    bool MakeClip(const TrackClip& item);
-    bool KeptComment(const TrackClip& item, CClip* clip);
+    bool MakeClip(const TrackClip& item, const std::int64_t* start);
+    bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
     static bool HoldNumbers(const TrackClip& item, CClip* clip);
     bool SetText(CClip* clip, const JsonNode* text, bool reel);
     bool MakeChain();
@@ -543,8 +543,9 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
 
 // The clips of a track, in order, each with its record in (base plus its
 // place) and the transition before it; gaps advance the place.
-bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** clips,
-                       std::uint64_t* count) {
+bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read) {
+    TrackClip** clips = &read->clips;
+    std::uint64_t* count = &read->count;
     *count = 0;
     const JsonNode* children = Required(track, "children", JsonKind::Array);
     if (children == nullptr) return false;
@@ -555,6 +556,7 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
         return false;
     }
     base -= trackStart;
+    read->origin = base;
     *clips = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * (children->length + 1)));
     if (*clips == nullptr) {
         noMemory_ = true;
@@ -639,14 +641,14 @@ bool Reader::SetText(CClip* clip, const JsonNode* text, bool reel) {
 // The clip's comment: what it cannot hold, or the comment the writer gave.
 // The writer's speed effect of an M2 note in that comment is not kept when
 // nothing else is: the comment gives it back.
-bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
+bool Reader::KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip) {
     if (!writerStack_.Reserve(&arena_)) return false;
     const double fps = RateFps(result_->rate);
     const JsonNode* plain = Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
     double scalar = 0.0;
     const char* comment = nullptr;
     if (plain != nullptr && IsSpeedForm(Member(item.node, "effects"), &scalar)) {
-        if (!CommentOf(item, fps, true, &arena_, writerStack_.allocator(), &comment)) {
+        if (!CommentOf(item, fps, true, start, &arena_, writerStack_.allocator(), &comment)) {
             return false;
         }
         if (comment == plain->text) {
@@ -657,7 +659,9 @@ bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
             }
         }
     }
-    if (!CommentOf(item, fps, false, &arena_, writerStack_.allocator(), &comment)) return false;
+    if (!CommentOf(item, fps, false, start, &arena_, writerStack_.allocator(), &comment)) {
+        return false;
+    }
     return comment == nullptr || clip->SetComment(comment) == 0;
 }
 
@@ -680,7 +684,7 @@ bool Reader::HoldNumbers(const TrackClip& item, CClip* clip) {
     return name == nullptr || name->kind == JsonKind::Null || clip->SetClipName(name->text) == 0;
 }
 
-bool Reader::MakeClip(const TrackClip& item) {
+bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     auto* clip = new (std::nothrow) CClip();
     if (clip == nullptr) return false;
     // Linked first, so that a refused text below leaves it to the chain.
@@ -728,7 +732,7 @@ bool Reader::MakeClip(const TrackClip& item) {
         !SetText(clip, name, false)) {
         return false;
     }
-    return HoldNumbers(item, clip) && KeptComment(item, clip);
+    return HoldNumbers(item, clip) && KeptComment(item, start, clip);
 }
 
 bool SameReel(const CClip& clip, const JsonNode* reel) {
@@ -770,12 +774,28 @@ bool Reader::MakeChain() {
             return a.sequence < b.sequence;
         });
     }
+    // A leading gap: the timeline starts before the chain's first clip,
+    // which keeps where (unless it does already).
+    const TrackClip* first = nullptr;
+    std::int64_t earliest = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const TrackClip* clip = homes[i].clip;
+        if (clip->skipped) continue;
+        if (first == nullptr) first = clip;
+        if (first == clip || clip->recordIn < earliest) earliest = clip->recordIn;
+    }
+    const std::int64_t origin = tracks_[0].origin;
+    const bool lead =
+        first != nullptr && origin >= 0 && origin < earliest &&
+        Member(Member(Member(first->node, "metadata"), "vantorel"), kTimelineStart) == nullptr;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (homes[i].clip->skipped) {
             ++result_->skippedItems;
             continue;
         }
-        if (!MakeClip(*homes[i].clip)) return false;
+        if (!MakeClip(*homes[i].clip, lead && homes[i].clip == first ? &origin : nullptr)) {
+            return false;
+        }
         result_->last->dwAudChan |= AudioBit(homes[i].audio);
     }
     return true;
@@ -905,7 +925,7 @@ std::int32_t Reader::Run() {
     tracks_ = static_cast<TrackRead*>(arena_.Take(sizeof(TrackRead) * children->length));
     if (tracks_ == nullptr) return EDL_NO_MEMORY;
     NoteNotKept(video, "video track", VideoTrackName(options_.videoTrack).text);
-    if (!ReadTrack(video, globalStart, &tracks_[0].clips, &tracks_[0].count)) {
+    if (!ReadTrack(video, globalStart, &tracks_[0])) {
         return noMemory_ ? EDL_NO_MEMORY : EDL_LIST_ERRORS;
     }
     tracks_[0].audio = 0;
@@ -933,7 +953,7 @@ std::int32_t Reader::Run() {
             NoteNotKept(track, "audio track", audioName);
         }
         TrackRead& read = tracks_[trackCount_];
-        if (!ReadTrack(track, globalStart, &read.clips, &read.count)) {
+        if (!ReadTrack(track, globalStart, &read)) {
             if (noMemory_) return EDL_NO_MEMORY;
             if (options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
             continue;

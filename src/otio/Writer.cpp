@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Arena.h"
+#include "ClipKeeping.h"
 #include "JsonOut.h"
 #include "JsonTree.h"
 #include "KeptJson.h"
@@ -129,6 +130,7 @@ private:
     std::int32_t Track(const CClip* first, std::uint32_t video, std::uint32_t audio);
 
     Lanes lanes_;
+    std::int64_t start_ = 0;  // the timeline's start: where every track begins
     EdlRate rate_;
     double fps_;
     const char* name_;
@@ -494,7 +496,7 @@ std::int32_t Writer::Track(const CClip* first, std::uint32_t video, std::uint32_
     const CClip* held = nullptr;
     bool heldHome = false;
     std::int64_t heldPlace = 0;
-    std::int64_t end = lanes_.Start();
+    std::int64_t end = start_;
     bool firstItem = true;
     std::uint64_t ordinal = 0;
     for (const CClip* clip = first;; clip = clip->pNext, ++ordinal) {
@@ -532,6 +534,21 @@ std::int32_t Writer::Run(const CClip* first) {
     const std::int32_t placed = lanes_.Place(first, &refused, &problem);
     if (placed == EDL_UNWRITABLE) return Refuse(refused, problem);
     if (placed != EDL_OK) return placed;
+    // The start the first clip keeps (a leading gap read), when not after
+    // the chain's first record in.
+    start_ = lanes_.Start();
+    if (first != nullptr) {
+        Kept kept;
+        const std::int32_t status = Take(first, &kept);
+        if (status != EDL_OK) return status;
+        const JsonNode* start =
+            Member(Member(Member(kept.parts.clip, "metadata"), "vantorel"), kTimelineStart);
+        const double frame = start != nullptr && start->IsNumber() ? start->Number() : -1.0;
+        if (frame >= 0.0 && frame <= static_cast<double>(start_) &&
+            frame == static_cast<double>(static_cast<std::int64_t>(frame))) {
+            start_ = static_cast<std::int64_t>(frame);
+        }
+    }
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Timeline.1");
@@ -547,7 +564,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.EndObject();
     Key("name");
     writer_.String(name_ != nullptr ? name_ : "", static_cast<rapidjson::SizeType>(nameLength_));
-    Time("global_start_time", lanes_.Start());
+    Time("global_start_time", start_);
     Key("tracks");
     writer_.StartObject();
     Key("OTIO_SCHEMA");

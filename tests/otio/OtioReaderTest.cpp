@@ -33,7 +33,9 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_STREQ(harbour->pszName, "harbour");
     EXPECT_EQ(harbour->dwVidChan, 1u);
     EXPECT_EQ(harbour->dwEffectLen, 0u);
-    EXPECT_EQ(harbour->pszComment, nullptr);
+    // The leading gap: the timeline starts 24 frames before the clip.
+    EXPECT_STREQ(harbour->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
     const CClip* lighthouse = t.at(1);
     EXPECT_EQ(lighthouse->dwIn, 86466u);
     EXPECT_EQ(lighthouse->dwDur, 42u);
@@ -115,7 +117,9 @@ TEST_F(OtioReaderTest, OlderSchemasAndMediaNamesAreRead) {
     ASSERT_EQ(t.result.clipCount, 3u);
     EXPECT_EQ(t.at(0)->dwIn, 24u);  // after the Filler.1
     EXPECT_STREQ(t.at(0)->pszReel, "OLD1");
-    EXPECT_EQ(t.at(0)->pszComment, nullptr);
+    // The leading gap: where the timeline starts, so that it is written back.
+    EXPECT_STREQ(t.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":0}}}}}");
     // No source_range: the media's available_range; the reel its name.
     EXPECT_EQ(t.at(1)->dwClipIn, 100u);
     EXPECT_EQ(t.at(1)->dwDur, 12u);
