@@ -75,6 +75,10 @@ bool IsPlacedTrack(const JsonNode* track) {
     return any;
 }
 
+bool InRecordRange(const TrackClip& clip) {
+    return clip.recordIn >= 0 && clip.recordIn + clip.duration <= TC_MAX_FRAME;
+}
+
 class Reader {
 public:
     Reader(const char* text, std::uint64_t length, const OtioReadOptions& options,
@@ -113,7 +117,14 @@ private:
     const JsonNode* ActiveReference(const JsonNode* clip);
     bool CheckHeldMetadata(const JsonNode* metadata);
     bool ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read);
+    bool Room(TrackRead* read, std::uint64_t* capacity);
+    bool ReadItems(const JsonNode* children, std::int64_t base, bool audio, TrackRead* read,
+                   std::uint64_t* capacity);
+    bool ItemLength(const JsonNode* item, std::int64_t* length);
+    bool ReadNested(const JsonNode* item, std::int64_t at, bool audio, TrackRead* read,
+                    std::uint64_t* capacity, std::int64_t* length);
     bool ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip);
+    void TimeRangeError(const TrackClip& clip);
     bool ReadTransition(const JsonNode* item, TrackClip* incoming);
     bool MakeClip(const TrackClip& item, const std::int64_t* start);
     bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
@@ -131,6 +142,7 @@ private:
     Arena arena_;
     KeptWriterStack writerStack_;
     TrackRead* tracks_ = nullptr;
+    std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
@@ -448,14 +460,11 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     clip->recordIn = position - clip->inOffset;
     clip->sourceIn -= clip->inOffset;
     clip->duration += clip->inOffset;
-    if (clip->recordIn < 0 || clip->recordIn + clip->duration > TC_MAX_FRAME ||
-        clip->sourceIn < 0 || clip->sourceIn + clip->duration > TC_MAX_FRAME) {
-        Error(item, OtioProblem::TimeRange,
-              "a clip at record frames %lld to %lld, source frames %lld to %lld: outside 0 to %u",
-              static_cast<long long>(clip->recordIn),
-              static_cast<long long>(clip->recordIn + clip->duration),
-              static_cast<long long>(clip->sourceIn),
-              static_cast<long long>(clip->sourceIn + clip->duration), TC_MAX_FRAME);
+    // Inside a nested item the record range is checked once it is cut to
+    // what the item shows.
+    if ((nested_ == 0 && !InRecordRange(*clip)) || clip->sourceIn < 0 ||
+        clip->sourceIn + clip->duration > TC_MAX_FRAME) {
+        TimeRangeError(*clip);
         return false;
     }
     clip->reel = Member(Member(Field(item, "metadata"), "cmx_3600"), "reel");
@@ -470,6 +479,15 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         }
     }
     return true;
+}
+
+void Reader::TimeRangeError(const TrackClip& clip) {
+    Error(clip.node, OtioProblem::TimeRange,
+          "a clip at record frames %lld to %lld, source frames %lld to %lld: outside 0 to %u",
+          static_cast<long long>(clip.recordIn),
+          static_cast<long long>(clip.recordIn + clip.duration),
+          static_cast<long long>(clip.sourceIn),
+          static_cast<long long>(clip.sourceIn + clip.duration), TC_MAX_FRAME);
 }
 
 bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
@@ -544,9 +562,7 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
 // The clips of a track, in order, each with its record in (base plus its
 // place) and the transition before it; gaps advance the place.
 bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read) {
-    TrackClip** clips = &read->clips;
-    std::uint64_t* count = &read->count;
-    *count = 0;
+    read->count = 0;
     const JsonNode* children = Required(track, "children", JsonKind::Array);
     if (children == nullptr) return false;
     std::int64_t trackStart = 0;
@@ -557,30 +573,54 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read
     }
     base -= trackStart;
     read->origin = base;
-    *clips = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * (children->length + 1)));
-    if (*clips == nullptr) {
+    std::uint64_t capacity = children->length + 1;
+    read->clips = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * capacity));
+    if (read->clips == nullptr) {
         noMemory_ = true;
         return false;
     }
+    const JsonNode* kind = Field(track, "kind");
+    return ReadItems(children, base, kind != nullptr && kind->TextIs("Audio"), read, &capacity);
+}
+
+// Room for one more clip: the array doubled when full (the old one stays
+// in the arena until the read ends).
+bool Reader::Room(TrackRead* read, std::uint64_t* capacity) {
+    if (read->count < *capacity) return true;
+    auto* grown = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * *capacity * 2));
+    if (grown == nullptr) {
+        noMemory_ = true;
+        return false;
+    }
+    std::memcpy(static_cast<void*>(grown), read->clips, sizeof(TrackClip) * read->count);
+    read->clips = grown;
+    *capacity *= 2;
+    return true;
+}
+
+bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, TrackRead* read,
+                       std::uint64_t* capacity) {
     std::int64_t position = 0;
     TrackClip pending{};
     bool afterItem = false;           // an item lies before the place: a transition may overlap it
-    TrackClip* previous = nullptr;    // the clip before the place, if it is one
+    bool afterNested = false;         // and it is a nested stack or track
+    std::uint64_t previous = 0;       // 1 + the index of the clip before the place, if it is one
     std::int64_t previousLength = 0;  // the record length of the item before it
     for (const JsonNode* item = children->first; item != nullptr; item = item->next) {
         const std::uint64_t errors = result_->errorCount;
         if (SchemaIs(item, "Clip", 2, false)) {
-            TrackClip* clip = *clips + *count;
+            if (!Room(read, capacity)) return false;
+            TrackClip* clip = read->clips + read->count;
             *clip = pending;
             pending = TrackClip{};
             // A clip refused after its duration was read keeps its time.
             ReadClip(item, base + position, clip);
             position += clip->advance;
             clip->skipped = result_->errorCount != errors;
-            ++*count;
-            previous = clip;
+            previous = ++read->count;
             previousLength = clip->duration;
             afterItem = true;
+            afterNested = false;
         } else if (result_->errorCount == errors &&
                    (SchemaIs(item, "Gap", 1, false) || SchemaIs(item, "Filler", 1, false))) {
             const JsonNode* range = Field(item, "source_range");
@@ -594,15 +634,17 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read
             }
             position += duration;
             NoteNotKept(item, "gap", "");
-            previous = nullptr;
+            previous = 0;
             previousLength = duration;
             afterItem = true;
+            afterNested = false;
         } else if (result_->errorCount == errors && SchemaIs(item, "Transition", 1, false)) {
             TrackClip transition{};
-            if (!afterItem || pending.transition != nullptr) {
+            if (!afterItem || pending.transition != nullptr || afterNested) {
                 Error(item, OtioProblem::TransitionPlace,
-                      afterItem ? "a transition right after another"
-                                : "a transition with no item before it to overlap");
+                      afterNested ? "a transition out of a nested stack or track"
+                      : afterItem ? "a transition right after another"
+                                  : "a transition with no item before it to overlap");
             } else if (ReadTransition(item, &transition)) {
                 // The cut moves to the transition's start: the incoming clip
                 // starts in_offset earlier, the outgoing one ends so much
@@ -611,11 +653,28 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read
                     Error(item, OtioProblem::TransitionPlace,
                           "an in_offset longer than the item before it");
                 } else {
-                    if (previous != nullptr) previous->duration -= transition.inOffset;
+                    if (previous != 0) read->clips[previous - 1].duration -= transition.inOffset;
                     previousLength -= transition.inOffset;
                     pending = transition;
                 }
             }
+        } else if (result_->errorCount == errors &&
+                   (SchemaIs(item, "Stack", 1, false) || SchemaIs(item, "Track", 1, false))) {
+            if (pending.transition != nullptr) {
+                Error(pending.transition, OtioProblem::TransitionPlace,
+                      "a transition into a nested stack or track");
+                pending = TrackClip{};
+            }
+            std::int64_t length = 0;
+            if (ReadNested(item, base + position, audio, read, capacity, &length)) {
+                position += length;
+            } else if (noMemory_) {
+                return false;
+            }
+            previous = 0;
+            previousLength = length;
+            afterItem = true;
+            afterNested = true;
         } else if (result_->errorCount == errors) {
             Error(item, OtioProblem::Schema, "an item this reader does not place in a track");
         }
@@ -625,6 +684,130 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read
         Error(pending.transition, OtioProblem::TransitionPlace,
               "a transition with no clip after it");
     }
+    return true;
+}
+
+// How long an item lasts in its track: its source_range, else what it
+// holds (a clip's media, a track's items end to end, a stack's longest
+// track); transitions take no time, a gap without a range none.
+bool Reader::ItemLength(const JsonNode* item, std::int64_t* length) {
+    *length = 0;
+    std::int64_t start = 0;
+    const JsonNode* range = Field(item, "source_range");
+    if (range != nullptr && range->kind != JsonKind::Null) return Range(range, &start, length);
+    if (SchemaIs(item, "Clip", 2, false)) {
+        const JsonNode* reference = ActiveReference(item);
+        const JsonNode* available =
+            reference != nullptr ? Field(reference, "available_range") : nullptr;
+        if (available == nullptr || available->kind == JsonKind::Null) {
+            Error(item, OtioProblem::MissingField,
+                  "a clip with neither a source_range nor a media available_range");
+            return false;
+        }
+        return Range(available, &start, length);
+    }
+    const bool stack = SchemaIs(item, "Stack", 1, false);
+    if (!stack && !SchemaIs(item, "Track", 1, false)) return true;  // gaps, transitions
+    const JsonNode* children = Required(item, "children", JsonKind::Array);
+    if (children == nullptr) return false;
+    for (const JsonNode* child = children->first; child != nullptr; child = child->next) {
+        std::int64_t part = 0;
+        if (!ItemLength(child, &part)) return false;
+        *length = stack ? (part > *length ? part : *length) : *length + part;
+    }
+    return true;
+}
+
+// A Stack.1 or Track.1 as an item of a track, at record time `at`: the
+// clips of its first track of the same kind (a nested track: its own), at
+// the item's place, cut to the part its source_range shows; its other
+// tracks and its own data are reported. *length: the time it takes.
+bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, TrackRead* read,
+                        std::uint64_t* capacity, std::int64_t* length) {
+    const bool stack = SchemaIs(item, "Stack", 1, false);
+    std::int64_t shown = 0;
+    const JsonNode* range = Field(item, "source_range");
+    if (range != nullptr && range->kind != JsonKind::Null) {
+        if (!Range(range, &shown, length)) return false;
+    } else if (!ItemLength(item, length)) {
+        return false;
+    }
+    NoteNotKept(item, stack ? "nested stack" : "nested track", "");
+    const JsonNode* track = item;
+    std::int64_t trackStart = 0;
+    if (stack) {
+        const JsonNode* children = Required(item, "children", JsonKind::Array);
+        if (children == nullptr) return false;
+        track = nullptr;
+        for (const JsonNode* child = children->first; child != nullptr; child = child->next) {
+            const JsonNode* kind = Member(child, "kind");
+            const bool same = SchemaIs(child, "Track", 1, false) && kind != nullptr &&
+                              kind->TextIs(audio ? "Audio" : "Video");
+            if (same && track == nullptr) {
+                track = child;
+                NoteNotKept(child, "nested track", "");
+                continue;
+            }
+            Report(child->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
+                   "a track of a nested stack not read: its first %s track is",
+                   audio ? "audio" : "video");
+        }
+        const JsonNode* trim = track != nullptr ? Field(track, "source_range") : nullptr;
+        std::int64_t ignored = 0;
+        if (trim != nullptr && trim->kind != JsonKind::Null &&
+            !Range(trim, &trackStart, &ignored)) {
+            return false;
+        }
+    }
+    if (track == nullptr) return true;
+    const JsonNode* children = Required(track, "children", JsonKind::Array);
+    if (children == nullptr) return false;
+    const std::uint64_t from = read->count;
+    ++nested_;
+    const bool itemsRead = ReadItems(children, at - shown - trackStart, audio, read, capacity);
+    --nested_;
+    if (!itemsRead) return false;
+    // What lies outside [at, at + length) is not shown: cut off.
+    const std::int64_t end = at + *length;
+    std::uint64_t kept = from;
+    for (std::uint64_t i = from; i < read->count; ++i) {
+        TrackClip clip = read->clips[i];
+        const std::int64_t clipEnd = clip.recordIn + clip.duration;
+        const bool inside = clip.duration > 0 ? clip.recordIn < end && clipEnd > at
+                                              : clip.recordIn >= at && clip.recordIn < end;
+        if (!inside) {
+            Report(clip.node->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+                   "a clip of a nested %s outside the part its source_range shows: not read",
+                   stack ? "stack" : "track");
+            continue;
+        }
+        if (clip.recordIn < at) {
+            const std::int64_t cut = at - clip.recordIn;
+            clip.recordIn = at;
+            clip.sourceIn += cut;
+            clip.duration -= cut;
+            if (clip.transition != nullptr) {
+                Report(clip.transition->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+                       "a transition cut off by a nested item's source_range: not read");
+                clip.transition = nullptr;
+                clip.effectKind = 0;
+                clip.effectLength = 0;
+                clip.inOffset = 0;
+                clip.wipeFromMetadata = false;
+                clip.effectFromMetadata = false;
+                clip.effectName = nullptr;
+            }
+        }
+        if (clip.recordIn + clip.duration > end) clip.duration = end - clip.recordIn;
+        if (nested_ == 0 && !clip.skipped && !InRecordRange(clip)) {
+            const std::uint64_t errors = result_->errorCount;
+            TimeRangeError(clip);
+            clip.skipped = result_->errorCount != errors;
+            if (options_.mode != EdlReadMode::Lenient) return false;
+        }
+        read->clips[kept++] = clip;
+    }
+    read->count = kept;
     return true;
 }
 

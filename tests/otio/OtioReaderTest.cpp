@@ -176,6 +176,29 @@ TEST_F(OtioReaderTest, SpeedEffectsGiveTheirScalar) {
     EXPECT_EQ(OtioSpeed(nullptr, EdlRate::Fps24, &scalar), EDL_NULL);
 }
 
+// A nested stack gives its first video track's clips at its place, cut to
+// what its source_range shows; its other tracks are reported. A nested
+// track without a source_range lasts as long as its items.
+TEST_F(OtioReaderTest, NestedStacksGiveTheirClipsInPlace) {
+    Timeline t;
+    otiotest::Read(Fixture("nested-stack.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    ASSERT_EQ(t.result.clipCount, 6u);
+    const std::uint32_t ins[] = {90000, 90010, 90015, 90025, 90040, 90048};
+    const std::uint32_t lengths[] = {10, 5, 10, 10, 8, 2};
+    const std::uint32_t sources[] = {0, 110, 200, 50, 0, 0};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.at(i)->dwIn, ins[i]);
+        EXPECT_EQ(t.at(i)->dwDur, lengths[i]);
+        EXPECT_EQ(t.at(i)->dwClipIn, sources[i]);
+        EXPECT_EQ(t.at(i)->dwClipOut, sources[i] + lengths[i]);
+    }
+    EXPECT_STREQ(t.at(1)->pszName, "inner1");
+    ASSERT_EQ(t.diagnostics.size(), 1u);
+    EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::TrackSkipped);  // its audio track
+}
+
 TEST_F(OtioReaderTest, RoundedRatesAndTimesWarnOncePerFile) {
     Timeline t;
     otiotest::Read(Fixture("non-integer.otio"), &t);
@@ -288,7 +311,11 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
         {"a Clip.2 key in a Clip.1",
          OneTrack("{\"OTIO_SCHEMA\": \"Clip.1\", \"active_media_reference_key\": \"x\"}"),
          OtioProblem::Schema, 0, 0},
-        {"a nested stack in a track", OneTrack("{\"OTIO_SCHEMA\": \"Stack.1\", \"children\": []}"),
+        {"a transition into a nested stack",
+         OneTrack(Clip("1") + ", " + Transition("0", "4") +
+                  ", {\"OTIO_SCHEMA\": \"Stack.1\", \"children\": []}"),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"an unknown schema in a track", OneTrack("{\"OTIO_SCHEMA\": \"Frobnicate.1\"}"),
          OtioProblem::Schema, 0, 0},
         {"a schema named twice", OneTrack(Clip("1", ", \"OTIO_SCHEMA\": \"Clip.2\"")),
          OtioProblem::DuplicateKey, 0, 0},
