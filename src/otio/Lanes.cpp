@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "Lanes.h"
 
+#include <algorithm>
+
 namespace vantorel::otio {
 
 bool IsAudioOnly(const CClip& clip) { return clip.dwVidChan == 0 && clip.dwAudChan != 0; }
@@ -34,26 +36,18 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
     // At most one video track a clip.
     homes_ = static_cast<std::uint32_t*>(arena_->Take(count * sizeof(std::uint32_t)));
     auto* videoEnds = static_cast<std::uint64_t*>(arena_->Take(count * sizeof(std::uint64_t)));
-    if (homes_ == nullptr || videoEnds == nullptr) return EDL_NO_MEMORY;
-    std::uint64_t audioEnds[32] = {};
-    bool audioUsed[32] = {};
+    chain_ = static_cast<Entry*>(arena_->Take(count * sizeof(Entry)));
+    audioOrder_ = static_cast<Entry*>(arena_->Take(count * sizeof(Entry)));
+    if (homes_ == nullptr || videoEnds == nullptr || chain_ == nullptr || audioOrder_ == nullptr) {
+        return EDL_NO_MEMORY;
+    }
     start_ = first->dwIn;
     videoTracks_ = 0;
     std::uint64_t ordinal = 0;
     for (const CClip* clip = first; clip != nullptr; clip = clip->pNext, ++ordinal) {
+        chain_[ordinal] = Entry{clip, ordinal};
+        if (clip->dwAudChan != 0) audioOrder_[audioCount_++] = Entry{clip, ordinal};
         if (clip->dwIn < start_) start_ = clip->dwIn;
-        const std::uint64_t end = static_cast<std::uint64_t>(clip->dwIn) + clip->dwDur;
-        for (std::uint32_t track = 1; track <= 32; ++track) {
-            if ((clip->dwAudChan & (1u << (track - 1))) == 0) continue;
-            if (audioUsed[track - 1] && clip->dwIn < audioEnds[track - 1]) {
-                *refused = clip;
-                *problem = OtioProblem::RecordOrder;
-                return EDL_UNWRITABLE;
-            }
-            audioUsed[track - 1] = true;
-            audioEnds[track - 1] = end;
-            if (track > audioTracks_) audioTracks_ = track;
-        }
         if (IsAudioOnly(*clip)) {
             homes_[ordinal] = kAudioHome;
             placed_ = true;
@@ -62,16 +56,35 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
         std::uint32_t video = 0;
         while (video < videoTracks_ && clip->dwIn < videoEnds[video]) ++video;
         if (video == videoTracks_) ++videoTracks_;
-        videoEnds[video] = end;
+        videoEnds[video] = static_cast<std::uint64_t>(clip->dwIn) + clip->dwDur;
         homes_[ordinal] = video;
         placed_ = placed_ || video > 0;
     }
+    chainCount_ = count;
     if (videoTracks_ == 0) videoTracks_ = 1;
+    std::sort(audioOrder_, audioOrder_ + audioCount_, [](const Entry& a, const Entry& b) {
+        return a.clip->dwIn != b.clip->dwIn ? a.clip->dwIn < b.clip->dwIn : a.ordinal < b.ordinal;
+    });
+    std::uint64_t audioEnds[32] = {};
+    for (std::uint64_t i = 0; i < audioCount_; ++i) {
+        const CClip* clip = audioOrder_[i].clip;
+        for (std::uint32_t track = 1; track <= 32; ++track) {
+            if ((clip->dwAudChan & (1u << (track - 1))) == 0) continue;
+            if (clip->dwIn < audioEnds[track - 1]) {
+                *refused = clip;
+                *problem = OtioProblem::RecordOrder;
+                return EDL_UNWRITABLE;
+            }
+            audioEnds[track - 1] = static_cast<std::uint64_t>(clip->dwIn) + clip->dwDur;
+            if (track > audioTracks_) audioTracks_ = track;
+        }
+    }
     return EDL_OK;
 }
 
-Lanes::Role Lanes::RoleOn(std::uint64_t ordinal, const CClip& clip, std::uint32_t video,
-                          std::uint32_t audio) const {
+Lanes::Role Lanes::RoleOn(const Entry& entry, std::uint32_t video, std::uint32_t audio) const {
+    const CClip& clip = *entry.clip;
+    const std::uint64_t ordinal = entry.ordinal;
     if (audio == 0) return homes_[ordinal] == video ? Role::Home : Role::None;
     if ((clip.dwAudChan & (1u << (audio - 1))) == 0) return Role::None;
     const bool home = homes_[ordinal] == kAudioHome && LowestTrack(clip.dwAudChan) == audio;

@@ -19,6 +19,11 @@ namespace vantorel::otio {
 class Lanes {
 public:
     enum class Role { None, Home, Copy };
+    // A clip and its place in the chain.
+    struct Entry {
+        const CClip* clip;
+        std::uint64_t ordinal;
+    };
 
     explicit Lanes(Arena* arena) : arena_(arena) {}
     // Lays the chain from `first` out. EDL_OK; EDL_NO_MEMORY; EDL_UNWRITABLE
@@ -35,16 +40,25 @@ public:
     // their places (a clip on a further video track, or at home on an
     // audio track).
     bool Placed() const { return placed_; }
-    // What the `ordinal`-th clip of the chain is on video track `video`
-    // (0 the first) when `audio` is 0, else on audio track `audio`.
-    Role RoleOn(std::uint64_t ordinal, const CClip& clip, std::uint32_t video,
-                std::uint32_t audio) const;
+    // The clips in the order a track is written: the chain's for the video
+    // tracks; for the audio tracks, of those with audio, by record in (the
+    // chain's order among equals), since an audio track cannot take a
+    // clip out of its time on a further track.
+    const Entry* Order(bool audio) const { return audio ? audioOrder_ : chain_; }
+    std::uint64_t Count(bool audio) const { return audio ? audioCount_ : chainCount_; }
+    // What a clip is on video track `video` (0 the first) when `audio` is
+    // 0, else on audio track `audio`.
+    Role RoleOn(const Entry& entry, std::uint32_t video, std::uint32_t audio) const;
 
 private:
     static constexpr std::uint32_t kAudioHome = UINT32_MAX;
 
     Arena* arena_;
     std::uint32_t* homes_ = nullptr;  // per clip, its video track, or kAudioHome
+    Entry* chain_ = nullptr;
+    Entry* audioOrder_ = nullptr;
+    std::uint64_t chainCount_ = 0;
+    std::uint64_t audioCount_ = 0;
     std::int64_t start_ = 0;
     std::uint32_t videoTracks_ = 1;
     std::uint32_t audioTracks_ = 0;

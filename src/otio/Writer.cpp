@@ -127,7 +127,7 @@ private:
               std::int64_t duration);
     std::int32_t Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
                       std::int64_t extend, std::int64_t* end);
-    std::int32_t Track(const CClip* first, std::uint32_t video, std::uint32_t audio);
+    std::int32_t Track(std::uint32_t video, std::uint32_t audio);
 
     Lanes lanes_;
     std::int64_t start_ = 0;  // the timeline's start: where every track begins
@@ -476,7 +476,7 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
 // Video track `video` (0 the first, "V"; then "V2"...) when `audio` is 0,
 // else audio track `audio` ("A1"...): the clips at home on it and the
 // copies it holds, from the timeline's start.
-std::int32_t Writer::Track(const CClip* first, std::uint32_t video, std::uint32_t audio) {
+std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
     char name[16];
     if (audio > 0) {
         std::snprintf(name, sizeof name, "A%u", audio);
@@ -498,10 +498,12 @@ std::int32_t Writer::Track(const CClip* first, std::uint32_t video, std::uint32_
     std::int64_t heldPlace = 0;
     std::int64_t end = start_;
     bool firstItem = true;
-    std::uint64_t ordinal = 0;
-    for (const CClip* clip = first;; clip = clip->pNext, ++ordinal) {
+    const Lanes::Entry* order = lanes_.Order(audio > 0);
+    const std::uint64_t count = lanes_.Count(audio > 0);
+    for (std::uint64_t i = 0;; ++i) {
+        const CClip* clip = i < count ? order[i].clip : nullptr;
         const Lanes::Role role =
-            clip != nullptr ? lanes_.RoleOn(ordinal, *clip, video, audio) : Lanes::Role::None;
+            clip != nullptr ? lanes_.RoleOn(order[i], video, audio) : Lanes::Role::None;
         if (clip != nullptr && role == Lanes::Role::None) continue;
         Kept& next = slots[1 - current];
         const bool home = role == Lanes::Role::Home;
@@ -521,7 +523,7 @@ std::int32_t Writer::Track(const CClip* first, std::uint32_t video, std::uint32_
         if (clip == nullptr) break;
         held = clip;
         heldHome = home;
-        heldPlace = static_cast<std::int64_t>(ordinal);
+        heldPlace = static_cast<std::int64_t>(order[i].ordinal);
         current = 1 - current;
     }
     TrackEnd(&writer_, audio > 0 ? "Audio" : "Video");
@@ -578,11 +580,11 @@ std::int32_t Writer::Run(const CClip* first) {
     Key("children");
     writer_.StartArray();
     for (std::uint32_t video = 0; video < lanes_.VideoTracks(); ++video) {
-        const std::int32_t status = Track(first, video, 0);
+        const std::int32_t status = Track(video, 0);
         if (status != EDL_OK) return status;
     }
     for (std::uint32_t audio = 1; audio <= lanes_.AudioTracks(); ++audio) {
-        const std::int32_t status = Track(first, 0, audio);
+        const std::int32_t status = Track(0, audio);
         if (status != EDL_OK) return status;
     }
     writer_.EndArray();
