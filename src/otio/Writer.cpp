@@ -119,6 +119,7 @@ private:
         for (const char* name : kFields) ItemDefaults(name, kept);
     }
     void SpeedEffect(std::int32_t milliFps);
+    void PlainStart(const char* schema);
     void Metadata(const JsonNode* kept, const char* key, const char* value, const Owned& owned);
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
@@ -233,12 +234,7 @@ void Writer::SpeedEffect(std::int32_t milliFps) {
     const bool freeze = milliFps == 0;
     Key("effects");
     writer_.StartArray();
-    writer_.StartObject();
-    Key("OTIO_SCHEMA");
-    writer_.String(freeze ? "FreezeFrame.1" : "LinearTimeWarp.1");
-    Metadata(nullptr, nullptr, nullptr, Owned{});
-    Key("name");
-    writer_.String("");
+    PlainStart(freeze ? "FreezeFrame.1" : "LinearTimeWarp.1");
     Key("effect_name");
     writer_.String(freeze ? "FreezeFrame" : "LinearTimeWarp");
     Key("enabled");
@@ -263,13 +259,19 @@ void Writer::OwnFields(const Owned& owned) {
     }
 }
 
-void Writer::Gap(std::int64_t duration) {
+// An object of `schema` opened with empty metadata and name, as the writer
+// gives gaps, references and speed effects.
+void Writer::PlainStart(const char* schema) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
-    writer_.String("Gap.1");
+    writer_.String(schema);
     Metadata(nullptr, nullptr, nullptr, Owned{});
     Key("name");
     writer_.String("");
+}
+
+void Writer::Gap(std::int64_t duration) {
+    PlainStart("Gap.1");
     Range(0, duration);
     ItemFields(nullptr);
     writer_.EndObject();
@@ -400,12 +402,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
         const bool generator = black || IsClipName(clip, "::Bars");
         writer_.StartObject();
         Key("DEFAULT_MEDIA");
-        writer_.StartObject();
-        Key("OTIO_SCHEMA");
-        writer_.String(generator ? "GeneratorReference.1" : "MissingReference.1");
-        Metadata(nullptr, nullptr, nullptr, Owned{});
-        Key("name");
-        writer_.String("");
+        PlainStart(generator ? "GeneratorReference.1" : "MissingReference.1");
         Key("available_range");
         writer_.Null();
         Key("available_image_bounds");
