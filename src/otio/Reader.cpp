@@ -1029,8 +1029,8 @@ bool Reader::MatchAudio() {
                 matched->dwAudChan |= bit;
             } else {
                 Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
-                       "a clip of audio track %u with no video clip of the same record range, "
-                       "source and reel: not read",
+                       "a clip of audio track %u with no clip of the same record range, source "
+                       "and reel: not read",
                        track.audio);
             }
         }

@@ -84,6 +84,21 @@ TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
     }
     double scalar = 99.0;
     EXPECT_EQ(OtioSpeed(timeline.at(0), static_cast<EdlRate>(99), &scalar), EDL_BAD_RATE);
+
+    // A speed another tool changed is no longer the note's: it is kept, and
+    // wins.
+    std::string edited = otio;
+    const std::size_t at = edited.find("\"time_scalar\": 2.0");
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, 19, "\"time_scalar\": 3.0");
+    otiotest::Timeline changed;
+    otiotest::Read(edited, &changed);
+    ASSERT_EQ(changed.status, EDL_OK);
+    EXPECT_EQ(OtioSpeed(changed.at(3), changed.result.rate, &scalar), EDL_OK);
+    EXPECT_EQ(scalar, 3.0);
+    EXPECT_NE(std::string(changed.at(3)->pszComment).find("\"LinearTimeWarp.1\""),
+              std::string::npos);
+    EXPECT_STREQ(changed.at(2)->pszComment, edltest::At(edl.chain, 2)->pszComment);
 }
 
 }  // namespace
