@@ -1107,7 +1107,7 @@ std::int32_t Reader::Run() {
     // tracks and the audio tracks.
     tracks_ = static_cast<TrackRead*>(arena_.Take(sizeof(TrackRead) * children->length));
     if (tracks_ == nullptr) return EDL_NO_MEMORY;
-    NoteNotKept(video, "video track", VideoTrackName(options_.videoTrack).text);
+    NoteNotKept(video, "video track", "V");  // written back as the first
     if (!ReadTrack(video, globalStart, &tracks_[0])) {
         return noMemory_ ? EDL_NO_MEMORY : EDL_LIST_ERRORS;
     }
