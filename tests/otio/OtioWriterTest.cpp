@@ -138,7 +138,8 @@ TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
 // Clips that overlap in record time: a key over its background goes on a
 // second video track, a clip of audio alone on its audio track (not the
 // video one), each marked with its place; the chain comes back in its
-// order, and the text byte for byte.
+// order, and the text byte for byte. The clips' dwClipOut is not in + length
+// (as after an M2 speed): their audio copies still find them.
 TEST_F(OtioWriterTest, OverlappingClipsGoOnTracksOfTheirOwn) {
     CClip clips[4];
     const char* const reels[] = {"BG", "TITLE", "MUSIC", "NEXT"};
