@@ -645,8 +645,9 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
                       afterNested ? "a transition out of a nested stack or track"
                       : afterItem ? "a transition right after another"
                                   : "a transition with no item before it to overlap");
-            } else if (ReadTransition(item, &transition)) {
-                // The cut moves to the transition's start: the incoming clip
+            } else if (ReadTransition(item, &transition) && result_->errorCount == errors) {
+                // (One read with an error, a key of its metadata named
+                // twice, is left out.) The cut moves to the transition's start: the incoming clip
                 // starts in_offset earlier, the outgoing one ends so much
                 // sooner.
                 if (transition.inOffset > previousLength) {

@@ -370,6 +370,18 @@ TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
     otiotest::Read(text, &strict);
     EXPECT_EQ(strict.status, EDL_LIST_ERRORS);
     EXPECT_EQ(strict.result.clipCount, 0u);
+
+    // A transition with an error is left out, not given to the clip after
+    // it: what is read writes and reads back without a word.
+    std::string twice = Transition("0", "4");
+    twice.insert(1, "\"metadata\": {\"vantorel\": {\"effect_name\": 1, \"effect_name\": \"K\"}}, ");
+    Timeline bad;
+    otiotest::Read(OneTrack(Clip("1") + ", " + twice + ", " + Clip("30")), &bad, options);
+    EXPECT_EQ(bad.status, EDL_LIST_PARTIAL);
+    EXPECT_TRUE(bad.Has(OtioProblem::DuplicateKey));
+    ASSERT_EQ(bad.result.clipCount, 2u);
+    EXPECT_EQ(bad.at(1)->dwEffectLen, 0u);
+    EXPECT_EQ(bad.at(1)->pszComment, nullptr);
 }
 
 TEST_F(OtioReaderTest, ArgumentsAreChecked) {
