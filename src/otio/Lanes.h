@@ -4,7 +4,9 @@
 // record in, a further one when all overlap it; a clip of audio alone
 // (dwVidChan 0) on the audio track of its lowest dwAudChan bit. Those are
 // the clips' homes, which carry everything of them. Every other dwAudChan
-// bit gives a plain copy on that bit's audio track.
+// bit gives a plain copy on that bit's audio track. An audio track holds
+// its clips in record order and one at a time: bit n-1 is track n, so
+// there is no further audio track for a clip that overlaps another.
 #ifndef VANTOREL_OTIO_LANES_H
 #define VANTOREL_OTIO_LANES_H
 

@@ -48,7 +48,7 @@ bool IsClipName(const CClip& clip, const char* special);
 Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place) {
     Owned owned{};
     if (comment != nullptr) owned.Text("comment", comment);
-    if (place >= 0) owned.Number("place", static_cast<std::uint32_t>(place));
+    if (place >= 0) owned.Number(kPlace, static_cast<std::uint32_t>(place));
     if (clip.dwClipAux != 0) owned.Number("event", clip.dwClipAux);
     if (clip.dwClipOut != clip.dwClipIn + clip.dwDur) owned.Number("source_out", clip.dwClipOut);
     if (clip.dwClipStart != 0) owned.Number("clip_start", clip.dwClipStart);
