@@ -215,7 +215,8 @@ struct OtioWriteResult {
  * further one when all overlap it); a clip of audio alone (dwVidChan 0) on
  * the audio track of its lowest bit; each other bit gives a plain copy on
  * its track. When that order is not the chain's, every clip carries its
- * place in metadata.vantorel.place. global_start_time: the chain's
+ * place in metadata.vantorel.place, and each copy that of its clip in
+ * copy_of. global_start_time: the chain's
  * earliest record in (or the first clip's kept timeline_start, when not
  * after it); a Gap.1 for each hole in a track; a Transition.1 before each
  * clip with an effect (keys as Custom_Transition); the M2 note of a

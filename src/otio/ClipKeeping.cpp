@@ -17,10 +17,11 @@ const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_e
                                     "video", "info",       nullptr};
 
 const char kPlace[] = "place";
+const char kCopyOf[] = "copy_of";
 const char kTimelineStart[] = "timeline_start";
 
 bool IsClipNumber(const JsonNode& field) {
-    if (field.KeyIs(kPlace)) return true;
+    if (field.KeyIs(kPlace) || field.KeyIs(kCopyOf)) return true;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) {
         if (field.KeyIs(*name)) return true;
     }

@@ -26,13 +26,16 @@ extern const char* const kClipNumbers[];
 // metadata.vantorel.place: a clip's place in the chain, where the writer
 // put clips on several tracks.
 extern const char kPlace[];
+// metadata.vantorel.copy_of of an audio track's copy: the place of the
+// clip it stands for, where the writer gave places.
+extern const char kCopyOf[];
 // metadata.vantorel.timeline_start of a chain's first clip: the frame the
 // timeline starts at, where that is before the clip (a leading gap). Kept
 // JSON, not a field the clip holds.
 extern const char kTimelineStart[];
 
 // A field of metadata.vantorel the clip holds as a number (kClipNumbers,
-// kPlace).
+// kPlace, kCopyOf).
 bool IsClipNumber(const JsonNode& field);
 // A string without a NUL, which a clip text can hold.
 bool IsPlainText(const JsonNode& field);

@@ -2,12 +2,22 @@
 #include "Lanes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vantorel::otio {
 
 bool IsAudioOnly(const CClip& clip) { return clip.dwVidChan == 0 && clip.dwAudChan != 0; }
 
 namespace {
+
+// Whether an audio copy of one could stand for the other: the reader
+// matches record range, source in and reel.
+bool AlikeForAudio(const CClip& a, const CClip& b) {
+    const bool reels = a.pszReel == nullptr || b.pszReel == nullptr
+                           ? a.pszReel == b.pszReel
+                           : std::strcmp(a.pszReel, b.pszReel) == 0;
+    return a.dwIn == b.dwIn && a.dwDur == b.dwDur && a.dwClipIn == b.dwClipIn && reels;
+}
 
 std::uint32_t LowestTrack(std::uint32_t channels) {
     std::uint32_t track = 1;
@@ -62,6 +72,14 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
     }
     chainCount_ = count;
     if (videoTracks_ == 0) videoTracks_ = 1;
+    // On one video track clips of one record in follow one another: two
+    // that an audio copy could both stand for (empty ones) need places, so
+    // that the copy names its own.
+    for (std::uint64_t i = 1; !placed_ && audioCount_ > 0 && i < count; ++i) {
+        for (std::uint64_t j = i; j-- > 0 && chain_[j].clip->dwIn == chain_[i].clip->dwIn;) {
+            if (AlikeForAudio(*chain_[j].clip, *chain_[i].clip)) placed_ = true;
+        }
+    }
     std::sort(audioOrder_, audioOrder_ + audioCount_, [](const Entry& a, const Entry& b) {
         return a.clip->dwIn != b.clip->dwIn ? a.clip->dwIn < b.clip->dwIn : a.ordinal < b.ordinal;
     });

@@ -38,9 +38,9 @@ public:
     std::uint32_t VideoTracks() const { return videoTracks_; }
     // The highest audio track a clip uses (bit n-1 of dwAudChan: track n).
     std::uint32_t AudioTracks() const { return audioTracks_; }
-    // Whether the chain's order is not the tracks' own: the clips need
-    // their places (a clip on a further video track, or at home on an
-    // audio track).
+    // Whether the clips need their places: the chain's order is not the
+    // tracks' own (a clip on a further video track, or at home on an audio
+    // track), or an audio copy could stand for two clips alike.
     bool Placed() const { return placed_; }
     // The clips in the order a track is written: the chain's for the video
     // tracks; for the audio tracks, of those with audio, by record in (the

@@ -131,6 +131,7 @@ private:
     static bool HoldNumbers(const TrackClip& item, CClip* clip);
     bool SetText(CClip* clip, const JsonNode* text, bool reel);
     bool MakeChain();
+    CClip* CopiedClip(const TrackClip& audio);
     bool MatchAudio();
 
     const char* text_;
@@ -142,6 +143,13 @@ private:
     Arena arena_;
     KeptWriterStack writerStack_;
     TrackRead* tracks_ = nullptr;
+    // The clips made of placed homes, by place: what copy_of names.
+    struct Placed {
+        std::uint32_t place;
+        CClip* clip;
+    };
+    Placed* placedClips_ = nullptr;
+    std::uint64_t placedCount_ = 0;
     std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
@@ -382,6 +390,7 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) Field(vantorel, *name);
     Field(vantorel, "clip_name");
     Field(vantorel, kPlace);
+    Field(vantorel, kCopyOf);
     if (result_->errorCount != errors) return false;
     for (const JsonNode* field = vantorel->first; field != nullptr; field = field->next) {
         const bool number = IsClipNumber(*field);
@@ -424,6 +433,9 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     const JsonNode* place = Member(Member(metadata, "vantorel"), kPlace);
     clip->placed = place != nullptr;
     clip->place = place != nullptr ? static_cast<std::uint32_t>(place->Number()) : 0;
+    const JsonNode* copyOf = Member(Member(metadata, "vantorel"), kCopyOf);
+    clip->copy = copyOf != nullptr;
+    clip->copyOf = copyOf != nullptr ? static_cast<std::uint32_t>(copyOf->Number()) : 0;
     // Each version holds its media in its own keys; the other's keys in it
     // could be neither read nor written back.
     const bool first = Member(item, "OTIO_SCHEMA")->TextIs("Clip.1");
@@ -972,6 +984,8 @@ bool Reader::MakeChain() {
     const bool lead =
         first != nullptr && origin >= 0 && origin < earliest &&
         Member(Member(Member(first->node, "metadata"), "vantorel"), kTimelineStart) == nullptr;
+    placedClips_ = static_cast<Placed*>(arena_.Take(sizeof(Placed) * (count + 1)));
+    if (placedClips_ == nullptr) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (homes[i].clip->skipped) {
             ++result_->skippedItems;
@@ -980,9 +994,29 @@ bool Reader::MakeChain() {
         if (!MakeClip(*homes[i].clip, lead && homes[i].clip == first ? &origin : nullptr)) {
             return false;
         }
+        if (homes[i].clip->placed) {
+            placedClips_[placedCount_++] = Placed{homes[i].clip->place, result_->last};
+        }
         result_->last->dwAudChan |= AudioBit(homes[i].audio);
     }
     return true;
+}
+
+// Whether an audio clip stands for `clip`: the same record range, source
+// in and reel (dwClipOut may be the writer's own, a speed's, which a copy
+// does not carry).
+bool Stands(const TrackClip& audio, const CClip& clip) {
+    return clip.dwIn == audio.recordIn && clip.dwDur == audio.duration &&
+           clip.dwClipIn == audio.sourceIn && SameReel(clip, audio.reel);
+}
+
+CClip* Reader::CopiedClip(const TrackClip& audio) {
+    Placed* end = placedClips_ + placedCount_;
+    const Placed* found = std::lower_bound(
+        placedClips_, end, audio.copyOf,
+        [](const Placed& placed, std::uint32_t place) { return placed.place < place; });
+    return found != end && found->place == audio.copyOf && Stands(audio, *found->clip) ? found->clip
+                                                                                       : nullptr;
 }
 
 // Each clip of an audio track that is no clip of the chain gives its
@@ -1013,16 +1047,16 @@ bool Reader::MatchAudio() {
             const TrackClip& audio = track.clips[i];
             if (audio.skipped || audio.placed) continue;
             while (cursor < n && byStart[cursor].clip->dwIn < audio.recordIn) ++cursor;
-            // Of equal clips (empty ones may share a start), the first that
-            // has not the bit yet: each audio clip stands for one clip.
-            CClip* matched = nullptr;
-            for (std::uint64_t k = cursor; k < n && byStart[k].clip->dwIn == audio.recordIn; ++k) {
+            // The clip a copy names by its place, when it is one of this
+            // range, source and reel; else, of equal clips (empty ones may
+            // share a start), the first that has not the bit yet: each
+            // audio clip stands for one clip.
+            CClip* matched = audio.copy ? CopiedClip(audio) : nullptr;
+            for (std::uint64_t k = cursor; k < n && byStart[k].clip->dwIn == audio.recordIn &&
+                                           (matched == nullptr || (matched->dwAudChan & bit) != 0);
+                 ++k) {
                 CClip* c = byStart[k].clip;
-                // The source as the file gives it: dwClipOut may be the
-                // writer's own (a speed's), which the copy does not carry.
-                if (c->dwDur == audio.duration && c->dwClipIn == audio.sourceIn &&
-                    SameReel(*c, audio.reel) &&
-                    (matched == nullptr || (matched->dwAudChan & bit) != 0)) {
+                if (Stands(audio, *c) && (matched == nullptr || (c->dwAudChan & bit) == 0)) {
                     matched = c;
                 }
             }

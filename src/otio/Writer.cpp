@@ -67,6 +67,14 @@ Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place) {
     return owned;
 }
 
+// An audio track's copy keeps nothing of its own but, where the writer
+// gives places, the place of the clip it stands for (negative: none).
+Owned OwnedOfCopy(std::int64_t place) {
+    Owned owned{};
+    if (place >= 0) owned.Number(kCopyOf, static_cast<std::uint32_t>(place));
+    return owned;
+}
+
 // A key's kind, or a name other than SetEffect's own for the kind.
 Owned OwnedOfEffect(const CClip& clip) {
     Owned owned{};
@@ -376,9 +384,8 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
         for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
         if (!placed) EmitMember(*m, &writer_);
     }
-    // An audio track's copy (kept null) keeps nothing of its own.
     Metadata(Member(keptClip, "metadata"), "reel", clip.pszReel,
-             kept != nullptr ? OwnedOfClip(clip, kept->plain, place) : Owned{});
+             kept != nullptr ? OwnedOfClip(clip, kept->plain, place) : OwnedOfCopy(place));
     Key("name");
     writer_.String(clip.pszName != nullptr ? clip.pszName : "");
     Range(sourceIn, duration);

@@ -175,6 +175,18 @@ TEST_F(OtioWriterTest, OverlappingClipsGoOnTracksOfTheirOwn) {
     EXPECT_TRUE(t.diagnostics.empty());
     EXPECT_EQ(edltest::States(t.chain.first()), edltest::States(&clips[0]));
     EXPECT_EQ(otiotest::Write(t.chain.first(), t.result.rate, t.name, &status), written);
+
+    // Two clips alike but for their audio: the copy names the one it is of.
+    ASSERT_EQ(clips[1].SetReel("BG"), 0u);
+    clips[0].dwAudChan = 0;
+    clips[1].dwAudChan = 0x1;
+    const std::string alike = otiotest::Write(&clips[0], EdlRate::Fps25, "keys", &status);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_NE(alike.find("\"copy_of\": 1"), std::string::npos);
+    Timeline u;
+    otiotest::Read(alike, &u);
+    ASSERT_EQ(u.status, EDL_OK);
+    EXPECT_EQ(edltest::States(u.chain.first()), edltest::States(&clips[0]));
 }
 
 // A key, of any length, and an effect of a name of its own travel in the
