@@ -58,7 +58,8 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
     if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
     if (!held.vantorel) return false;
     if (field.KeyIs("comment")) return held.comment && IsPlainText(field);
-    return field.KeyIs("clip_name") || IsClipNumber(field);
+    // copy_of is no field of a clip of the chain: kept there.
+    return field.KeyIs("clip_name") || (IsClipNumber(field) && !field.KeyIs(kCopyOf));
 }
 
 // The fields of a member of metadata that stay kept: a held dictionary's
