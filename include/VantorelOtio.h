@@ -184,14 +184,22 @@ VANTOREL_OTIO_API std::int32_t OtioRead(const char* text, std::uint64_t length,
                                         void* context, OtioReadResult* result);
 
 /**
- * The time_scalar of the clip's speed, as EdlMotionSpeed gives an M2 speed,
- * into *timeScalar: that of the first LinearTimeWarp.1 or FreezeFrame.1
- * effect kept in the clip's comment (0 for a freeze frame), or, for a
- * comment that is no kept JSON, the speed of its M2 note over the frames
- * per second of `rate` (the timeline's), which is what OtioWrite writes as
- * the clip's effect. EDL_OK; EDL_NULL for a null pointer; EDL_BAD_RATE;
- * EDL_NOT_FOUND without one (*timeScalar is then unchanged); EDL_NO_MEMORY
- * when the comment cannot be looked at for want of a block.
+ * The time_scalar of the first LinearTimeWarp.1 or FreezeFrame.1 effect
+ * kept in the clip's comment (0 for a freeze frame), as EdlMotionSpeed
+ * gives an M2 speed, into *timeScalar. EDL_OK; EDL_NULL for a null
+ * pointer; EDL_NOT_FOUND without one (*timeScalar is then unchanged);
+ * EDL_NO_MEMORY when the comment cannot be looked at for want of a block.
+ * A clip whose speed is its comment's M2 note (read from CMX 3600, or from
+ * the effect OtioWrite gives such a clip) has none kept: the form below
+ * gives that too.
+ */
+VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, double* timeScalar);
+
+/**
+ * As above, and for a comment that is no kept JSON, the speed of its M2
+ * note over the frames per second of `rate` (the timeline's): the
+ * time_scalar OtioWrite writes for it. EDL_BAD_RATE for a rate that is no
+ * EdlRate; otherwise as above.
  */
 VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar);
 /// @}

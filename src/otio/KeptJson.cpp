@@ -51,13 +51,18 @@ std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar) {
     using namespace vantorel::otio;
     if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
     if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
-    if (!IsKeptJson(clip->pszComment)) {
-        // An M2 note, which the writer gives as a speed effect.
-        std::int32_t speed = 0;
-        if (EdlMotionSpeed(clip, &speed) != EDL_OK) return EDL_NOT_FOUND;
-        *timeScalar = SpeedScalar(speed, RateFps(rate));
-        return EDL_OK;
-    }
+    if (IsKeptJson(clip->pszComment)) return OtioSpeed(clip, timeScalar);
+    // An M2 note, which the writer gives as a speed effect.
+    std::int32_t speed = 0;
+    if (EdlMotionSpeed(clip, &speed) != EDL_OK) return EDL_NOT_FOUND;
+    *timeScalar = SpeedScalar(speed, RateFps(rate));
+    return EDL_OK;
+}
+
+std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
+    using namespace vantorel::otio;
+    if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
+    if (!IsKeptJson(clip->pszComment)) return EDL_NOT_FOUND;
     Arena arena;
     KeptParts parts;
     const ParseOutcome outcome = ParseKept(clip->pszComment, &arena, &parts);

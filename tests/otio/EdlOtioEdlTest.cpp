@@ -80,6 +80,7 @@ TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
         double scalar = 99.0;
         EXPECT_EQ(OtioSpeed(timeline.at(i), timeline.result.rate, &scalar), EDL_OK);
         EXPECT_EQ(scalar, scalars[i]);
+        EXPECT_EQ(OtioSpeed(timeline.at(i), &scalar), EDL_NOT_FOUND);  // none kept
         EXPECT_STREQ(timeline.at(i)->pszComment, edltest::At(edl.chain, i)->pszComment);
     }
     double scalar = 99.0;

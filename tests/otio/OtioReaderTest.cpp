@@ -163,17 +163,17 @@ TEST_F(OtioReaderTest, SpeedEffectsGiveTheirScalar) {
     const double expected[] = {2.0, 0.0, -1.0};
     for (std::size_t i = 0; i < 3; ++i) {
         double scalar = 99.0;
-        EXPECT_EQ(OtioSpeed(t.at(i), t.result.rate, &scalar), EDL_OK);
+        EXPECT_EQ(OtioSpeed(t.at(i), &scalar), EDL_OK);
         EXPECT_EQ(scalar, expected[i]);
         EXPECT_EQ(t.at(i)->dwDur, t.at(i)->dwClipOut - t.at(i)->dwClipIn);
     }
     Timeline plain;
     otiotest::Read(Fixture("harbour.otio"), &plain);
     double scalar = 99.0;
-    EXPECT_EQ(OtioSpeed(plain.at(0), plain.result.rate, &scalar), EDL_NOT_FOUND);
-    EXPECT_EQ(OtioSpeed(plain.at(1), plain.result.rate, &scalar), EDL_NOT_FOUND);
+    EXPECT_EQ(OtioSpeed(plain.at(0), &scalar), EDL_NOT_FOUND);
+    EXPECT_EQ(OtioSpeed(plain.at(1), &scalar), EDL_NOT_FOUND);
     EXPECT_EQ(scalar, 99.0);
-    EXPECT_EQ(OtioSpeed(nullptr, EdlRate::Fps24, &scalar), EDL_NULL);
+    EXPECT_EQ(OtioSpeed(nullptr, &scalar), EDL_NULL);
 }
 
 // A nested stack gives its first video track's clips at its place, cut to
