@@ -74,12 +74,12 @@ enum class OtioProblem : std::uint32_t {
     // Warnings of the reader: read as said.
     NotWholeFrame = 20,   ///< a time rounded to the nearest frame (once per file)
     RateNear = 21,        ///< a rate close to, not exactly, an EdlRate rate (once per file)
-    TrackSkipped = 22,    ///< a video track not chosen, or audio track above 32
+    TrackSkipped = 22,    ///< a track not read: video not chosen, audio past 32, nested
     AudioUnmatched = 23,  ///< an audio clip with no video clip of its range and source
-    NotKept = 24,         ///< data outside the clips (a gap's, a track's) not kept
+    NotKept = 24,         ///< data no clip keeps (a gap's, a track's, a nested cut-off)
     // Refusals of the writer (OtioWriteResult::problem).
     ChainLoop = 40,    ///< pNext leads back to a clip already written
-    RecordOrder = 41,  ///< a clip starts before the one before it ends
+    RecordOrder = 41,  ///< a clip overlaps one before it on an audio track both use
     KeptJson = 42,     ///< a comment that starts as kept JSON but is not
 };
 
@@ -137,10 +137,14 @@ struct OtioReadResult {
  * Reads the .otio text of `length` bytes at `text` (a Timeline.1) into a
  * new chain of clips; `sink`, when not null, receives every diagnostic.
  * docs/otio.md has the mapping; in short, each clip of the chosen video
- * track is one clip, in track order:
+ * track is one clip, in track order (by metadata.vantorel.place where the
+ * writer gave places, with the clips of its further video tracks and of
+ * audio alone on audio tracks, which carry places):
  * - range: its place in the track (the durations of the items before it;
  *   transitions take no time) plus the timeline's global_start_time,
- *   through InDur (the range store rule);
+ *   through InDur (the range store rule); a nested Stack.1 or Track.1 item
+ *   gives its first track's clips of the same kind at its place, cut to
+ *   what its source_range shows (its other tracks reported);
  * - dwClipIn, dwClipOut: its source_range's start and end (the active
  *   media reference's available_range without one); dwClipStart 0,
  *   dwClipEnd dwClipOut;
@@ -148,16 +152,20 @@ struct OtioReadResult {
  *   the clip name SetClipName of the reel, or "::Black" and "::Bars" for
  *   the "black" and "SMPTEBars" generators; SetName of `name`;
  * - dwVidChan 1; dwAudChan bit n-1 for audio track n (1 to 32) when that
- *   track has a clip of the same record range, source in and out and reel;
+ *   track has a clip of the same record range, source in and reel (an
+ *   audio clip matching none is reported, AudioUnmatched, and not read);
  * - a Transition.1 before a clip: its effect, kind 0 for SMPTE_Dissolve,
  *   the wipe code for SMPTE_Wipe with metadata.cmx_3600.transition "Wnnn",
  *   length in_offset + out_offset; the clip starts in_offset earlier (record
  *   and source) and the one before it ends in_offset earlier;
  * - the comment: what the clip cannot hold, as one line of JSON (markers,
- *   effects, other metadata, references, unknown keys; see OtioSpeed);
+ *   effects, other metadata, references, unknown keys; see OtioSpeed), and
+ *   on the first clip metadata.vantorel.timeline_start when the timeline
+ *   starts before it (a leading gap); the writer's own speed effect of an
+ *   M2 note in the comment is not kept;
  * - metadata.vantorel: what the writer put there (the comment, dwClipAux,
  *   dwClipOut, dwClipStart, dwClipEnd, dwVidChan, dwInfChan, the clip name,
- *   an effect's kind and name) where the rest does not give it.
+ *   the place, an effect's kind and name) where the rest does not give it.
  * Times are at the rate of the timeline (the first rate met); each rate
  * must be within 0.01 of an EdlRate rate (one warning for the file when one
  * is not exactly it), and a time not a whole frame is rounded (one warning
@@ -181,8 +189,19 @@ VANTOREL_OTIO_API std::int32_t OtioRead(const char* text, std::uint64_t length,
  * gives an M2 speed, into *timeScalar. EDL_OK; EDL_NULL for a null
  * pointer; EDL_NOT_FOUND without one (*timeScalar is then unchanged);
  * EDL_NO_MEMORY when the comment cannot be looked at for want of a block.
+ * A clip whose speed is its comment's M2 note (read from CMX 3600, or from
+ * the effect OtioWrite gives such a clip) has none kept: the form below
+ * gives that too.
  */
 VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, double* timeScalar);
+
+/**
+ * As above, and for a comment that is no kept JSON, the speed of its M2
+ * note over the frames per second of `rate` (the timeline's): the
+ * time_scalar OtioWrite writes for it. EDL_BAD_RATE for a rate that is no
+ * EdlRate; otherwise as above.
+ */
+VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar);
 /// @}
 
 /// @name Writing .otio
@@ -198,19 +217,28 @@ struct OtioWriteResult {
 /**
  * Writes the chain from `first` as a Timeline.1 named by the `nameLength`
  * bytes at `name`, at `rate`, into buffer[0, size), in OTIO's layout (four
- * spaces of indent): one Stack.1 holding the video track "V" (every clip)
- * and an audio track "An" for each dwAudChan bit n-1 set on any clip (the
- * clips that have it); global_start_time the first clip's record in; a
- * Gap.1 for each hole in the record times; a Transition.1 before each clip
- * with an effect (keys as Custom_Transition); the reel in
+ * spaces of indent): one Stack.1 holding video tracks "V", "V2"... and an
+ * audio track "An" for each dwAudChan bit n-1 up to the highest set. A
+ * clip with video goes on the first video track free at its record in (a
+ * further one when all overlap it); a clip of audio alone (dwVidChan 0) on
+ * the audio track of its lowest bit; each other bit gives a plain copy on
+ * its track. When that order is not the chain's, every clip carries its
+ * place in metadata.vantorel.place, and each copy that of its clip in
+ * copy_of. global_start_time: the chain's
+ * earliest record in (or the first clip's kept timeline_start, when not
+ * after it); a Gap.1 for each hole in a track; a Transition.1 before each
+ * clip with an effect (keys as Custom_Transition); the M2 note of a
+ * comment that is not kept JSON as LinearTimeWarp.1 (time_scalar the
+ * speed over the rate) or FreezeFrame.1 (speed 0); the reel in
  * metadata.cmx_3600.reel; the JSON kept in the comment back in its place;
  * in metadata.vantorel a comment that is not kept JSON and the clip's
  * fields that the rest does not give; rates as the double nearest the
  * exact rate.
  *
  * Refused (EDL_UNWRITABLE, failedClip, problem): a pNext that loops
- * (ChainLoop); a clip starting before the previous one ends (RecordOrder);
- * a comment that begins as kept JSON and does not parse as it (KeptJson).
+ * (ChainLoop); a clip that overlaps one before it on an audio track both
+ * use (RecordOrder); a comment that begins as kept JSON and does not parse
+ * as it (KeptJson).
  * result->length is the text's length whatever the buffer: when `size` is
  * at least that, the text is written (and a NUL after it when size is
  * larger) and EDL_OK returned; when smaller, buffer[0, size) holds its start

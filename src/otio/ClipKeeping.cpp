@@ -16,7 +16,12 @@ const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "trans
 const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_end",
                                     "video", "info",       nullptr};
 
+const char kPlace[] = "place";
+const char kCopyOf[] = "copy_of";
+const char kTimelineStart[] = "timeline_start";
+
 bool IsClipNumber(const JsonNode& field) {
+    if (field.KeyIs(kPlace) || field.KeyIs(kCopyOf)) return true;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) {
         if (field.KeyIs(*name)) return true;
     }
@@ -39,10 +44,8 @@ struct Held {
     bool vantorel;    // the clip's fields of metadata.vantorel
     bool comment;     // and metadata.vantorel.comment, as the clip's comment
     bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
+    bool speed;       // the clip's effects: the writer's speed effect of its comment
 };
-
-const Held kClipHeld{"reel", true, true, false};
-const Held kClipHeldButComment{"reel", true, false, false};
 
 // The dictionaries of metadata whose fields a clip may hold.
 bool IsHeldDictionary(const JsonNode& member) {
@@ -55,7 +58,8 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
     if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
     if (!held.vantorel) return false;
     if (field.KeyIs("comment")) return held.comment && IsPlainText(field);
-    return field.KeyIs("clip_name") || IsClipNumber(field);
+    // copy_of is no field of a clip of the chain: kept there.
+    return field.KeyIs("clip_name") || (IsClipNumber(field) && !field.KeyIs(kCopyOf));
 }
 
 // The fields of a member of metadata that stay kept: a held dictionary's
@@ -78,11 +82,16 @@ std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
     return count;
 }
 
+// The kept fields of a clip's or transition's metadata (null: none), and
+// `start` (when not null) as vantorel.timeline_start: in the kept vantorel
+// dictionary, else one of its own at the end.
 template <class Writer>
-void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
+void EmitMetadata(const JsonNode* metadata, const Held& held, const std::int64_t* start,
+                  Writer* writer) {
     writer->Key("metadata");
     writer->StartObject();
-    for (const JsonNode* child = metadata.first; child != nullptr; child = child->next) {
+    const JsonNode* first = metadata != nullptr ? metadata->first : nullptr;
+    for (const JsonNode* child = first; child != nullptr; child = child->next) {
         if (KeptFieldCount(*child, held) == 0) continue;
         if (!IsHeldDictionary(*child)) {
             EmitMember(*child, writer);
@@ -93,6 +102,18 @@ void EmitMetadata(const JsonNode& metadata, const Held& held, Writer* writer) {
         for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
             if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
         }
+        if (start != nullptr && child->KeyIs("vantorel")) {
+            writer->Key(kTimelineStart);
+            writer->Int64(*start);
+            start = nullptr;
+        }
+        writer->EndObject();
+    }
+    if (start != nullptr) {
+        writer->Key("vantorel");
+        writer->StartObject();
+        writer->Key(kTimelineStart);
+        writer->Int64(*start);
         writer->EndObject();
     }
     writer->EndObject();
@@ -138,6 +159,7 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
         return false;
     }
     if (member.KeyIs("metadata")) return KeptMetadataCount(&member, held) > 0;
+    if (member.KeyIs("effects") && held.speed) return false;
     if (member.KeyIs("effects") || member.KeyIs("markers")) {
         return !(member.kind == JsonKind::Array && member.length == 0);
     }
@@ -148,7 +170,7 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
 
 Held TransitionHeld(const TrackClip& item) {
     return Held{item.wipeFromMetadata ? "transition" : nullptr, false, false,
-                item.effectFromMetadata};
+                item.effectFromMetadata, false};
 }
 
 bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
@@ -188,8 +210,9 @@ void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
 }
 
 // The kept members of `object`: those of unknown names first, then the
-// known ones in the writer's order (each through `emitPlaced`), so that what
-// is written and read back keeps the same text.
+// known ones in the writer's order (each through `emitPlaced`, with the
+// member or null, which writes what is kept of it), so that what is
+// written and read back keeps the same text.
 template <class Writer, class IsKept, class EmitPlaced>
 void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept isKept,
                      EmitPlaced emitPlaced, Writer* writer) {
@@ -197,14 +220,13 @@ void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept i
         if (isKept(*member) && !IsPlacedMember(*member, placed)) EmitMember(*member, writer);
     }
     for (const char* const* name = placed; *name != nullptr; ++name) {
-        const JsonNode* member = Member(&object, *name);
-        if (member != nullptr && isKept(*member)) emitPlaced(*member);
+        emitPlaced(*name, Member(&object, *name));
     }
 }
 
 template <class Writer>
 void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double fps,
-              Writer* writer) {
+              const Held& clipHeld, const std::int64_t* start, Writer* writer) {
     writer->StartObject();
     writer->Key("otio");
     writer->StartObject();
@@ -213,12 +235,13 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
         writer->StartObject();
         EmitKeptMembers(
             *item.node, kClipPlaced,
-            [](const JsonNode& member) { return KeptClipMember(member, kClipHeldButComment); },
-            [writer](const JsonNode& member) {
-                if (member.KeyIs("metadata")) {
-                    EmitMetadata(member, kClipHeldButComment, writer);
-                } else {
-                    EmitMember(member, writer);
+            [&clipHeld](const JsonNode& member) { return KeptClipMember(member, clipHeld); },
+            [&clipHeld, start, writer](const char* name, const JsonNode* member) {
+                const bool kept = member != nullptr && KeptClipMember(*member, clipHeld);
+                if (std::strcmp(name, "metadata") == 0) {
+                    if (kept || start != nullptr) EmitMetadata(member, clipHeld, start, writer);
+                } else if (kept) {
+                    EmitMember(*member, writer);
                 }
             },
             writer);
@@ -250,13 +273,14 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
         EmitKeptMembers(
             *item.transition, kTransitionPlaced,
             [&item](const JsonNode& member) { return KeptTransitionMember(member, item); },
-            [&item, fps, writer](const JsonNode& member) {
-                if (member.KeyIs("metadata")) {
-                    EmitMetadata(member, TransitionHeld(item), writer);
-                } else if (member.KeyIs("in_offset")) {
+            [&item, fps, writer](const char*, const JsonNode* member) {
+                if (member == nullptr || !KeptTransitionMember(*member, item)) return;
+                if (member->KeyIs("metadata")) {
+                    EmitMetadata(member, TransitionHeld(item), nullptr, writer);
+                } else if (member->KeyIs("in_offset")) {
                     EmitInOffset(item.inOffset, fps, writer);
                 } else {
-                    EmitMember(member, writer);
+                    EmitMember(*member, writer);
                 }
             },
             writer);
@@ -277,8 +301,35 @@ bool KeptWriterStack::Reserve(Arena* arena) {
     return true;
 }
 
-bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocator* stack,
-               const char** comment) {
+bool IsSpeedForm(const JsonNode* effects, double* scalar) {
+    if (effects == nullptr || effects->kind != JsonKind::Array || effects->length != 1) {
+        return false;
+    }
+    const JsonNode* effect = effects->first;
+    const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
+    const JsonNode* value = Member(effect, "time_scalar");
+    if (schema == nullptr || value == nullptr || value->kind != JsonKind::Double ||
+        effect->length != 6) {
+        return false;
+    }
+    const bool freeze = schema->TextIs("FreezeFrame.1");
+    if (!freeze && !schema->TextIs("LinearTimeWarp.1")) return false;
+    const JsonNode* metadata = Member(effect, "metadata");
+    const JsonNode* name = Member(effect, "name");
+    const JsonNode* effectName = Member(effect, "effect_name");
+    const JsonNode* enabled = Member(effect, "enabled");
+    if (metadata == nullptr || metadata->kind != JsonKind::Object || metadata->length != 0 ||
+        name == nullptr || !name->TextIs("") || effectName == nullptr ||
+        !effectName->TextIs(freeze ? "FreezeFrame" : "LinearTimeWarp") || enabled == nullptr ||
+        enabled->kind != JsonKind::True || (freeze && value->Number() != 0.0)) {
+        return false;
+    }
+    *scalar = value->Number();
+    return true;
+}
+
+bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int64_t* start,
+               Arena* arena, ReservedAllocator* stack, const char** comment) {
     *comment = nullptr;
     // A transition of no length that is no key is kept, so that it is
     // written back.
@@ -288,8 +339,9 @@ bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocato
          member && !keptTransition; member = member->next) {
         keptTransition = KeptTransitionMember(*member, item);
     }
-    const Held& held = keptTransition ? kClipHeldButComment : kClipHeld;
-    bool keptClip = !IsPlainMedia(item.node);
+    const Held held{"reel", true, !keptTransition, false, ownSpeed};
+    const Held heldButComment{"reel", true, false, false, ownSpeed};
+    bool keptClip = start != nullptr || !IsPlainMedia(item.node);
     for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
         keptClip = KeptClipMember(*member, held);
     }
@@ -304,7 +356,7 @@ bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocato
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(measure, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, heldButComment, start, &writer);
     }
     auto* text = static_cast<char*>(arena->Take(measure.Length() + 1));
     if (text == nullptr) return false;
@@ -313,7 +365,7 @@ bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocato
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(out, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, heldButComment, start, &writer);
     }
     text[measure.Length()] = '\0';
     *comment = text;

@@ -23,6 +23,19 @@ extern const char* const kTransitionPlaced[];
 // as the writer gives them where the rest does not say them; null-ended.
 extern const char* const kClipNumbers[];
 
+// metadata.vantorel.place: a clip's place in the chain, where the writer
+// put clips on several tracks.
+extern const char kPlace[];
+// metadata.vantorel.copy_of of an audio track's copy: the place of the
+// clip it stands for, where the writer gave places.
+extern const char kCopyOf[];
+// metadata.vantorel.timeline_start of a chain's first clip: the frame the
+// timeline starts at, where that is before the clip (a leading gap). Kept
+// JSON, not a field the clip holds.
+extern const char kTimelineStart[];
+
+// A field of metadata.vantorel the clip holds as a number (kClipNumbers,
+// kPlace, kCopyOf).
 bool IsClipNumber(const JsonNode& field);
 // A string without a NUL, which a clip text can hold.
 bool IsPlainText(const JsonNode& field);
@@ -39,12 +52,18 @@ private:
     bool reserved_ = false;
 };
 
+// Whether `effects` is one speed effect as the writer gives it for an M2
+// note of a plain comment (SpeedEffect.h), its time_scalar into *scalar.
+bool IsSpeedForm(const JsonNode* effects, double* scalar);
+
 // Into *comment the clip's comment, NUL-ended (in the arena, or in the
 // file's tree): its kept JSON with `fps` the timeline's rate, or the
 // writer's metadata.vantorel.comment when it keeps nothing else, or null.
-// False when a block is refused.
-bool CommentOf(const TrackClip& item, double fps, Arena* arena, ReservedAllocator* stack,
-               const char** comment);
+// `ownSpeed`: the clip's effects are the writer's speed effect of that
+// comment, not kept. `start`, when not null: kept as its
+// metadata.vantorel.timeline_start. False when a block is refused.
+bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int64_t* start,
+               Arena* arena, ReservedAllocator* stack, const char** comment);
 
 }  // namespace vantorel::otio
 

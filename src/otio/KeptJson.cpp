@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Rates.h"
 #include "VantorelOtio.h"
 
 namespace vantorel::otio {
@@ -45,6 +46,18 @@ ParseOutcome ParseKept(const char* comment, Arena* arena, KeptParts* parts) {
 }
 
 }  // namespace vantorel::otio
+
+std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar) {
+    using namespace vantorel::otio;
+    if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
+    if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
+    if (IsKeptJson(clip->pszComment)) return OtioSpeed(clip, timeScalar);
+    // An M2 note, which the writer gives as a speed effect.
+    std::int32_t speed = 0;
+    if (EdlMotionSpeed(clip, &speed) != EDL_OK) return EDL_NOT_FOUND;
+    *timeScalar = SpeedScalar(speed, RateFps(rate));
+    return EDL_OK;
+}
 
 std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
     using namespace vantorel::otio;

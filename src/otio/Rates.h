@@ -25,6 +25,12 @@ double RateFps(EdlRate rate);
 bool HasDropFrame(EdlRate rate);
 bool IsDropFrame(EdlRate rate);
 
+// An M2 speed (thousandths of a frame per second, EdlMotionSpeed) as a
+// time_scalar: the speed over the rate, as CMX 3600 converters give it.
+inline double SpeedScalar(std::int32_t milliFps, double fps) {
+    return static_cast<double>(milliFps) / 1000.0 / fps;
+}
+
 // |x|, and x rounded half away from zero for |x| up to 2^62; here rather
 // than from <cmath>, which the MSVC-ABI build's C run-time cannot back.
 inline double Magnitude(double x) { return x < 0.0 ? -x : x; }

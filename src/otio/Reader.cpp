@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // OtioRead: a Timeline.1 onto a chain of clips, as VantorelOtio.h and
 // docs/otio.md say.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,65 @@
 
 namespace vantorel::otio {
 namespace {
+
+// A track as read: its clips, and for an audio track its number (1 to 32;
+// 0 for a video track).
+struct TrackRead {
+    TrackClip* clips;
+    std::uint64_t count;
+    std::int64_t origin;  // the record time of its start
+    std::uint32_t audio;
+};
+
+std::uint32_t AudioBit(std::uint32_t audio) { return audio != 0 ? 1u << (audio - 1) : 0; }
+
+// A clip of the chain to be, with what orders it.
+struct Home {
+    const TrackClip* clip;
+    std::int64_t key;        // its place, or the place of the placed clip before it
+    bool unplaced;           // after the placed clip of its key
+    std::uint64_t sequence;  // the order read, among equals
+    std::uint32_t audio;     // the audio track it is at home on, or 0
+};
+
+// The name the writer gives the video track at `position` (0 the first):
+// "V", then "V2", "V3"...
+struct TrackName {
+    char text[24];
+};
+TrackName VideoTrackName(std::uint64_t position) {
+    TrackName name{};
+    if (position == 0) {
+        std::snprintf(name.text, sizeof name.text, "V");
+    } else {
+        std::snprintf(name.text, sizeof name.text, "V%llu",
+                      static_cast<unsigned long long>(position + 1));
+    }
+    return name;
+}
+
+// Whether every clip of a video track carries its place in the chain (and
+// it has one): a further track of this library's writer, whose clips
+// belong to the chain.
+bool IsPlacedTrack(const JsonNode* track) {
+    const JsonNode* children = Member(track, "children");
+    if (children == nullptr || children->kind != JsonKind::Array) return false;
+    bool any = false;
+    for (const JsonNode* item = children->first; item != nullptr; item = item->next) {
+        const JsonNode* schema = Member(item, "OTIO_SCHEMA");
+        if (schema == nullptr || schema->kind != JsonKind::String || schema->length < 5 ||
+            std::memcmp(schema->text, "Clip.", 5) != 0) {
+            continue;
+        }
+        if (Member(Member(Member(item, "metadata"), "vantorel"), kPlace) == nullptr) return false;
+        any = true;
+    }
+    return any;
+}
+
+bool InRecordRange(const TrackClip& clip) {
+    return clip.recordIn >= 0 && clip.recordIn + clip.duration <= TC_MAX_FRAME;
+}
 
 class Reader {
 public:
@@ -56,15 +116,23 @@ private:
     void NoteNotKept(const JsonNode* object, const char* what, const char* defaultName);
     const JsonNode* ActiveReference(const JsonNode* clip);
     bool CheckHeldMetadata(const JsonNode* metadata);
-    bool ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** clips,
-                   std::uint64_t* count);
+    bool ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read);
+    bool Room(TrackRead* read, std::uint64_t* capacity);
+    bool ReadItems(const JsonNode* children, std::int64_t base, bool audio, TrackRead* read,
+                   std::uint64_t* capacity);
+    bool ItemLength(const JsonNode* item, std::int64_t* length);
+    bool ReadNested(const JsonNode* item, std::int64_t at, bool audio, TrackRead* read,
+                    std::uint64_t* capacity, std::int64_t* length);
     bool ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip);
+    void TimeRangeError(const TrackClip& clip);
     bool ReadTransition(const JsonNode* item, TrackClip* incoming);
-    bool MakeClip(const TrackClip& item);
-    bool KeptComment(const TrackClip& item, CClip* clip);
+    bool MakeClip(const TrackClip& item, const std::int64_t* start);
+    bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
     static bool HoldNumbers(const TrackClip& item, CClip* clip);
     bool SetText(CClip* clip, const JsonNode* text, bool reel);
-    void MatchAudio(const TrackClip* clips, std::uint64_t count, std::uint32_t track);
+    bool MakeChain();
+    CClip* CopiedClip(const TrackClip& audio);
+    bool MatchAudio();
 
     const char* text_;
     std::uint64_t length_;
@@ -74,6 +142,16 @@ private:
     OtioReadResult* result_;
     Arena arena_;
     KeptWriterStack writerStack_;
+    TrackRead* tracks_ = nullptr;
+    // The clips made of placed homes, by place: what copy_of names.
+    struct Placed {
+        std::uint32_t place;
+        CClip* clip;
+    };
+    Placed* placedClips_ = nullptr;
+    std::uint64_t placedCount_ = 0;
+    std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
+    std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
     bool roundedOnce_ = false;
@@ -311,6 +389,8 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     const std::uint64_t errors = result_->errorCount;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) Field(vantorel, *name);
     Field(vantorel, "clip_name");
+    Field(vantorel, kPlace);
+    Field(vantorel, kCopyOf);
     if (result_->errorCount != errors) return false;
     for (const JsonNode* field = vantorel->first; field != nullptr; field = field->next) {
         const bool number = IsClipNumber(*field);
@@ -350,6 +430,12 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         return false;
     }
     if (!CheckHeldMetadata(metadata)) return false;
+    const JsonNode* place = Member(Member(metadata, "vantorel"), kPlace);
+    clip->placed = place != nullptr;
+    clip->place = place != nullptr ? static_cast<std::uint32_t>(place->Number()) : 0;
+    const JsonNode* copyOf = Member(Member(metadata, "vantorel"), kCopyOf);
+    clip->copy = copyOf != nullptr;
+    clip->copyOf = copyOf != nullptr ? static_cast<std::uint32_t>(copyOf->Number()) : 0;
     // Each version holds its media in its own keys; the other's keys in it
     // could be neither read nor written back.
     const bool first = Member(item, "OTIO_SCHEMA")->TextIs("Clip.1");
@@ -386,14 +472,11 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     clip->recordIn = position - clip->inOffset;
     clip->sourceIn -= clip->inOffset;
     clip->duration += clip->inOffset;
-    if (clip->recordIn < 0 || clip->recordIn + clip->duration > TC_MAX_FRAME ||
-        clip->sourceIn < 0 || clip->sourceIn + clip->duration > TC_MAX_FRAME) {
-        Error(item, OtioProblem::TimeRange,
-              "a clip at record frames %lld to %lld, source frames %lld to %lld: outside 0 to %u",
-              static_cast<long long>(clip->recordIn),
-              static_cast<long long>(clip->recordIn + clip->duration),
-              static_cast<long long>(clip->sourceIn),
-              static_cast<long long>(clip->sourceIn + clip->duration), TC_MAX_FRAME);
+    // Inside a nested item the record range is checked once it is cut to
+    // what the item shows.
+    if ((nested_ == 0 && !InRecordRange(*clip)) || clip->sourceIn < 0 ||
+        clip->sourceIn + clip->duration > TC_MAX_FRAME) {
+        TimeRangeError(*clip);
         return false;
     }
     clip->reel = Member(Member(Field(item, "metadata"), "cmx_3600"), "reel");
@@ -408,6 +491,15 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
         }
     }
     return true;
+}
+
+void Reader::TimeRangeError(const TrackClip& clip) {
+    Error(clip.node, OtioProblem::TimeRange,
+          "a clip at record frames %lld to %lld, source frames %lld to %lld: outside 0 to %u",
+          static_cast<long long>(clip.recordIn),
+          static_cast<long long>(clip.recordIn + clip.duration),
+          static_cast<long long>(clip.sourceIn),
+          static_cast<long long>(clip.sourceIn + clip.duration), TC_MAX_FRAME);
 }
 
 bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
@@ -481,9 +573,8 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
 
 // The clips of a track, in order, each with its record in (base plus its
 // place) and the transition before it; gaps advance the place.
-bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** clips,
-                       std::uint64_t* count) {
-    *count = 0;
+bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read) {
+    read->count = 0;
     const JsonNode* children = Required(track, "children", JsonKind::Array);
     if (children == nullptr) return false;
     std::int64_t trackStart = 0;
@@ -493,30 +584,55 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
         return false;
     }
     base -= trackStart;
-    *clips = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * (children->length + 1)));
-    if (*clips == nullptr) {
+    read->origin = base;
+    std::uint64_t capacity = children->length + 1;
+    read->clips = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * capacity));
+    if (read->clips == nullptr) {
         noMemory_ = true;
         return false;
     }
+    const JsonNode* kind = Field(track, "kind");
+    return ReadItems(children, base, kind != nullptr && kind->TextIs("Audio"), read, &capacity);
+}
+
+// Room for one more clip: the array doubled when full (the old one stays
+// in the arena until the read ends).
+bool Reader::Room(TrackRead* read, std::uint64_t* capacity) {
+    if (read->count < *capacity) return true;
+    auto* grown = static_cast<TrackClip*>(arena_.Take(sizeof(TrackClip) * *capacity * 2));
+    if (grown == nullptr) {
+        noMemory_ = true;
+        return false;
+    }
+    std::memcpy(static_cast<void*>(grown), read->clips, sizeof(TrackClip) * read->count);
+    read->clips = grown;
+    *capacity *= 2;
+    return true;
+}
+
+bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, TrackRead* read,
+                       std::uint64_t* capacity) {
     std::int64_t position = 0;
     TrackClip pending{};
     bool afterItem = false;           // an item lies before the place: a transition may overlap it
-    TrackClip* previous = nullptr;    // the clip before the place, if it is one
+    bool afterNested = false;         // and it is a nested stack or track
+    std::uint64_t previous = 0;       // 1 + the index of the clip before the place, if it is one
     std::int64_t previousLength = 0;  // the record length of the item before it
     for (const JsonNode* item = children->first; item != nullptr; item = item->next) {
         const std::uint64_t errors = result_->errorCount;
         if (SchemaIs(item, "Clip", 2, false)) {
-            TrackClip* clip = *clips + *count;
+            if (!Room(read, capacity)) return false;
+            TrackClip* clip = read->clips + read->count;
             *clip = pending;
             pending = TrackClip{};
             // A clip refused after its duration was read keeps its time.
             ReadClip(item, base + position, clip);
             position += clip->advance;
             clip->skipped = result_->errorCount != errors;
-            ++*count;
-            previous = clip;
+            previous = ++read->count;
             previousLength = clip->duration;
             afterItem = true;
+            afterNested = false;
         } else if (result_->errorCount == errors &&
                    (SchemaIs(item, "Gap", 1, false) || SchemaIs(item, "Filler", 1, false))) {
             const JsonNode* range = Field(item, "source_range");
@@ -530,28 +646,48 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
             }
             position += duration;
             NoteNotKept(item, "gap", "");
-            previous = nullptr;
+            previous = 0;
             previousLength = duration;
             afterItem = true;
+            afterNested = false;
         } else if (result_->errorCount == errors && SchemaIs(item, "Transition", 1, false)) {
             TrackClip transition{};
-            if (!afterItem || pending.transition != nullptr) {
+            if (!afterItem || pending.transition != nullptr || afterNested) {
                 Error(item, OtioProblem::TransitionPlace,
-                      afterItem ? "a transition right after another"
-                                : "a transition with no item before it to overlap");
-            } else if (ReadTransition(item, &transition)) {
-                // The cut moves to the transition's start: the incoming clip
+                      afterNested ? "a transition out of a nested stack or track"
+                      : afterItem ? "a transition right after another"
+                                  : "a transition with no item before it to overlap");
+            } else if (ReadTransition(item, &transition) && result_->errorCount == errors) {
+                // (One read with an error, a key of its metadata named
+                // twice, is left out.) The cut moves to the transition's start: the incoming clip
                 // starts in_offset earlier, the outgoing one ends so much
                 // sooner.
                 if (transition.inOffset > previousLength) {
                     Error(item, OtioProblem::TransitionPlace,
                           "an in_offset longer than the item before it");
                 } else {
-                    if (previous != nullptr) previous->duration -= transition.inOffset;
+                    if (previous != 0) read->clips[previous - 1].duration -= transition.inOffset;
                     previousLength -= transition.inOffset;
                     pending = transition;
                 }
             }
+        } else if (result_->errorCount == errors &&
+                   (SchemaIs(item, "Stack", 1, false) || SchemaIs(item, "Track", 1, false))) {
+            if (pending.transition != nullptr) {
+                Error(pending.transition, OtioProblem::TransitionPlace,
+                      "a transition into a nested stack or track");
+                pending = TrackClip{};
+            }
+            std::int64_t length = 0;
+            if (ReadNested(item, base + position, audio, read, capacity, &length)) {
+                position += length;
+            } else if (noMemory_) {
+                return false;
+            }
+            previous = 0;
+            previousLength = length;
+            afterItem = true;
+            afterNested = true;
         } else if (result_->errorCount == errors) {
             Error(item, OtioProblem::Schema, "an item this reader does not place in a track");
         }
@@ -561,6 +697,130 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackClip** cli
         Error(pending.transition, OtioProblem::TransitionPlace,
               "a transition with no clip after it");
     }
+    return true;
+}
+
+// How long an item lasts in its track: its source_range, else what it
+// holds (a clip's media, a track's items end to end, a stack's longest
+// track); transitions take no time, a gap without a range none.
+bool Reader::ItemLength(const JsonNode* item, std::int64_t* length) {
+    *length = 0;
+    std::int64_t start = 0;
+    const JsonNode* range = Field(item, "source_range");
+    if (range != nullptr && range->kind != JsonKind::Null) return Range(range, &start, length);
+    if (SchemaIs(item, "Clip", 2, false)) {
+        const JsonNode* reference = ActiveReference(item);
+        const JsonNode* available =
+            reference != nullptr ? Field(reference, "available_range") : nullptr;
+        if (available == nullptr || available->kind == JsonKind::Null) {
+            Error(item, OtioProblem::MissingField,
+                  "a clip with neither a source_range nor a media available_range");
+            return false;
+        }
+        return Range(available, &start, length);
+    }
+    const bool stack = SchemaIs(item, "Stack", 1, false);
+    if (!stack && !SchemaIs(item, "Track", 1, false)) return true;  // gaps, transitions
+    const JsonNode* children = Required(item, "children", JsonKind::Array);
+    if (children == nullptr) return false;
+    for (const JsonNode* child = children->first; child != nullptr; child = child->next) {
+        std::int64_t part = 0;
+        if (!ItemLength(child, &part)) return false;
+        *length = stack ? (part > *length ? part : *length) : *length + part;
+    }
+    return true;
+}
+
+// A Stack.1 or Track.1 as an item of a track, at record time `at`: the
+// clips of its first track of the same kind (a nested track: its own), at
+// the item's place, cut to the part its source_range shows; its other
+// tracks and its own data are reported. *length: the time it takes.
+bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, TrackRead* read,
+                        std::uint64_t* capacity, std::int64_t* length) {
+    const bool stack = SchemaIs(item, "Stack", 1, false);
+    std::int64_t shown = 0;
+    const JsonNode* range = Field(item, "source_range");
+    if (range != nullptr && range->kind != JsonKind::Null) {
+        if (!Range(range, &shown, length)) return false;
+    } else if (!ItemLength(item, length)) {
+        return false;
+    }
+    NoteNotKept(item, stack ? "nested stack" : "nested track", "");
+    const JsonNode* track = item;
+    std::int64_t trackStart = 0;
+    if (stack) {
+        const JsonNode* children = Required(item, "children", JsonKind::Array);
+        if (children == nullptr) return false;
+        track = nullptr;
+        for (const JsonNode* child = children->first; child != nullptr; child = child->next) {
+            const JsonNode* kind = Member(child, "kind");
+            const bool same = SchemaIs(child, "Track", 1, false) && kind != nullptr &&
+                              kind->TextIs(audio ? "Audio" : "Video");
+            if (same && track == nullptr) {
+                track = child;
+                NoteNotKept(child, "nested track", "");
+                continue;
+            }
+            Report(child->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
+                   "a track of a nested stack not read: its first %s track is",
+                   audio ? "audio" : "video");
+        }
+        const JsonNode* trim = track != nullptr ? Field(track, "source_range") : nullptr;
+        std::int64_t ignored = 0;
+        if (trim != nullptr && trim->kind != JsonKind::Null &&
+            !Range(trim, &trackStart, &ignored)) {
+            return false;
+        }
+    }
+    if (track == nullptr) return true;
+    const JsonNode* children = Required(track, "children", JsonKind::Array);
+    if (children == nullptr) return false;
+    const std::uint64_t from = read->count;
+    ++nested_;
+    const bool itemsRead = ReadItems(children, at - shown - trackStart, audio, read, capacity);
+    --nested_;
+    if (!itemsRead) return false;
+    // What lies outside [at, at + length) is not shown: cut off.
+    const std::int64_t end = at + *length;
+    std::uint64_t kept = from;
+    for (std::uint64_t i = from; i < read->count; ++i) {
+        TrackClip clip = read->clips[i];
+        const std::int64_t clipEnd = clip.recordIn + clip.duration;
+        const bool inside = clip.duration > 0 ? clip.recordIn < end && clipEnd > at
+                                              : clip.recordIn >= at && clip.recordIn < end;
+        if (!inside) {
+            Report(clip.node->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+                   "a clip of a nested %s outside the part its source_range shows: not read",
+                   stack ? "stack" : "track");
+            continue;
+        }
+        if (clip.recordIn < at) {
+            const std::int64_t cut = at - clip.recordIn;
+            clip.recordIn = at;
+            clip.sourceIn += cut;
+            clip.duration -= cut;
+            if (clip.transition != nullptr) {
+                Report(clip.transition->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+                       "a transition cut off by a nested item's source_range: not read");
+                clip.transition = nullptr;
+                clip.effectKind = 0;
+                clip.effectLength = 0;
+                clip.inOffset = 0;
+                clip.wipeFromMetadata = false;
+                clip.effectFromMetadata = false;
+                clip.effectName = nullptr;
+            }
+        }
+        if (clip.recordIn + clip.duration > end) clip.duration = end - clip.recordIn;
+        if (nested_ == 0 && !clip.skipped && !InRecordRange(clip)) {
+            const std::uint64_t errors = result_->errorCount;
+            TimeRangeError(clip);
+            clip.skipped = result_->errorCount != errors;
+            if (options_.mode != EdlReadMode::Lenient) return false;
+        }
+        read->clips[kept++] = clip;
+    }
+    read->count = kept;
     return true;
 }
 
@@ -575,10 +835,27 @@ bool Reader::SetText(CClip* clip, const JsonNode* text, bool reel) {
 }
 
 // The clip's comment: what it cannot hold, or the comment the writer gave.
-bool Reader::KeptComment(const TrackClip& item, CClip* clip) {
+// The writer's speed effect of an M2 note in that comment is not kept when
+// nothing else is: the comment gives it back.
+bool Reader::KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip) {
     if (!writerStack_.Reserve(&arena_)) return false;
+    const double fps = RateFps(result_->rate);
+    const JsonNode* plain = Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
+    double scalar = 0.0;
     const char* comment = nullptr;
-    if (!CommentOf(item, RateFps(result_->rate), &arena_, writerStack_.allocator(), &comment)) {
+    if (plain != nullptr && IsSpeedForm(Member(item.node, "effects"), &scalar)) {
+        if (!CommentOf(item, fps, true, start, &arena_, writerStack_.allocator(), &comment)) {
+            return false;
+        }
+        if (comment == plain->text) {
+            if (clip->SetComment(comment) != 0) return false;
+            std::int32_t speed = 0;
+            if (EdlMotionSpeed(clip, &speed) == EDL_OK && SpeedScalar(speed, fps) == scalar) {
+                return true;
+            }
+        }
+    }
+    if (!CommentOf(item, fps, false, start, &arena_, writerStack_.allocator(), &comment)) {
         return false;
     }
     return comment == nullptr || clip->SetComment(comment) == 0;
@@ -603,7 +880,7 @@ bool Reader::HoldNumbers(const TrackClip& item, CClip* clip) {
     return name == nullptr || name->kind == JsonKind::Null || clip->SetClipName(name->text) == 0;
 }
 
-bool Reader::MakeClip(const TrackClip& item) {
+bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     auto* clip = new (std::nothrow) CClip();
     if (clip == nullptr) return false;
     // Linked first, so that a refused text below leaves it to the chain.
@@ -651,7 +928,7 @@ bool Reader::MakeClip(const TrackClip& item) {
         !SetText(clip, name, false)) {
         return false;
     }
-    return HoldNumbers(item, clip) && KeptComment(item, clip);
+    return HoldNumbers(item, clip) && KeptComment(item, start, clip);
 }
 
 bool SameReel(const CClip& clip, const JsonNode* reel) {
@@ -661,33 +938,139 @@ bool SameReel(const CClip& clip, const JsonNode* reel) {
            std::memcmp(clip.pszReel, reel->text, reel->length) == 0;
 }
 
-// Both are in record order: one walk pairs each audio clip with the video
-// clips that start where it does.
-void Reader::MatchAudio(const TrackClip* clips, std::uint64_t count, std::uint32_t track) {
-    const std::uint32_t bit = 1u << (track - 1);
-    CClip* cursor = result_->first;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const TrackClip& audio = clips[i];
-        if (audio.skipped) continue;
-        while (cursor != nullptr && cursor->dwIn < audio.recordIn) cursor = cursor->pNext;
-        // Of equal clips (empty ones may share a start), the first that
-        // has not the bit yet: each audio clip stands for one video clip.
-        CClip* matched = nullptr;
-        for (CClip* c = cursor; c != nullptr && c->dwIn == audio.recordIn; c = c->pNext) {
-            if (c->dwDur == audio.duration && c->dwClipIn == audio.sourceIn &&
-                c->dwClipOut == audio.sourceIn + audio.duration && SameReel(*c, audio.reel) &&
-                (matched == nullptr || (matched->dwAudChan & bit) != 0)) {
-                matched = c;
-            }
-        }
-        if (matched != nullptr) matched->dwAudChan |= bit;
-        if (matched == nullptr) {
-            Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
-                   "a clip of audio track %u with no video clip of the same record range, "
-                   "source and reel: not read",
-                   track);
+// The clips of the chain, in its order: the chosen video track's and the
+// clips the writer gave places (on further video tracks, or of audio
+// alone on audio tracks), ordered by place; a clip without one follows
+// the placed clip before it on its track.
+bool Reader::MakeChain() {
+    std::uint64_t total = 0;
+    for (std::uint64_t t = 0; t < trackCount_; ++t) total += tracks_[t].count;
+    auto* homes = static_cast<Home*>(arena_.Take(sizeof(Home) * (total + 1)));
+    if (homes == nullptr) return false;
+    std::uint64_t count = 0;
+    bool placed = false;
+    for (std::uint64_t t = 0; t < trackCount_; ++t) {
+        const TrackRead& track = tracks_[t];
+        std::int64_t key = -1;
+        for (std::uint64_t i = 0; i < track.count; ++i) {
+            const TrackClip& clip = track.clips[i];
+            // A clip of an audio track without a place is a copy: it gives
+            // a bit (MatchAudio).
+            if (track.audio != 0 && !clip.placed) continue;
+            if (clip.placed) key = clip.place;
+            placed = placed || clip.placed;
+            homes[count] = Home{&clip, key, !clip.placed, count, track.audio};
+            ++count;
         }
     }
+    if (placed) {
+        std::sort(homes, homes + count, [](const Home& a, const Home& b) {
+            if (a.key != b.key) return a.key < b.key;
+            if (a.unplaced != b.unplaced) return a.unplaced < b.unplaced;
+            return a.sequence < b.sequence;
+        });
+    }
+    // A leading gap: the timeline starts before the chain's first clip,
+    // which keeps where (unless it does already).
+    const TrackClip* first = nullptr;
+    std::int64_t earliest = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const TrackClip* clip = homes[i].clip;
+        if (clip->skipped) continue;
+        if (first == nullptr) first = clip;
+        if (first == clip || clip->recordIn < earliest) earliest = clip->recordIn;
+    }
+    const std::int64_t origin = tracks_[0].origin;
+    const bool lead =
+        first != nullptr && origin >= 0 && origin < earliest &&
+        Member(Member(Member(first->node, "metadata"), "vantorel"), kTimelineStart) == nullptr;
+    placedClips_ = static_cast<Placed*>(arena_.Take(sizeof(Placed) * (count + 1)));
+    if (placedClips_ == nullptr) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (homes[i].clip->skipped) {
+            ++result_->skippedItems;
+            continue;
+        }
+        if (!MakeClip(*homes[i].clip, lead && homes[i].clip == first ? &origin : nullptr)) {
+            return false;
+        }
+        if (homes[i].clip->placed) {
+            placedClips_[placedCount_++] = Placed{homes[i].clip->place, result_->last};
+        }
+        result_->last->dwAudChan |= AudioBit(homes[i].audio);
+    }
+    return true;
+}
+
+// Whether an audio clip stands for `clip`: the same record range, source
+// in and reel (dwClipOut may be the writer's own, a speed's, which a copy
+// does not carry).
+bool Stands(const TrackClip& audio, const CClip& clip) {
+    return clip.dwIn == audio.recordIn && clip.dwDur == audio.duration &&
+           clip.dwClipIn == audio.sourceIn && SameReel(clip, audio.reel);
+}
+
+CClip* Reader::CopiedClip(const TrackClip& audio) {
+    Placed* end = placedClips_ + placedCount_;
+    const Placed* found = std::lower_bound(
+        placedClips_, end, audio.copyOf,
+        [](const Placed& placed, std::uint32_t place) { return placed.place < place; });
+    return found != end && found->place == audio.copyOf && Stands(audio, *found->clip) ? found->clip
+                                                                                       : nullptr;
+}
+
+// Each clip of an audio track that is no clip of the chain gives its
+// track's bit to a clip of the same record range, source and reel. The
+// chain's clips by record in, and the track's in record order: one walk
+// pairs each audio clip with the clips that start where it does.
+bool Reader::MatchAudio() {
+    if (trackCount_ < 2 || result_->clipCount == 0) return true;
+    struct Entry {
+        CClip* clip;
+        std::uint64_t order;
+    };
+    auto* byStart = static_cast<Entry*>(arena_.Take(sizeof(Entry) * result_->clipCount));
+    if (byStart == nullptr) return false;
+    std::uint64_t n = 0;
+    for (CClip* c = result_->first; c != nullptr; c = c->pNext, ++n) byStart[n] = Entry{c, n};
+    // The chain is in record order but where clips overlap (on several
+    // tracks): by record in, chain order among equals.
+    std::sort(byStart, byStart + n, [](const Entry& a, const Entry& b) {
+        return a.clip->dwIn != b.clip->dwIn ? a.clip->dwIn < b.clip->dwIn : a.order < b.order;
+    });
+    for (std::uint64_t t = 1; t < trackCount_; ++t) {
+        const TrackRead& track = tracks_[t];
+        const std::uint32_t bit = AudioBit(track.audio);
+        if (bit == 0) continue;
+        std::uint64_t cursor = 0;
+        for (std::uint64_t i = 0; i < track.count; ++i) {
+            const TrackClip& audio = track.clips[i];
+            if (audio.skipped || audio.placed) continue;
+            while (cursor < n && byStart[cursor].clip->dwIn < audio.recordIn) ++cursor;
+            // The clip a copy names by its place, when it is one of this
+            // range, source and reel; else, of equal clips (empty ones may
+            // share a start), the first that has not the bit yet: each
+            // audio clip stands for one clip.
+            CClip* matched = audio.copy ? CopiedClip(audio) : nullptr;
+            for (std::uint64_t k = cursor; k < n && byStart[k].clip->dwIn == audio.recordIn &&
+                                           (matched == nullptr || (matched->dwAudChan & bit) != 0);
+                 ++k) {
+                CClip* c = byStart[k].clip;
+                if (Stands(audio, *c) && (matched == nullptr || (c->dwAudChan & bit) == 0)) {
+                    matched = c;
+                }
+            }
+            if (matched != nullptr) {
+                matched->dwAudChan |= bit;
+            } else {
+                Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
+                       "a clip of audio track %u with no clip of the same record range, source "
+                       "and reel: not read",
+                       track.audio);
+            }
+        }
+    }
+    return true;
 }
 
 std::int32_t Reader::Run() {
@@ -742,7 +1125,7 @@ std::int32_t Reader::Run() {
         if (!kind->TextIs("Video")) continue;
         if (videoCount++ == options_.videoTrack) {
             video = track;
-        } else {
+        } else if (!IsPlacedTrack(track)) {
             Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    "video track %llu not read: track %llu was chosen",
                    static_cast<unsigned long long>(videoCount - 1),
@@ -755,43 +1138,51 @@ std::int32_t Reader::Run() {
               static_cast<unsigned long long>(videoCount));
         return EDL_LIST_ERRORS;
     }
-    NoteNotKept(video, "video track", "V");
-    TrackClip* clips = nullptr;
-    std::uint64_t count = 0;
-    if (!ReadTrack(video, globalStart, &clips, &count)) {
+    // The chosen video track first, then the writer's further video
+    // tracks and the audio tracks.
+    tracks_ = static_cast<TrackRead*>(arena_.Take(sizeof(TrackRead) * children->length));
+    if (tracks_ == nullptr) return EDL_NO_MEMORY;
+    NoteNotKept(video, "video track", "V");  // written back as the first
+    if (!ReadTrack(video, globalStart, &tracks_[0])) {
         return noMemory_ ? EDL_NO_MEMORY : EDL_LIST_ERRORS;
     }
-    if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        if (clips[i].skipped) {
-            ++result_->skippedItems;
-        } else if (!MakeClip(clips[i])) {
-            return EDL_NO_MEMORY;
-        }
-    }
+    tracks_[0].audio = 0;
+    trackCount_ = 1;
     if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
 
+    std::uint64_t videoPosition = 0;
     std::uint32_t audioTrack = 0;
     for (const JsonNode* track = children->first; track != nullptr; track = track->next) {
         const JsonNode* kind = Field(track, "kind");
-        if (kind == nullptr || kind->TextIs("Video")) continue;
-        if (!kind->TextIs("Audio") || audioTrack == 32) {
+        std::uint32_t audio = 0;
+        if (kind->TextIs("Video")) {
+            const std::uint64_t position = videoPosition++;
+            if (position == options_.videoTrack || !IsPlacedTrack(track)) continue;
+            NoteNotKept(track, "video track", VideoTrackName(position).text);
+        } else if (!kind->TextIs("Audio") || audioTrack == 32) {
             Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    kind->TextIs("Audio") ? "an audio track past the 32 that dwAudChan holds"
                                          : "a track neither Video nor Audio: not read");
             continue;
+        } else {
+            audio = ++audioTrack;
+            char audioName[8];
+            std::snprintf(audioName, sizeof audioName, "A%u", audioTrack);
+            NoteNotKept(track, "audio track", audioName);
         }
-        ++audioTrack;
-        char audioName[8];
-        std::snprintf(audioName, sizeof audioName, "A%u", audioTrack);
-        NoteNotKept(track, "audio track", audioName);
-        if (!ReadTrack(track, globalStart, &clips, &count)) {
+        TrackRead& read = tracks_[trackCount_];
+        if (!ReadTrack(track, globalStart, &read)) {
             if (noMemory_) return EDL_NO_MEMORY;
             if (options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
             continue;
         }
-        MatchAudio(clips, count, audioTrack);
+        read.audio = audio;
+        ++trackCount_;
     }
+    if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
+    if (!MakeChain()) return EDL_NO_MEMORY;
+    if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
+    if (!MatchAudio()) return EDL_NO_MEMORY;
     if (result_->errorCount > 0) {
         return options_.mode == EdlReadMode::Lenient ? EDL_LIST_PARTIAL : EDL_LIST_ERRORS;
     }

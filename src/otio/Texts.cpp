@@ -37,11 +37,11 @@ const char* OtioProblemText(OtioProblem problem) {
         case OtioProblem::AudioUnmatched:
             return "an audio clip with no video clip of its range and source";
         case OtioProblem::NotKept:
-            return "data outside the clips that no clip keeps";
+            return "data that no clip keeps";
         case OtioProblem::ChainLoop:
             return "a chain whose pNext leads back to a clip already written";
         case OtioProblem::RecordOrder:
-            return "a clip that starts before the one before it ends";
+            return "a clip over one before it on an audio track both use";
         case OtioProblem::KeptJson:
             return "a comment that begins as kept JSON but does not parse as it";
     }

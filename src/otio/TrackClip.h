@@ -25,6 +25,10 @@ struct TrackClip {
     bool effectFromMetadata;     // kind and name came from metadata.vantorel
     const JsonNode* effectName;  // metadata.vantorel.effect_name, or null
     bool skipped;
+    bool placed;           // metadata.vantorel.place gave its place in the chain
+    std::uint32_t place;   // that place
+    bool copy;             // metadata.vantorel.copy_of gave the place of the clip it copies
+    std::uint32_t copyOf;  // that place
 };
 
 }  // namespace vantorel::otio

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "Arena.h"
+#include "ClipKeeping.h"
 #include "JsonOut.h"
 #include "JsonTree.h"
 #include "KeptJson.h"
+#include "Lanes.h"
 #include "Rates.h"
 #include "VantorelOtio.h"
 
@@ -28,7 +30,7 @@ struct Owned {
         std::uint32_t number;
         const char* text;  // null: JSON null
     };
-    Field fields[10];
+    Field fields[12];
     std::uint32_t count;
 
     void Number(const char* name, std::uint32_t value) {
@@ -41,9 +43,12 @@ struct Owned {
 
 bool IsClipName(const CClip& clip, const char* special);
 
-Owned OwnedOfClip(const CClip& clip, const char* comment) {
+// `place`: the clip's place in the chain, when the tracks do not give it
+// (negative: they do).
+Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place) {
     Owned owned{};
     if (comment != nullptr) owned.Text("comment", comment);
+    if (place >= 0) owned.Number(kPlace, static_cast<std::uint32_t>(place));
     if (clip.dwClipAux != 0) owned.Number("event", clip.dwClipAux);
     if (clip.dwClipOut != clip.dwClipIn + clip.dwDur) owned.Number("source_out", clip.dwClipOut);
     if (clip.dwClipStart != 0) owned.Number("clip_start", clip.dwClipStart);
@@ -59,6 +64,14 @@ Owned OwnedOfClip(const CClip& clip, const char* comment) {
                        (named && std::strcmp(clip.pszClipName, derived) != 0))) {
         owned.Text("clip_name", clip.pszClipName);
     }
+    return owned;
+}
+
+// An audio track's copy keeps nothing of its own but, where the writer
+// gives places, the place of the clip it stands for (negative: none).
+Owned OwnedOfCopy(std::int64_t place) {
+    Owned owned{};
+    if (place >= 0) owned.Number(kCopyOf, static_cast<std::uint32_t>(place));
     return owned;
 }
 
@@ -86,8 +99,9 @@ struct Kept {
 class Writer {
 public:
     Writer(EdlRate rate, const char* name, std::uint64_t nameLength, BufferStream* out,
-           ReservedAllocator* allocator, std::size_t levels, OtioWriteResult* result)
-        : rate_(rate),
+           ReservedAllocator* allocator, std::size_t levels, Arena* arena, OtioWriteResult* result)
+        : lanes_(arena),
+          rate_(rate),
           fps_(RateFps(rate)),
           name_(name),
           nameLength_(nameLength),
@@ -112,14 +126,20 @@ private:
         static const char* const kFields[] = {"effects", "markers", "enabled", "color"};
         for (const char* name : kFields) ItemDefaults(name, kept);
     }
+    void SpeedEffect(std::int32_t milliFps);
+    void PlainStart(const char* schema);
     void Metadata(const JsonNode* kept, const char* key, const char* value, const Owned& owned);
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
     std::int32_t Transition(const CClip& clip, const Kept& kept);
-    void Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn, std::int64_t duration);
-    std::int32_t VideoTrack(const CClip* first);
-    void AudioTrack(const CClip* first, std::uint32_t track);
+    void Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
+              std::int64_t duration);
+    std::int32_t Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
+                      std::int64_t extend, std::int64_t* end);
+    std::int32_t Track(std::uint32_t video, std::uint32_t audio);
 
+    Lanes lanes_;
+    std::int64_t start_ = 0;  // the timeline's start: where every track begins
     EdlRate rate_;
     double fps_;
     const char* name_;
@@ -216,6 +236,23 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
     writer_.EndObject();
 }
 
+// An M2 note's speed as the effect OTIO tools read: FreezeFrame.1 for 0,
+// else LinearTimeWarp.1 (time_scalar the speed over the rate).
+void Writer::SpeedEffect(std::int32_t milliFps) {
+    const bool freeze = milliFps == 0;
+    Key("effects");
+    writer_.StartArray();
+    PlainStart(freeze ? "FreezeFrame.1" : "LinearTimeWarp.1");
+    Key("effect_name");
+    writer_.String(freeze ? "FreezeFrame" : "LinearTimeWarp");
+    Key("enabled");
+    writer_.Bool(true);
+    Key("time_scalar");
+    writer_.Double(SpeedScalar(milliFps, fps_));
+    writer_.EndObject();
+    writer_.EndArray();
+}
+
 void Writer::OwnFields(const Owned& owned) {
     for (std::uint32_t i = 0; i < owned.count; ++i) {
         const Owned::Field& field = owned.fields[i];
@@ -230,13 +267,19 @@ void Writer::OwnFields(const Owned& owned) {
     }
 }
 
-void Writer::Gap(std::int64_t duration) {
+// An object of `schema` opened with empty metadata and name, as the writer
+// gives gaps, references and speed effects.
+void Writer::PlainStart(const char* schema) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
-    writer_.String("Gap.1");
+    writer_.String(schema);
     Metadata(nullptr, nullptr, nullptr, Owned{});
     Key("name");
     writer_.String("");
+}
+
+void Writer::Gap(std::int64_t duration) {
+    PlainStart("Gap.1");
     Range(0, duration);
     ItemFields(nullptr);
     writer_.EndObject();
@@ -323,7 +366,7 @@ bool IsClipName(const CClip& clip, const char* special) {
 
 // The clip, with what its comment keeps in place (kept null: an audio
 // track's copy, which keeps nothing).
-void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
+void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
                   std::int64_t duration) {
     const JsonNode* keptClip = kept != nullptr ? kept->parts.clip : nullptr;
     writer_.StartObject();
@@ -341,13 +384,21 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
         for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
         if (!placed) EmitMember(*m, &writer_);
     }
-    // An audio track's copy (kept null) keeps nothing of its own.
     Metadata(Member(keptClip, "metadata"), "reel", clip.pszReel,
-             kept != nullptr ? OwnedOfClip(clip, kept->plain) : Owned{});
+             kept != nullptr ? OwnedOfClip(clip, kept->plain, place) : OwnedOfCopy(place));
     Key("name");
     writer_.String(clip.pszName != nullptr ? clip.pszName : "");
     Range(sourceIn, duration);
-    ItemFields(keptClip);
+    // A plain comment's M2 note: the speed OTIO tools see, which the
+    // reader takes back into the comment alone.
+    std::int32_t speed = 0;
+    if (kept != nullptr && kept->plain != nullptr && EdlMotionSpeed(&clip, &speed) == EDL_OK) {
+        SpeedEffect(speed);
+        static const char* const kAfterEffects[] = {"markers", "enabled", "color"};
+        for (const char* name : kAfterEffects) ItemDefaults(name, nullptr);
+    } else {
+        ItemFields(keptClip);
+    }
     const JsonNode* references = Member(keptClip, "media_references");
     const JsonNode* active = Member(keptClip, "active_media_reference_key");
     Key("media_references");
@@ -358,12 +409,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t sourceIn,
         const bool generator = black || IsClipName(clip, "::Bars");
         writer_.StartObject();
         Key("DEFAULT_MEDIA");
-        writer_.StartObject();
-        Key("OTIO_SCHEMA");
-        writer_.String(generator ? "GeneratorReference.1" : "MissingReference.1");
-        Metadata(nullptr, nullptr, nullptr, Owned{});
-        Key("name");
-        writer_.String("");
+        PlainStart(generator ? "GeneratorReference.1" : "MissingReference.1");
         Key("available_range");
         writer_.Null();
         Key("available_image_bounds");
@@ -407,72 +453,108 @@ void TrackEnd(Pretty* writer, const char* kind) {
     writer->EndObject();
 }
 
-// Every clip, gaps for the holes and a transition before each effect. A
-// transition's in_offset moves the cut into the clip: the item before it
-// (the clip, or the gap) is written so much longer.
-std::int32_t Writer::VideoTrack(const CClip* first) {
-    TrackStart(&writer_, "V");
-    ItemFields(nullptr);
-    Key("children");
-    writer_.StartArray();
-    Kept slots[2];
-    int current = 0;
-    std::int32_t status = first != nullptr ? Take(first, &slots[0]) : EDL_OK;
-    if (status != EDL_OK) return status;
-    std::int64_t end = first != nullptr ? first->dwIn : 0;
-    const CClip* hare = first;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
-        const Kept& kept = slots[current];
-        const CClip* next = clip->pNext;
-        for (int step = 0; step < 2 && hare != nullptr; ++step) hare = hare->pNext;
-        if (hare != nullptr && hare == next) return Refuse(next, OtioProblem::ChainLoop);
-        if (clip->dwIn < end) return Refuse(clip, OtioProblem::RecordOrder);
-        // A key is an effect at any length, 0 too.
-        const bool transition =
-            clip->dwEffectLen > 0 || clip->dwEffectType > 999 || kept.parts.transition != nullptr;
-        const std::int64_t hole = clip->dwIn - end;
-        // A transition needs an item before it to overlap: at the start,
-        // a gap (of no time when the cut is at the clip's start).
-        if (hole > 0 || (clip == first && transition)) Gap(hole + kept.inOffset);
-        if (transition) {
-            status = Transition(*clip, kept);
-            if (status != EDL_OK) return status;
-        }
-        std::int64_t extend = 0;
-        if (next != nullptr) {
-            status = Take(next, &slots[1 - current]);
-            if (status != EDL_OK) return status;
-            if (next->dwIn == clip->dwIn + clip->dwDur) extend = slots[1 - current].inOffset;
-        }
-        Clip(*clip, &kept, static_cast<std::int64_t>(clip->dwClipIn) + kept.inOffset,
-             static_cast<std::int64_t>(clip->dwDur) - kept.inOffset + extend);
-        end = static_cast<std::int64_t>(clip->dwIn) + clip->dwDur;
-        current = 1 - current;
+// One item of a track: a gap for a hole before it, the transition before
+// a home clip's effect, the clip (kept null: a copy). A transition's
+// in_offset moves the cut into the clip: the item before it (`extend` of
+// the one before, or the gap) is written so much longer.
+std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
+                          std::int64_t extend, std::int64_t* end) {
+    const std::int64_t inOffset = kept != nullptr ? kept->inOffset : 0;
+    // A key is an effect at any length, 0 too.
+    const bool transition = kept != nullptr && (clip.dwEffectLen > 0 || clip.dwEffectType > 999 ||
+                                                kept->parts.transition != nullptr);
+    const std::int64_t hole = clip.dwIn - *end;
+    // A transition needs an item before it to overlap: at the start, a gap
+    // (of no time when the cut is at the clip's start).
+    if (hole > 0 || (first && transition)) Gap(hole + inOffset);
+    if (transition) {
+        const std::int32_t status = Transition(clip, *kept);
+        if (status != EDL_OK) return status;
     }
-    TrackEnd(&writer_, "Video");
+    Clip(clip, kept, place, static_cast<std::int64_t>(clip.dwClipIn) + inOffset,
+         static_cast<std::int64_t>(clip.dwDur) - inOffset + extend);
+    *end = static_cast<std::int64_t>(clip.dwIn) + clip.dwDur;
     return EDL_OK;
 }
 
-// The clips that have the track's dwAudChan bit, as plain copies at their
-// record ranges, with gaps for the holes between them.
-void Writer::AudioTrack(const CClip* first, std::uint32_t track) {
-    char name[8];
-    std::snprintf(name, sizeof name, "A%u", track);
+// Video track `video` (0 the first, "V"; then "V2"...) when `audio` is 0,
+// else audio track `audio` ("A1"...): the clips at home on it and the
+// copies it holds, from the timeline's start.
+std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
+    char name[16];
+    if (audio > 0) {
+        std::snprintf(name, sizeof name, "A%u", audio);
+    } else if (video > 0) {
+        std::snprintf(name, sizeof name, "V%u", video + 1);
+    } else {
+        std::snprintf(name, sizeof name, "V");
+    }
     TrackStart(&writer_, name);
     ItemFields(nullptr);
     Key("children");
     writer_.StartArray();
-    std::int64_t end = first != nullptr ? first->dwIn : 0;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
-        if ((clip->dwAudChan & (1u << (track - 1))) == 0) continue;
-        if (clip->dwIn > end) Gap(clip->dwIn - end);
-        Clip(*clip, nullptr, clip->dwClipIn, clip->dwDur);
-        end = static_cast<std::int64_t>(clip->dwIn) + clip->dwDur;
+    // Each item is written once the next is known: a transition of the
+    // next lengthens it.
+    Kept slots[2];
+    int current = 0;
+    const CClip* held = nullptr;
+    bool heldHome = false;
+    std::int64_t heldPlace = 0;
+    std::int64_t end = start_;
+    bool firstItem = true;
+    const Lanes::Entry* order = lanes_.Order(audio > 0);
+    const std::uint64_t count = lanes_.Count(audio > 0);
+    for (std::uint64_t i = 0;; ++i) {
+        const CClip* clip = i < count ? order[i].clip : nullptr;
+        const Lanes::Role role =
+            clip != nullptr ? lanes_.RoleOn(order[i], video, audio) : Lanes::Role::None;
+        if (clip != nullptr && role == Lanes::Role::None) continue;
+        Kept& next = slots[1 - current];
+        const bool home = role == Lanes::Role::Home;
+        std::int64_t extend = 0;
+        if (home) {
+            const std::int32_t status = Take(clip, &next);
+            if (status != EDL_OK) return status;
+            if (held != nullptr && clip->dwIn == held->dwIn + held->dwDur) extend = next.inOffset;
+        }
+        if (held != nullptr) {
+            const std::int64_t place = lanes_.Placed() ? heldPlace : -1;
+            const std::int32_t status =
+                Item(*held, heldHome ? &slots[current] : nullptr, place, firstItem, extend, &end);
+            if (status != EDL_OK) return status;
+            firstItem = false;
+        }
+        if (clip == nullptr) break;
+        held = clip;
+        heldHome = home;
+        heldPlace = static_cast<std::int64_t>(order[i].ordinal);
+        current = 1 - current;
     }
-    TrackEnd(&writer_, "Audio");
+    TrackEnd(&writer_, audio > 0 ? "Audio" : "Video");
+    return EDL_OK;
 }
 
 std::int32_t Writer::Run(const CClip* first) {
+    const CClip* refused = nullptr;
+    OtioProblem problem = OtioProblem::None;
+    const std::int32_t placed = lanes_.Place(first, &refused, &problem);
+    if (placed == EDL_UNWRITABLE) return Refuse(refused, problem);
+    if (placed != EDL_OK) return placed;
+    // The start the first clip keeps (a leading gap read), when not after
+    // the chain's first record in.
+    start_ = lanes_.Start();
+    if (first != nullptr) {
+        Kept kept;
+        const std::int32_t status = Take(first, &kept);
+        if (status != EDL_OK) return status;
+        const JsonNode* start =
+            Member(Member(Member(kept.parts.clip, "metadata"), "vantorel"), kTimelineStart);
+        const double frame = start != nullptr && start->IsNumber() ? start->Number() : -1.0;
+        if (frame >= 0.0 && frame <= static_cast<double>(start_) &&
+            frame == static_cast<double>(static_cast<std::int64_t>(frame))) {
+            start_ = static_cast<std::int64_t>(frame);
+        }
+    }
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Timeline.1");
@@ -488,7 +570,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.EndObject();
     Key("name");
     writer_.String(name_ != nullptr ? name_ : "", static_cast<rapidjson::SizeType>(nameLength_));
-    Time("global_start_time", first != nullptr ? first->dwIn : 0);
+    Time("global_start_time", start_);
     Key("tracks");
     writer_.StartObject();
     Key("OTIO_SCHEMA");
@@ -501,13 +583,13 @@ std::int32_t Writer::Run(const CClip* first) {
     ItemFields(nullptr);
     Key("children");
     writer_.StartArray();
-    const std::int32_t status = VideoTrack(first);
-    if (status != EDL_OK) return status;
-    std::uint32_t channels = 0;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext)
-        channels |= clip->dwAudChan;
-    for (std::uint32_t track = 1; track <= 32 && (channels >> (track - 1)) != 0; ++track) {
-        AudioTrack(first, track);
+    for (std::uint32_t video = 0; video < lanes_.VideoTracks(); ++video) {
+        const std::int32_t status = Track(video, 0);
+        if (status != EDL_OK) return status;
+    }
+    for (std::uint32_t audio = 1; audio <= lanes_.AudioTracks(); ++audio) {
+        const std::int32_t status = Track(0, audio);
+        if (status != EDL_OK) return status;
     }
     writer_.EndArray();
     writer_.EndObject();
@@ -536,7 +618,7 @@ std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name, std::
     BufferStream out(buffer, size);
     std::int32_t status;
     {
-        Writer writer(rate, name, nameLength, &out, &allocator, levels, result);
+        Writer writer(rate, name, nameLength, &out, &allocator, levels, &arena, result);
         status = writer.Run(first);
     }
     if (status != EDL_OK) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // A list read from CMX 3600, written as .otio, read back and written as CMX
 // 3600 is the list the EDL writer writes directly: every event, reel,
-// channel set, transition, speed, name and note the same. Lists the .otio
-// writer refuses are named here, with why.
+// channel set, transition, speed, name and note the same; lists whose
+// events overlap in record time (keys, audio events beside video ones)
+// too. And the .otio text reads and writes back byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "ExampleListExpectations.h"
@@ -13,26 +13,6 @@
 #include "OtioTesting.h"
 
 namespace {
-
-struct Refused {
-    const char* name;
-    OtioProblem problem;  // why the .otio writer refuses the chain
-};
-
-// Lists whose events overlap in record time (an audio event beside a video
-// one, a key over its background): one video track cannot hold them.
-const Refused kRefused[] = {
-    {"audio-channels.edl", OtioProblem::RecordOrder},
-    {"fcm-disagrees.edl", OtioProblem::RecordOrder},
-    {"keys.edl", OtioProblem::RecordOrder},
-};
-
-const Refused* FindRefused(const char* name) {
-    for (const Refused& refused : kRefused) {
-        if (std::strcmp(refused.name, name) == 0) return &refused;
-    }
-    return nullptr;
-}
 
 class EdlOtioEdlTest : public HostTest {};
 
@@ -53,18 +33,6 @@ TEST_F(EdlOtioEdlTest, EveryListComesBackAsTheEdlWriterWritesIt) {
             edltest::Write(edl.chain.first(), edl.result.rate, title, &status);
         ASSERT_EQ(status, EDL_OK);
 
-        OtioWriteResult refusal{};
-        status = OtioWrite(edl.chain.first(), edl.result.rate, title.data(), title.size(), nullptr,
-                           0, &refusal);
-        const Refused* refused = FindRefused(list.name);
-        if (status == EDL_UNWRITABLE) {
-            EXPECT_NE(refused, nullptr) << "refused: " << OtioProblemText(refusal.problem);
-            if (refused != nullptr) {
-                EXPECT_EQ(refusal.problem, refused->problem);
-            }
-            continue;
-        }
-        EXPECT_EQ(refused, nullptr) << "written, yet listed as refused";
         const std::string otio =
             otiotest::Write(edl.chain.first(), edl.result.rate, title, &status);
         ASSERT_EQ(status, EDL_OK);
@@ -78,7 +46,60 @@ TEST_F(EdlOtioEdlTest, EveryListComesBackAsTheEdlWriterWritesIt) {
         EXPECT_EQ(
             edltest::Write(timeline.chain.first(), timeline.result.rate, timeline.name, &status),
             direct);
+        EXPECT_EQ(
+            otiotest::Write(timeline.chain.first(), timeline.result.rate, timeline.name, &status),
+            otio);
     }
+}
+
+// M2 speeds go out as the effects OTIO tools read, the speed over the rate
+// (a freeze frame as FreezeFrame.1), and come back as the notes alone.
+TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
+    std::string text;
+    for (std::size_t i = 0; i < kExampleListCount; ++i) {
+        if (std::string(kExampleLists[i].name) == "motion.edl") {
+            text.assign(kExampleLists[i].bytes, kExampleLists[i].length);
+        }
+    }
+    edltest::ReadOutcome edl;
+    edltest::Read(text, EdlRate::Fps30, &edl);
+    ASSERT_EQ(edl.status, EDL_OK);
+    std::int32_t status = 0;
+    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "m", &status);
+    ASSERT_EQ(status, EDL_OK);
+    for (const char* part :
+         {"\"LinearTimeWarp.1\"", "\"FreezeFrame.1\"", "\"time_scalar\": 0.4166666666666667",
+          "\"time_scalar\": -1.0", "\"time_scalar\": 2.0", "\"time_scalar\": 0.0"}) {
+        EXPECT_NE(otio.find(part), std::string::npos) << part;
+    }
+    otiotest::Timeline timeline;
+    otiotest::Read(otio, &timeline);
+    ASSERT_EQ(timeline.status, EDL_OK);
+    const double scalars[] = {12.5 / 30, 0.0, -1.0, 2.0};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double scalar = 99.0;
+        EXPECT_EQ(OtioSpeed(timeline.at(i), timeline.result.rate, &scalar), EDL_OK);
+        EXPECT_EQ(scalar, scalars[i]);
+        EXPECT_EQ(OtioSpeed(timeline.at(i), &scalar), EDL_NOT_FOUND);  // none kept
+        EXPECT_STREQ(timeline.at(i)->pszComment, edltest::At(edl.chain, i)->pszComment);
+    }
+    double scalar = 99.0;
+    EXPECT_EQ(OtioSpeed(timeline.at(0), static_cast<EdlRate>(99), &scalar), EDL_BAD_RATE);
+
+    // A speed another tool changed is no longer the note's: it is kept, and
+    // wins.
+    std::string edited = otio;
+    const std::size_t at = edited.find("\"time_scalar\": 2.0");
+    ASSERT_NE(at, std::string::npos);
+    edited.replace(at, 19, "\"time_scalar\": 3.0");
+    otiotest::Timeline changed;
+    otiotest::Read(edited, &changed);
+    ASSERT_EQ(changed.status, EDL_OK);
+    EXPECT_EQ(OtioSpeed(changed.at(3), changed.result.rate, &scalar), EDL_OK);
+    EXPECT_EQ(scalar, 3.0);
+    EXPECT_NE(std::string(changed.at(3)->pszComment).find("\"LinearTimeWarp.1\""),
+              std::string::npos);
+    EXPECT_STREQ(changed.at(2)->pszComment, edltest::At(edl.chain, 2)->pszComment);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_STREQ(harbour->pszName, "harbour");
     EXPECT_EQ(harbour->dwVidChan, 1u);
     EXPECT_EQ(harbour->dwEffectLen, 0u);
-    EXPECT_EQ(harbour->pszComment, nullptr);
+    // The leading gap: the timeline starts 24 frames before the clip.
+    EXPECT_STREQ(harbour->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
     const CClip* lighthouse = t.at(1);
     EXPECT_EQ(lighthouse->dwIn, 86466u);
     EXPECT_EQ(lighthouse->dwDur, 42u);
@@ -115,7 +117,9 @@ TEST_F(OtioReaderTest, OlderSchemasAndMediaNamesAreRead) {
     ASSERT_EQ(t.result.clipCount, 3u);
     EXPECT_EQ(t.at(0)->dwIn, 24u);  // after the Filler.1
     EXPECT_STREQ(t.at(0)->pszReel, "OLD1");
-    EXPECT_EQ(t.at(0)->pszComment, nullptr);
+    // The leading gap: where the timeline starts, so that it is written back.
+    EXPECT_STREQ(t.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":0}}}}}");
     // No source_range: the media's available_range; the reel its name.
     EXPECT_EQ(t.at(1)->dwClipIn, 100u);
     EXPECT_EQ(t.at(1)->dwDur, 12u);
@@ -170,6 +174,29 @@ TEST_F(OtioReaderTest, SpeedEffectsGiveTheirScalar) {
     EXPECT_EQ(OtioSpeed(plain.at(1), &scalar), EDL_NOT_FOUND);
     EXPECT_EQ(scalar, 99.0);
     EXPECT_EQ(OtioSpeed(nullptr, &scalar), EDL_NULL);
+}
+
+// A nested stack gives its first video track's clips at its place, cut to
+// what its source_range shows; its other tracks are reported. A nested
+// track without a source_range lasts as long as its items.
+TEST_F(OtioReaderTest, NestedStacksGiveTheirClipsInPlace) {
+    Timeline t;
+    otiotest::Read(Fixture("nested-stack.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    ASSERT_EQ(t.result.clipCount, 6u);
+    const std::uint32_t ins[] = {90000, 90010, 90015, 90025, 90040, 90048};
+    const std::uint32_t lengths[] = {10, 5, 10, 10, 8, 2};
+    const std::uint32_t sources[] = {0, 110, 200, 50, 0, 0};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.at(i)->dwIn, ins[i]);
+        EXPECT_EQ(t.at(i)->dwDur, lengths[i]);
+        EXPECT_EQ(t.at(i)->dwClipIn, sources[i]);
+        EXPECT_EQ(t.at(i)->dwClipOut, sources[i] + lengths[i]);
+    }
+    EXPECT_STREQ(t.at(1)->pszName, "inner1");
+    ASSERT_EQ(t.diagnostics.size(), 1u);
+    EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::TrackSkipped);  // its audio track
 }
 
 TEST_F(OtioReaderTest, RoundedRatesAndTimesWarnOncePerFile) {
@@ -284,7 +311,11 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
         {"a Clip.2 key in a Clip.1",
          OneTrack("{\"OTIO_SCHEMA\": \"Clip.1\", \"active_media_reference_key\": \"x\"}"),
          OtioProblem::Schema, 0, 0},
-        {"a nested stack in a track", OneTrack("{\"OTIO_SCHEMA\": \"Stack.1\", \"children\": []}"),
+        {"a transition into a nested stack",
+         OneTrack(Clip("1") + ", " + Transition("0", "4") +
+                  ", {\"OTIO_SCHEMA\": \"Stack.1\", \"children\": []}"),
+         OtioProblem::TransitionPlace, 0, 0},
+        {"an unknown schema in a track", OneTrack("{\"OTIO_SCHEMA\": \"Frobnicate.1\"}"),
          OtioProblem::Schema, 0, 0},
         {"a schema named twice", OneTrack(Clip("1", ", \"OTIO_SCHEMA\": \"Clip.2\"")),
          OtioProblem::DuplicateKey, 0, 0},
@@ -339,6 +370,18 @@ TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
     otiotest::Read(text, &strict);
     EXPECT_EQ(strict.status, EDL_LIST_ERRORS);
     EXPECT_EQ(strict.result.clipCount, 0u);
+
+    // A transition with an error is left out, not given to the clip after
+    // it: what is read writes and reads back without a word.
+    std::string twice = Transition("0", "4");
+    twice.insert(1, "\"metadata\": {\"vantorel\": {\"effect_name\": 1, \"effect_name\": \"K\"}}, ");
+    Timeline bad;
+    otiotest::Read(OneTrack(Clip("1") + ", " + twice + ", " + Clip("30")), &bad, options);
+    EXPECT_EQ(bad.status, EDL_LIST_PARTIAL);
+    EXPECT_TRUE(bad.Has(OtioProblem::DuplicateKey));
+    ASSERT_EQ(bad.result.clipCount, 2u);
+    EXPECT_EQ(bad.at(1)->dwEffectLen, 0u);
+    EXPECT_EQ(bad.at(1)->pszComment, nullptr);
 }
 
 TEST_F(OtioReaderTest, ArgumentsAreChecked) {

@@ -111,8 +111,10 @@ TEST_F(OtioWriterTest, MeasuringCuttingAndArguments) {
 TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
     CClip a;
     a.InDur(100, 10);
+    a.dwAudChan = 0x2;
     CClip b;
     b.InDur(105, 10);
+    b.dwAudChan = 0x3;  // over a on audio track 2, which holds one clip at a time
     a.pNext = &b;
     b.pPrev = &a;
     OtioWriteResult result{};
@@ -131,6 +133,60 @@ TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
     EXPECT_EQ(result.failedClip, &b);
     EXPECT_EQ(result.problem, OtioProblem::KeptJson);
     ASSERT_EQ(b.SetComment(nullptr), 0u);
+}
+
+// Clips that overlap in record time: a key over its background goes on a
+// second video track, a clip of audio alone on its audio track (not the
+// video one), each marked with its place; the chain comes back in its
+// order, and the text byte for byte. The clips' dwClipOut is not in + length
+// (as after an M2 speed): their audio copies still find them.
+TEST_F(OtioWriterTest, OverlappingClipsGoOnTracksOfTheirOwn) {
+    CClip clips[4];
+    const char* const reels[] = {"BG", "TITLE", "MUSIC", "NEXT"};
+    const std::uint32_t ins[] = {100, 100, 90, 110};
+    for (int i = 0; i < 4; ++i) {
+        clips[i].InDur(ins[i], 10);
+        clips[i].dwVidChan = i == 2 ? 0 : 1;
+        clips[i].dwAudChan = i == 2 ? 0x2 : i == 1 ? 0 : 0x1;
+        ASSERT_EQ(clips[i].SetReel(reels[i]), 0u);
+        if (i > 0) {
+            clips[i - 1].pNext = &clips[i];
+            clips[i].pPrev = &clips[i - 1];
+        }
+    }
+    char key[] = "Key";
+    clips[1].SetEffect(EDL_KEY_KIND, key, 0);
+    std::int32_t status = 0;
+    const std::string written = otiotest::Write(&clips[0], EdlRate::Fps25, "keys", &status);
+    ASSERT_EQ(status, EDL_OK);
+    const std::size_t v2 = written.find("\"name\": \"V2\"");
+    const std::size_t a1 = written.find("\"name\": \"A1\"");
+    const std::size_t a2 = written.find("\"name\": \"A2\"");
+    ASSERT_NE(v2, std::string::npos);
+    ASSERT_NE(a2, std::string::npos);
+    const std::string video = written.substr(0, a1);
+    EXPECT_EQ(video.find("\"MUSIC\""), std::string::npos);        // audio alone: not on V
+    EXPECT_NE(written.find("\"TITLE\"", v2), std::string::npos);  // the key: on V2
+    EXPECT_NE(written.find("\"MUSIC\"", a2), std::string::npos);
+    EXPECT_NE(written.find("\"place\": 3"), std::string::npos);
+    Timeline t;
+    otiotest::Read(written, &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_TRUE(t.diagnostics.empty());
+    EXPECT_EQ(edltest::States(t.chain.first()), edltest::States(&clips[0]));
+    EXPECT_EQ(otiotest::Write(t.chain.first(), t.result.rate, t.name, &status), written);
+
+    // Two clips alike but for their audio: the copy names the one it is of.
+    ASSERT_EQ(clips[1].SetReel("BG"), 0u);
+    clips[0].dwAudChan = 0;
+    clips[1].dwAudChan = 0x1;
+    const std::string alike = otiotest::Write(&clips[0], EdlRate::Fps25, "keys", &status);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_NE(alike.find("\"copy_of\": 1"), std::string::npos);
+    Timeline u;
+    otiotest::Read(alike, &u);
+    ASSERT_EQ(u.status, EDL_OK);
+    EXPECT_EQ(edltest::States(u.chain.first()), edltest::States(&clips[0]));
 }
 
 // A key, of any length, and an effect of a name of its own travel in the
