@@ -28,6 +28,7 @@ doxygen_add_docs(docs
     ${PROJECT_SOURCE_DIR}/include/Vantorel.h
     ${PROJECT_SOURCE_DIR}/include/VantorelEdl.h
     ${PROJECT_SOURCE_DIR}/include/VantorelEdl.hpp
+    ${PROJECT_SOURCE_DIR}/include/VantorelOtio.h
     ${PROJECT_SOURCE_DIR}/include/VantorelExport.h
     ${PROJECT_SOURCE_DIR}/include/OrvUtil.h
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h

@@ -118,7 +118,7 @@ struct OtioReadOptions {
     /// (OtioReadResult::nameLength is its whole length). Null with 0: not
     /// wanted.
     char* nameBuffer;
-    std::uint64_t nameSize;
+    std::uint64_t nameSize;  ///< bytes at nameBuffer
 };
 
 /// What OtioRead gives back.
