@@ -11,13 +11,24 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 harnesses=("$@")
-[ "${#harnesses[@]}" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer EdlReaderFuzzer
+named=${#harnesses[@]}
+[ "$named" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer EdlReaderFuzzer
     EdlTimecodeFuzzer OtioReaderFuzzer)
 
 cmake --preset fuzz
 cmake --build --preset fuzz
 
 bin=build/fuzz/tests/bin
+# The .otio harness is built only with RapidJSON; by default, a harness the
+# build left out is said and skipped, while one named on the command line
+# must be there.
+if [ "$named" -eq 0 ]; then
+    built=()
+    for harness in "${harnesses[@]}"; do
+        if [ -x "$bin/$harness" ]; then built+=("$harness"); else echo "$harness: not built, skipped"; fi
+    done
+    harnesses=("${built[@]}")
+fi
 pids=()
 for harness in "${harnesses[@]}"; do
     corpus="build/fuzz/corpus/$harness"
