@@ -17,6 +17,7 @@
 #include "ListEvents.h"
 #include "RateGuess.h"
 #include "RateText.h"
+#include "TerminalText.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -29,8 +30,9 @@ constexpr int kDone = 0;
 constexpr int kListFailed = 1;
 constexpr int kUsageOrInput = 2;
 
+// Messages name files and repeat arguments: shown escaped, as a list's texts are.
 int Fail(int status, const std::string& message) {
-    std::fprintf(stderr, "vantorel: %s\n", message.c_str());
+    std::fprintf(stderr, "vantorel: %s\n", ShownText(message).c_str());
     return status;
 }
 
@@ -85,7 +87,7 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
         std::fputs(kUsage, stdout);
         return kDone;
     }
-    *shownFile = line.file == "-" ? "<stdin>" : line.file;
+    *shownFile = line.file == "-" ? "<stdin>" : ShownText(line.file);
     InputText text;
     if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 

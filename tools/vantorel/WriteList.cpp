@@ -7,6 +7,7 @@
 
 #include "Commands.h"
 #include "ListEvents.h"
+#include "TerminalText.h"
 #include "VantorelOtio.h"
 
 namespace {
@@ -104,7 +105,7 @@ int WriteList(const InputList& list, const CommandLine& line, const std::string&
     }
     std::string error;
     if (!SaveText(written.text, line.output, &error)) {
-        std::fprintf(stderr, "vantorel: %s\n", error.c_str());
+        std::fprintf(stderr, "vantorel: %s\n", ShownText(error).c_str());
         return 2;
     }
     return 0;
