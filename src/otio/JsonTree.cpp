@@ -147,7 +147,7 @@ private:
     std::uint64_t deepAt_ = 0;
 };
 
-bool IsNumberByte(char c) {
+constexpr bool IsNumberByte(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
@@ -189,43 +189,72 @@ bool EndsInfinityOrNaN(const char* copy, std::uint64_t at) {
     return false;
 }
 
-// Copies the text, zeroes the numbers ZeroNumber says, blanks what
-// EndsInfinityOrNaN says, and gives the longest
-// run of number bytes, which bounds what the parser stacks for one number.
-std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
-    std::uint64_t longestRun = 0;
-    std::uint64_t run = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (std::uint64_t i = 0; i <= length; ++i) {
-        const char c = i < length ? text[i] : '\0';
-        copy[i] = c;
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (IsNumberByte(c) && run == 0 && i > 0 &&
-            (copy[i - 1] == 'N' || copy[i - 1] == 'f' || copy[i - 1] == 'y') &&
-            EndsInfinityOrNaN(copy, i)) {
-            copy[i] = ' ';  // RapidJSON would read it as their exponent
-            continue;
-        }
-        if (IsNumberByte(c)) {
-            ++run;
-            if (run > longestRun) longestRun = run;
-            continue;
-        }
-        if (run > 0) ZeroNumber(copy + i - run, run);
-        run = 0;
-        inString = c == '"';
+// The bytes the scan below stops at: outside strings a quote, a number's
+// bytes and NUL; inside one a quote, a backslash and NUL. Every other byte
+// is passed over in a loop of one table look-up.
+struct ScanTables {
+    bool outside[256];
+    bool inside[256];
+};
+
+constexpr ScanTables MakeScanTables() {
+    ScanTables tables{};
+    for (int c = 0; c < 256; ++c) {
+        tables.outside[c] = c == '"' || c == '\0' || IsNumberByte(static_cast<char>(c));
+        tables.inside[c] = c == '"' || c == '\\' || c == '\0';
     }
-    return longestRun;
+    return tables;
+}
+
+constexpr ScanTables kScan = MakeScanTables();
+
+// Just past the string whose bytes start at p, or `end` when it does not
+// close; a backslash escapes the byte after it, whatever it is.
+char* SkipString(char* p, char* end) {
+    for (;;) {
+        while (!kScan.inside[static_cast<unsigned char>(*p)]) ++p;
+        if (*p == '"') return p + 1;
+        if (*p == '\\') {
+            if (end - p <= 1) return end;
+            p += 2;
+        } else {
+            if (p == end) return end;
+            ++p;  // a NUL inside the string
+        }
+    }
+}
+
+// Copies the text (and a NUL), zeroes the numbers ZeroNumber says, blanks
+// what EndsInfinityOrNaN says, and gives the longest run of number bytes
+// outside strings, which bounds what the parser stacks for one number.
+std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
+    if (length > 0) std::memcpy(copy, text, static_cast<std::size_t>(length));
+    copy[length] = '\0';
+    char* const end = copy + length;
+    char* p = copy;
+    std::uint64_t longestRun = 0;
+    for (;;) {
+        while (!kScan.outside[static_cast<unsigned char>(*p)]) ++p;
+        if (*p == '"') {
+            p = SkipString(p + 1, end);
+            continue;
+        }
+        if (*p == '\0') {
+            if (p == end) return longestRun;
+            ++p;
+            continue;
+        }
+        if (p > copy && (p[-1] == 'N' || p[-1] == 'f' || p[-1] == 'y') &&
+            EndsInfinityOrNaN(copy, static_cast<std::uint64_t>(p - copy))) {
+            *p++ = ' ';  // RapidJSON would read it as their exponent
+            continue;
+        }
+        char* const run = p;
+        while (IsNumberByte(*p)) ++p;
+        const std::uint64_t runLength = static_cast<std::uint64_t>(p - run);
+        if (runLength > longestRun) longestRun = runLength;
+        ZeroNumber(run, runLength);
+    }
 }
 
 }  // namespace
