@@ -23,8 +23,11 @@ double JsonNode::Number() const {
 
 bool JsonNode::KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
 
+// A known key is compared with its own copy, which stays in the cache,
+// not with the text.
 bool JsonNode::KeyIs(const char* name, std::size_t size) const {
-    return size == keyLength && std::memcmp(key, name, keyLength) == 0;
+    return size == keyLength &&
+           std::memcmp(keyId != 0 ? kKnownKeyNames[keyId] : key, name, keyLength) == 0;
 }
 
 bool JsonNode::TextIs(const char* name) const {
@@ -74,12 +77,13 @@ public:
         node->text = text;
         node->length = length;
         // In place, a string's bytes start where it did, past its quote.
-        node->offset = static_cast<std::uint64_t>(text - start_) - 1;
+        node->offset = static_cast<std::uint32_t>(text - start_) - 1;
         return true;
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
         key_ = text;
         keyLength_ = length;
+        keyId_ = KnownKey(text, length);
         return true;
     }
     bool StartObject() { return Open(JsonKind::Object); }
@@ -97,7 +101,7 @@ private:
         if (node == nullptr) return nullptr;
         std::memset(node, 0, sizeof *node);
         node->kind = kind;
-        node->offset = static_cast<std::uint64_t>(stream_->src_ - start_);
+        node->offset = static_cast<std::uint32_t>(stream_->src_ - start_);
         if (depth_ == 0) {
             root_ = node;
             return node;
@@ -106,6 +110,7 @@ private:
         if (parent->kind == JsonKind::Object) {
             node->key = key_;
             node->keyLength = keyLength_;
+            node->keyId = keyId_;
         }
         if (last_[depth_ - 1] == nullptr) {
             parent->first = node;
@@ -142,6 +147,7 @@ private:
     JsonNode* root_ = nullptr;
     const char* key_ = nullptr;
     std::uint32_t keyLength_ = 0;
+    KeyId keyId_ = 0;
     std::uint32_t depth_ = 0;
     bool tooDeep_ = false;
     std::uint64_t deepAt_ = 0;

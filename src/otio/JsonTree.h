@@ -2,7 +2,8 @@
 // A JSON text as a tree in an arena: RapidJSON's reader (iterative, so no
 // recursion however deep, full-precision numbers, UTF-8 checked, NaN and
 // infinities taken) works in a copy of the text, and the tree's strings
-// point into that copy. Nesting past OTIO_MAX_DEPTH stops the parse.
+// point into that copy. Nesting past OTIO_MAX_DEPTH stops the parse. The
+// text is one arena block, below 4 GiB, so its offsets fit 32 bits.
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "Arena.h"
+#include "KnownKeys.h"
 
 namespace vantorel::otio {
 
@@ -17,18 +19,23 @@ enum class JsonKind : std::uint8_t { Null, False, True, Int, Uint, Double, Strin
 
 struct JsonNode {
     JsonKind kind;
+    KeyId keyId;              // a member's key as KnownKey numbers it
     std::uint32_t keyLength;  // a member's key
     const char* key;
     std::uint32_t length;  // a string's bytes, or an array's or object's children
-    const char* text;      // a string's bytes (a NUL after them)
-    union {
+    std::uint32_t offset;  // where in the text it was read (just past its start)
+    union NumberValue {
         std::int64_t i;
         std::uint64_t u;
         double d;
-    } number;
-    JsonNode* first;       // an array's or object's first child
-    JsonNode* next;        // the next child of the same parent
-    std::uint64_t offset;  // where in the text it was read (just past its start)
+    };
+    // A string's text or a number's value (one node holds one of them).
+    union {
+        const char* text;  // a string's bytes (a NUL after them)
+        NumberValue number;
+    };
+    JsonNode* first;  // an array's or object's first child
+    JsonNode* next;   // the next child of the same parent
 
     bool IsNumber() const {
         return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;
@@ -36,6 +43,10 @@ struct JsonNode {
     double Number() const;
     bool KeyIs(const char* name) const;  // NUL-terminated name
     bool KeyIs(const char* name, std::size_t size) const;
+    bool KeyIs(const KeyRef& wanted) const {
+        return wanted.id != 0 ? keyId == wanted.id
+                              : keyId == 0 && KeyIs(wanted.name, wanted.length);
+    }
     bool TextIs(const char* name) const;  // a string equal to name
 };
 

@@ -13,9 +13,9 @@ bool IsKeptJson(const char* comment) {
 
 const JsonNode* Member(const JsonNode* object, const char* key) {
     if (object == nullptr || object->kind != JsonKind::Object) return nullptr;
-    const std::size_t length = std::strlen(key);
+    const KeyRef wanted(key);
     for (const JsonNode* child = object->first; child != nullptr; child = child->next) {
-        if (child->KeyIs(key, length)) return child;
+        if (child->KeyIs(wanted)) return child;
     }
     return nullptr;
 }
