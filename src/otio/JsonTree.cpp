@@ -23,16 +23,13 @@ double JsonNode::Number() const {
 
 bool JsonNode::KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
 
-// A known key is compared with its own copy, which stays in the cache,
-// not with the text.
 bool JsonNode::KeyIs(const char* name, std::size_t size) const {
-    return size == keyLength &&
-           std::memcmp(keyId != 0 ? kKnownKeyNames[keyId] : key, name, keyLength) == 0;
+    return size == keyLength && std::memcmp(KeyBytes(), name, keyLength) == 0;
 }
 
 bool JsonNode::TextIs(const char* name) const {
     return kind == JsonKind::String && std::strlen(name) == length &&
-           std::memcmp(text, name, length) == 0;
+           std::memcmp(TextBytes(), name, length) == 0;
 }
 
 namespace {
@@ -76,6 +73,7 @@ public:
         if (node == nullptr) return false;
         node->text = text;
         node->length = length;
+        node->textId = KnownName(text, length);
         // In place, a string's bytes start where it did, past its quote.
         node->offset = static_cast<std::uint32_t>(text - start_) - 1;
         return true;
@@ -83,7 +81,7 @@ public:
     bool Key(const char* text, rapidjson::SizeType length, bool) {
         key_ = text;
         keyLength_ = length;
-        keyId_ = KnownKey(text, length);
+        keyId_ = KnownName(text, length);
         return true;
     }
     bool StartObject() { return Open(JsonKind::Object); }
@@ -147,7 +145,7 @@ private:
     JsonNode* root_ = nullptr;
     const char* key_ = nullptr;
     std::uint32_t keyLength_ = 0;
-    KeyId keyId_ = 0;
+    NameId keyId_ = 0;
     std::uint32_t depth_ = 0;
     bool tooDeep_ = false;
     std::uint64_t deepAt_ = 0;

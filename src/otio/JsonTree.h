@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "Arena.h"
-#include "KnownKeys.h"
+#include "KnownNames.h"
 
 namespace vantorel::otio {
 
@@ -19,7 +19,8 @@ enum class JsonKind : std::uint8_t { Null, False, True, Int, Uint, Double, Strin
 
 struct JsonNode {
     JsonKind kind;
-    KeyId keyId;              // a member's key as KnownKey numbers it
+    NameId keyId;             // a member's key as KnownName numbers it
+    NameId textId;            // a string's text as KnownName numbers it
     std::uint32_t keyLength;  // a member's key
     const char* key;
     std::uint32_t length;  // a string's bytes, or an array's or object's children
@@ -48,6 +49,10 @@ struct JsonNode {
                               : keyId == 0 && KeyIs(wanted.name, wanted.length);
     }
     bool TextIs(const char* name) const;  // a string equal to name
+    // The bytes of the key and of a string, to compare: the known names'
+    // own copy where there is one.
+    const char* KeyBytes() const { return keyId != 0 ? kKnownNames[keyId] : key; }
+    const char* TextBytes() const { return textId != 0 ? kKnownNames[textId] : text; }
 };
 
 enum class ParseOutcome { Ok, NoMemory, Failed };

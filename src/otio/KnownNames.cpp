@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "KnownKeys.h"
+#include "KnownNames.h"
 
 #include <cstring>
 
 namespace vantorel::otio {
 
 // Every key of OTIO's schemas and of metadata.vantorel and cmx_3600 that
-// this library reads; at most 255.
-constexpr const char* kKnownKeyNames[] = {
+// this library reads, then the strings it compares values with; at most
+// 255 in all.
+constexpr const char* kKnownNames[] = {
     nullptr,
     "OTIO_SCHEMA",
     "DEFAULT_MEDIA",
@@ -52,13 +53,40 @@ constexpr const char* kKnownKeyNames[] = {
     "value",
     "vantorel",
     "video",
+    // values
+    "Clip.1",
+    "Clip.2",
+    "Gap.1",
+    "Filler.1",
+    "Transition.1",
+    "Track.1",
+    "Sequence.1",
+    "Stack.1",
+    "Timeline.1",
+    "RationalTime.1",
+    "TimeRange.1",
+    "MissingReference.1",
+    "GeneratorReference.1",
+    "ExternalReference.1",
+    "LinearTimeWarp.1",
+    "FreezeFrame.1",
+    "Marker.2",
+    "Marker.3",
+    "Effect.1",
+    "Video",
+    "Audio",
+    "SMPTE_Dissolve",
+    "SMPTE_Wipe",
+    "Custom_Transition",
+    "black",
+    "SMPTEBars",
 };
 
 namespace {
 
-constexpr const char* const* kNames = kKnownKeyNames;
-constexpr std::size_t kCount = sizeof kKnownKeyNames / sizeof kKnownKeyNames[0];
-static_assert(kCount <= 256, "a key's number is a byte");
+constexpr const char* const* kNames = kKnownNames;
+constexpr std::size_t kCount = sizeof kKnownNames / sizeof kKnownNames[0];
+static_assert(kCount <= 256, "a name's number is a byte");
 
 constexpr std::size_t Length(const char* name) {
     std::size_t length = 0;
@@ -81,7 +109,7 @@ constexpr std::size_t Slot(const char* bytes, std::size_t length) {
 }
 
 struct Table {
-    KeyId slot[kSlots];
+    NameId slot[kSlots];
     std::uint8_t length[kCount];
 };
 
@@ -92,7 +120,7 @@ constexpr Table MakeTable() {
         table.length[id] = static_cast<std::uint8_t>(length);
         std::size_t slot = Slot(kNames[id], length);
         while (table.slot[slot] != 0) slot = (slot + 1) % kSlots;
-        table.slot[slot] = static_cast<KeyId>(id);
+        table.slot[slot] = static_cast<NameId>(id);
     }
     return table;
 }
@@ -101,14 +129,14 @@ constexpr Table kTable = MakeTable();
 
 }  // namespace
 
-KeyId KnownKey(const char* bytes, std::size_t length) {
+NameId KnownName(const char* bytes, std::size_t length) {
     for (std::size_t slot = Slot(bytes, length);; slot = (slot + 1) % kSlots) {
-        const KeyId id = kTable.slot[slot];
+        const NameId id = kTable.slot[slot];
         if (id == 0) return 0;
         if (kTable.length[id] == length && std::memcmp(kNames[id], bytes, length) == 0) return id;
     }
 }
 
-KeyRef::KeyRef(const char* key) : name(key), length(std::strlen(key)), id(KnownKey(key, length)) {}
+KeyRef::KeyRef(const char* key) : name(key), length(std::strlen(key)), id(KnownName(key, length)) {}
 
 }  // namespace vantorel::otio
