@@ -133,7 +133,12 @@ NameId KnownName(const char* bytes, std::size_t length) {
     for (std::size_t slot = Slot(bytes, length);; slot = (slot + 1) % kSlots) {
         const NameId id = kTable.slot[slot];
         if (id == 0) return 0;
-        if (kTable.length[id] == length && std::memcmp(kNames[id], bytes, length) == 0) return id;
+        if (kTable.length[id] != length) continue;
+        // Inline: the names are short, and this runs for every key and string.
+        const char* name = kNames[id];
+        std::size_t i = 0;
+        while (i < length && name[i] == bytes[i]) ++i;
+        if (i == length) return id;
     }
 }
 
