@@ -308,6 +308,32 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
     }
 }
 
+// Keys and texts a byte away from those the reader looks for are not
+// taken as them: the keys are kept as unknown, a reference key that is not
+// DEFAULT_MEDIA is kept, and a kind that is not Video gives no video track.
+TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
+    Timeline t;
+    otiotest::Read(OneTrack(Clip("1", ", \"nam\": 1, \"names\": 2, \"Name\": 3, \"metadatA\": {}")),
+                   &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_STREQ(t.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"nam\":1,\"names\":2,\"Name\":3,\"metadatA\":{}}}}");
+    std::string other = OneTrack(Clip("1"));
+    other.replace(other.rfind("\"DEFAULT_MEDIA\""), 15, "\"DEFAULT_MEDIb\"");
+    Timeline reference;
+    otiotest::Read(other, &reference);
+    ASSERT_EQ(reference.status, EDL_OK);
+    EXPECT_NE(std::string(reference.at(0)->pszComment)
+                  .find("\"active_media_reference_key\":\"DEFAULT_MEDIb\""),
+              std::string::npos);
+    std::string audio = OneTrack(Clip("1"));
+    audio.replace(audio.find("\"Video\""), 7, "\"Videa\"");
+    Timeline kind;
+    otiotest::Read(audio, &kind);
+    ASSERT_EQ(kind.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(kind.diagnostics.back().problem, OtioProblem::NoVideoTrack);
+}
+
 // Zero written with an exponent or many decimals is zero (RapidJSON's own
 // path for them is not taken).
 TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
