@@ -95,7 +95,10 @@ constexpr std::size_t Length(const char* name) {
 }
 
 // An open-addressed table of the numbers, with several times as many
-// slots as keys, so that a look-up mostly ends at its first slot.
+// slots as names. The hash's factors are chosen so that no two names of
+// the list share a slot: a look-up then reads one slot, which matters as
+// it runs for every key and string of the text. A name added that does
+// share one is still found, a probe further.
 constexpr std::size_t kSlots = 256;
 static_assert(kSlots >= 2 * kCount, "room for the probes to end");
 
@@ -103,14 +106,13 @@ constexpr std::size_t Slot(const char* bytes, std::size_t length) {
     const auto byte = [bytes](std::size_t i) {
         return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i]));
     };
-    return length == 0
-               ? 0
-               : (length * 31 + byte(0) * 7 + byte(length - 1) * 3 + byte(length / 2)) % kSlots;
+    return (length * 4 + byte(0) * 51 + byte(length - 1) * 17 + byte(length / 2)) % kSlots;
 }
 
 struct Table {
     NameId slot[kSlots];
-    std::uint8_t length[kCount];
+    std::uint8_t length[kCount];  // 0 for no name, which no look-up has
+    std::size_t probes;           // the most slots past its own a name lies
 };
 
 constexpr Table MakeTable() {
@@ -119,8 +121,10 @@ constexpr Table MakeTable() {
         const std::size_t length = Length(kNames[id]);
         table.length[id] = static_cast<std::uint8_t>(length);
         std::size_t slot = Slot(kNames[id], length);
-        while (table.slot[slot] != 0) slot = (slot + 1) % kSlots;
+        std::size_t probe = 0;
+        for (; table.slot[slot] != 0; ++probe) slot = (slot + 1) % kSlots;
         table.slot[slot] = static_cast<NameId>(id);
+        if (probe > table.probes) table.probes = probe;
     }
     return table;
 }
@@ -130,16 +134,18 @@ constexpr Table kTable = MakeTable();
 }  // namespace
 
 NameId KnownName(const char* bytes, std::size_t length) {
-    for (std::size_t slot = Slot(bytes, length);; slot = (slot + 1) % kSlots) {
+    if (length == 0 || length > 255) return 0;
+    std::size_t slot = Slot(bytes, length);
+    for (std::size_t probe = 0; probe <= kTable.probes; ++probe, slot = (slot + 1) % kSlots) {
         const NameId id = kTable.slot[slot];
-        if (id == 0) return 0;
         if (kTable.length[id] != length) continue;
-        // Inline: the names are short, and this runs for every key and string.
+        // Inline: the names are short.
         const char* name = kNames[id];
         std::size_t i = 0;
         while (i < length && name[i] == bytes[i]) ++i;
         if (i == length) return id;
     }
+    return 0;
 }
 
 KeyRef::KeyRef(const char* key) : name(key), length(std::strlen(key)), id(KnownName(key, length)) {}
