@@ -23,10 +23,6 @@ double JsonNode::Number() const {
 
 bool JsonNode::KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
 
-bool JsonNode::KeyIs(const char* name, std::size_t size) const {
-    return size == keyLength && std::memcmp(KeyBytes(), name, keyLength) == 0;
-}
-
 bool JsonNode::TextIs(const char* name) const {
     return kind == JsonKind::String && std::strlen(name) == length &&
            std::memcmp(TextBytes(), name, length) == 0;

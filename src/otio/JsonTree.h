@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Arena.h"
 #include "KnownNames.h"
@@ -43,10 +44,9 @@ struct JsonNode {
     }
     double Number() const;
     bool KeyIs(const char* name) const;  // NUL-terminated name
-    bool KeyIs(const char* name, std::size_t size) const;
-    bool KeyIs(const KeyRef& wanted) const {
-        return wanted.id != 0 ? keyId == wanted.id
-                              : keyId == 0 && KeyIs(wanted.name, wanted.length);
+    // Inline: the look-ups call it for every member they pass.
+    bool KeyIs(const char* name, std::size_t size) const {
+        return size == keyLength && std::memcmp(KeyBytes(), name, size) == 0;
     }
     bool TextIs(const char* name) const;  // a string equal to name
     // The bytes of the key and of a string, to compare: the known names'

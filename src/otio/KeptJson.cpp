@@ -13,9 +13,9 @@ bool IsKeptJson(const char* comment) {
 
 const JsonNode* Member(const JsonNode* object, const char* key) {
     if (object == nullptr || object->kind != JsonKind::Object) return nullptr;
-    const KeyRef wanted(key);
+    const std::size_t length = std::strlen(key);
     for (const JsonNode* child = object->first; child != nullptr; child = child->next) {
-        if (child->KeyIs(wanted)) return child;
+        if (child->KeyIs(key, length)) return child;
     }
     return nullptr;
 }

@@ -148,6 +148,4 @@ NameId KnownName(const char* bytes, std::size_t length) {
     return 0;
 }
 
-KeyRef::KeyRef(const char* key) : name(key), length(std::strlen(key)), id(KnownName(key, length)) {}
-
 }  // namespace vantorel::otio

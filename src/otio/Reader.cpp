@@ -126,9 +126,9 @@ void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioPro
 // of the two a writer meant cannot be told.
 const JsonNode* Reader::Field(const JsonNode* object, const char* key) {
     const JsonNode* found = nullptr;
-    const KeyRef wanted(key);
+    const std::size_t length = std::strlen(key);
     for (const JsonNode* child = object->first; child != nullptr; child = child->next) {
-        if (!child->KeyIs(wanted)) continue;
+        if (!child->KeyIs(key, length)) continue;
         if (found != nullptr) {
             Error(child, OtioProblem::DuplicateKey, "the key \"%s\" a second time in one object",
                   key);
