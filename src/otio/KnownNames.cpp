@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "KnownNames.h"
 
-#include <cstring>
 
 namespace vantorel::otio {
 
