@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "KnownNames.h"
 
-
 namespace vantorel::otio {
 
 // Every key of OTIO's schemas and of metadata.vantorel and cmx_3600 that
