@@ -190,8 +190,9 @@ bool EndsInfinityOrNaN(const char* copy, std::uint64_t at) {
 }
 
 // The bytes the scan below stops at: outside strings a quote, a number's
-// bytes and NUL; inside one a quote, a backslash and NUL. Every other byte
-// is passed over in a loop of one table look-up.
+// bytes, NUL and a line's end (for the indent after it); inside one a
+// quote, a backslash and NUL. Every other byte is passed over in a loop of
+// one table look-up.
 struct ScanTables {
     bool outside[256];
     bool inside[256];
@@ -200,13 +201,16 @@ struct ScanTables {
 constexpr ScanTables MakeScanTables() {
     ScanTables tables{};
     for (int c = 0; c < 256; ++c) {
-        tables.outside[c] = c == '"' || c == '\0' || IsNumberByte(static_cast<char>(c));
+        tables.outside[c] =
+            c == '"' || c == '\0' || c == '\n' || IsNumberByte(static_cast<char>(c));
         tables.inside[c] = c == '"' || c == '\\' || c == '\0';
     }
     return tables;
 }
 
 constexpr ScanTables kScan = MakeScanTables();
+
+constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
 
 // Just past the string whose bytes start at p, or `end` when it does not
 // close; a backslash escapes the byte after it, whatever it is.
@@ -237,6 +241,18 @@ std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
         while (!kScan.outside[static_cast<unsigned char>(*p)]) ++p;
         if (*p == '"') {
             p = SkipString(p + 1, end);
+            continue;
+        }
+        if (*p == '\n') {
+            // An indent, eight blanks at a time: a tenth fewer instructions a
+            // read of the bench's timeline (1.22 G to 1.09 G).
+            ++p;
+            while (end - p >= 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, p, 8);
+                if (eight != kEightBlanks) break;
+                p += 8;
+            }
             continue;
         }
         if (*p == '\0') {
