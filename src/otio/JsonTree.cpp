@@ -21,13 +21,6 @@ double JsonNode::Number() const {
     }
 }
 
-bool JsonNode::KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
-
-bool JsonNode::TextIs(const char* name) const {
-    return kind == JsonKind::String && std::strlen(name) == length &&
-           std::memcmp(TextBytes(), name, length) == 0;
-}
-
 namespace {
 
 constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |

@@ -43,12 +43,16 @@ struct JsonNode {
         return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;
     }
     double Number() const;
-    bool KeyIs(const char* name) const;  // NUL-terminated name
-    // Inline: the look-ups call it for every member they pass.
+    // Inline, these three: the look-ups call them for every member they
+    // pass, and a literal name's length is then known when compiled.
+    bool KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
     bool KeyIs(const char* name, std::size_t size) const {
         return size == keyLength && std::memcmp(KeyBytes(), name, size) == 0;
     }
-    bool TextIs(const char* name) const;  // a string equal to name
+    bool TextIs(const char* name) const {  // a string equal to name
+        return kind == JsonKind::String && std::strlen(name) == length &&
+               std::memcmp(TextBytes(), name, length) == 0;
+    }
     // The bytes of the key and of a string, to compare: the known names'
     // own copy where there is one.
     const char* KeyBytes() const { return keyId != 0 ? kKnownNames[keyId] : key; }
