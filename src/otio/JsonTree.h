@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // A JSON text as a tree in an arena: RapidJSON's reader (iterative, so no
 // recursion however deep, full-precision numbers, UTF-8 checked, NaN and
-// infinities taken) works in a copy of the text, and the tree's strings
-// point into that copy. Nesting past OTIO_MAX_DEPTH stops the parse. The
-// text is one arena block, below 4 GiB, so its offsets fit 32 bits.
+// infinities taken) reads the text where it lies, or a copy of it where a
+// number must first be mended (see JsonTree.cpp). The tree's strings and
+// keys are the known names' own copies (KnownNames.h), which stay in the
+// cache, or copies in the arena. Nesting past OTIO_MAX_DEPTH stops the
+// parse; a text of 4 GiB or more is refused as no memory, so offsets fit
+// 32 bits.
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 
@@ -12,7 +15,6 @@
 #include <cstring>
 
 #include "Arena.h"
-#include "KnownNames.h"
 
 namespace vantorel::otio {
 
@@ -20,8 +22,6 @@ enum class JsonKind : std::uint8_t { Null, False, True, Int, Uint, Double, Strin
 
 struct JsonNode {
     JsonKind kind;
-    NameId keyId;             // a member's key as KnownName numbers it
-    NameId textId;            // a string's text as KnownName numbers it
     std::uint32_t keyLength;  // a member's key
     const char* key;
     std::uint32_t length;  // a string's bytes, or an array's or object's children
@@ -47,16 +47,12 @@ struct JsonNode {
     // pass, and a literal name's length is then known when compiled.
     bool KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
     bool KeyIs(const char* name, std::size_t size) const {
-        return size == keyLength && std::memcmp(KeyBytes(), name, size) == 0;
+        return size == keyLength && std::memcmp(key, name, size) == 0;
     }
     bool TextIs(const char* name) const {  // a string equal to name
         return kind == JsonKind::String && std::strlen(name) == length &&
-               std::memcmp(TextBytes(), name, length) == 0;
+               std::memcmp(text, name, length) == 0;
     }
-    // The bytes of the key and of a string, to compare: the known names'
-    // own copy where there is one.
-    const char* KeyBytes() const { return keyId != 0 ? kKnownNames[keyId] : key; }
-    const char* TextBytes() const { return textId != 0 ? kKnownNames[textId] : text; }
 };
 
 enum class ParseOutcome { Ok, NoMemory, Failed };

@@ -164,14 +164,13 @@ bool Reader::SchemaIs(const JsonNode* object, const char* name, unsigned newest,
     }
     const JsonNode* schema = Field(object, "OTIO_SCHEMA");
     const std::size_t nameLength = std::strlen(name);
-    const char* bytes = schema != nullptr ? schema->TextBytes() : nullptr;
     if (schema != nullptr && schema->kind == JsonKind::String && schema->length > nameLength + 1 &&
-        std::memcmp(bytes, name, nameLength) == 0 && bytes[nameLength] == '.') {
+        std::memcmp(schema->text, name, nameLength) == 0 && schema->text[nameLength] == '.') {
         unsigned version = 0;
         bool digits = true;
         for (std::uint32_t i = static_cast<std::uint32_t>(nameLength) + 1; i < schema->length;
              ++i) {
-            const char c = bytes[i];
+            const char c = schema->text[i];
             if (c < '0' || c > '9' || version > 1000) {
                 digits = false;
                 break;
@@ -289,7 +288,7 @@ const JsonNode* Reader::ActiveReference(const JsonNode* clip) {
     if (references == nullptr || key == nullptr || key->kind != JsonKind::String) return nullptr;
     for (const JsonNode* child = references->first; child != nullptr; child = child->next) {
         if (child->kind == JsonKind::Object && child->keyLength == key->length &&
-            std::memcmp(child->KeyBytes(), key->TextBytes(), key->length) == 0) {
+            std::memcmp(child->key, key->text, key->length) == 0) {
             return child;
         }
     }
