@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The keys this library looks up and the texts it compares strings with
-// (schemas, kinds), each given a small number as the text is parsed, so
-// that comparing a known key or string reads this library's copy of it,
-// which stays in the cache, rather than the text, which after a large file
-// has long left it. Other names are compared in the text.
+// (schemas, kinds), found by name as the text is parsed: a key or string
+// that is one of them points to this library's copy, which stays in the
+// cache, rather than to a copy of its own; the look-ups then never go back
+// to the text.
 #ifndef VANTOREL_OTIO_KNOWNNAMES_H
 #define VANTOREL_OTIO_KNOWNNAMES_H
 
