@@ -219,6 +219,7 @@ std::uint64_t ZeroAt(const char* token, std::uint64_t length) {
 }
 
 constexpr char kZero[] = "0.0";
+constexpr char kNotAfterValue = '#';
 
 void ZeroNumber(char* token, std::uint64_t length) {
     const std::uint64_t i = ZeroAt(token, length);
@@ -235,8 +236,10 @@ bool ZeroNumberChanges(const char* token, std::uint64_t length) {
 
 // Whether the text before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
 // goes on to read digits or an exponent written right after them as theirs,
-// and asserts on the number that gives; that text is no JSON, and a blank
-// in place of the first such byte makes RapidJSON say so at that place.
+// and asserts on the number that gives. That text is no JSON: a byte no
+// JSON has after a value (kNotAfterValue) in place of the first such byte
+// makes RapidJSON say so at that place. (A blank there would not: after a
+// single digit the text would read as JSON, the digit gone unsaid.)
 bool EndsInfinityOrNaN(const char* text, std::uint64_t at) {
     for (const char* word : {"NaN", "Inf", "Infinity"}) {
         const std::uint64_t length = std::strlen(word);
@@ -290,7 +293,7 @@ struct TextScan {
 
 // Walks the `length` bytes at `begin`. Over the text itself (const) it
 // only reads, and stops at the first number to mend; over a copy it mends
-// each: zeroes what ZeroNumber says, blanks what EndsInfinityOrNaN says.
+// each: zeroes what ZeroNumber says, replaces what EndsInfinityOrNaN says.
 template <class Byte>
 TextScan WalkText(Byte* const begin, std::uint64_t length) {
     constexpr bool kMending = !std::is_const<Byte>::value;
@@ -323,7 +326,7 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
         if (p > begin && (p[-1] == 'N' || p[-1] == 'f' || p[-1] == 'y') &&
             EndsInfinityOrNaN(begin, static_cast<std::uint64_t>(p - begin))) {
             if constexpr (kMending) {
-                *p++ = ' ';  // RapidJSON would read it as their exponent
+                *p++ = kNotAfterValue;  // RapidJSON would read it as theirs
                 continue;
             } else {
                 scan.mend = true;

@@ -348,6 +348,26 @@ TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
                  "{\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\"]}}}}");
 }
 
+// NaN and the infinities read as numbers: kept as they are, refused as a
+// time; a digit written right after one is no JSON, said where it is.
+TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
+    Timeline kept;
+    otiotest::Read(OneTrack(Clip("1", ", \"metadata\": {\"x\": [NaN, -Infinity, Inf]}")), &kept);
+    ASSERT_EQ(kept.status, EDL_OK);
+    EXPECT_STREQ(kept.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"x\":[NaN,-Infinity,Infinity]}}}}");
+    Timeline time;
+    otiotest::Read(OneTrack(Clip("NaN")), &time);
+    ASSERT_EQ(time.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(time.diagnostics[0].problem, OtioProblem::TimeRange);
+    const std::string digits = OneTrack(Clip("Infinity1"));
+    Timeline after;
+    otiotest::Read(digits, &after);
+    ASSERT_EQ(after.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(after.diagnostics[0].problem, OtioProblem::Json);
+    EXPECT_EQ(after.diagnostics[0].column, digits.find("Infinity1") + 9);
+}
+
 TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
     const std::string text = OneTrack(Clip("1") + ", " + Clip("-5") + ", " + Clip("30"));
     Timeline t;
