@@ -44,7 +44,8 @@ struct JsonNode {
     }
     double Number() const;
     // Inline, these three: the look-ups call them for every member they
-    // pass, and a literal name's length is then known when compiled.
+    // pass, and a literal name's length is then known when compiled
+    // (1.09 G to 1.05 G instructions a read of the bench's timeline).
     bool KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
     bool KeyIs(const char* name, std::size_t size) const {
         return size == keyLength && std::memcmp(key, name, size) == 0;

@@ -137,7 +137,7 @@ NameId KnownName(const char* bytes, std::size_t length) {
     for (std::size_t probe = 0; probe <= kTable.probes; ++probe, slot = (slot + 1) % kSlots) {
         const NameId id = kTable.slot[slot];
         if (kTable.length[id] != length) continue;
-        // Inline: the names are short.
+        // The names are short: a byte loop, not a call.
         const char* name = kNames[id];
         std::size_t i = 0;
         while (i < length && name[i] == bytes[i]) ++i;
