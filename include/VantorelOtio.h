@@ -28,8 +28,10 @@
  *   belongs to the caller: EdlDeleteChain deletes it. Clips are made with a
  *   non-throwing `new` and their texts go through the clip's setters. The
  *   JSON being read or written is held in blocks of this library's own from
- *   OrvAlloc (a copy of the text and its tree), all released before the
- *   call returns; a refused block is EDL_NO_MEMORY with no chain.
+ *   OrvAlloc (its tree and copies of its strings; a copy of the whole text
+ *   only when a number in it must be mended for the parser), all released
+ *   before the call returns; a refused block is EDL_NO_MEMORY with no chain,
+ *   as is a text of 4 GiB or more.
  */
 #ifndef VANTOREL_OTIO_H
 #define VANTOREL_OTIO_H

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 #include "JsonConfig.h"
+#include "KnownNames.h"
 #include "VantorelOtio.h"
 
 namespace vantorel::otio {
@@ -21,25 +23,58 @@ double JsonNode::Number() const {
     }
 }
 
-bool JsonNode::KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
-
-bool JsonNode::KeyIs(const char* name, std::size_t size) const {
-    return size == keyLength && std::memcmp(key, name, keyLength) == 0;
-}
-
-bool JsonNode::TextIs(const char* name) const {
-    return kind == JsonKind::String && std::strlen(name) == length &&
-           std::memcmp(text, name, length) == 0;
-}
-
 namespace {
 
-constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag |
-                                 rapidjson::kParseValidateEncodingFlag |
-                                 rapidjson::kParseFullPrecisionFlag |
-                                 rapidjson::kParseNanAndInfFlag;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
 
-using Stream = rapidjson::InsituStringStream;
+// The text where it lies, to its length: its end reads as the NUL that ends
+// RapidJSON's parse, so nothing past it is read and no copy of it needs
+// one. Read only.
+class TextStream {
+public:
+    typedef char Ch;
+    TextStream(const char* text, std::uint64_t length)
+        : src_(text), begin_(text), end_(text + length) {}
+    char Peek() const { return src_ == end_ ? '\0' : *src_; }
+    char Take() { return src_ == end_ ? '\0' : *src_++; }
+    std::size_t Tell() const { return static_cast<std::size_t>(src_ - begin_); }
+    char* PutBegin() {
+        RAPIDJSON_ASSERT(false);
+        return nullptr;
+    }
+    void Put(char) { RAPIDJSON_ASSERT(false); }
+    void Flush() { RAPIDJSON_ASSERT(false); }
+    std::size_t PutEnd(char*) {
+        RAPIDJSON_ASSERT(false);
+        return 0;
+    }
+
+    const char* src_;  // where the parser is: the tree's offsets come from it
+
+private:
+    const char* begin_;
+    const char* end_;
+};
+
+using Stream = TextStream;
+
+}  // namespace
+}  // namespace vantorel::otio
+
+// As for RapidJSON's own string streams: the parser works on a copy of the
+// stream while it reads a value, so that the handler sees where the value
+// began (the tree's offsets).
+namespace rapidjson {
+template <>
+struct StreamTraits<vantorel::otio::TextStream> {
+    enum { copyOptimization = 1 };
+};
+}  // namespace rapidjson
+
+namespace vantorel::otio {
+namespace {
 
 // Builds the tree from the reader's events, children linked in order.
 class TreeHandler {
@@ -68,19 +103,19 @@ public:
         return node != nullptr;
     }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // not asked for
+    // The parser lends a string or key for the call only: a known name is
+    // the library's own copy of it, any other is copied into the arena.
     bool String(const char* text, rapidjson::SizeType length, bool) {
         JsonNode* node = Add(JsonKind::String);
         if (node == nullptr) return false;
-        node->text = text;
+        node->text = Keep(text, length);
         node->length = length;
-        // In place, a string's bytes start where it did, past its quote.
-        node->offset = static_cast<std::uint64_t>(text - start_) - 1;
-        return true;
+        return node->text != nullptr;
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        key_ = text;
+        key_ = Keep(text, length);
         keyLength_ = length;
-        return true;
+        return key_ != nullptr;
     }
     bool StartObject() { return Open(JsonKind::Object); }
     bool EndObject(rapidjson::SizeType) { return Close(); }
@@ -92,12 +127,21 @@ public:
     std::uint64_t DeepAt() const { return deepAt_; }
 
 private:
+    const char* Keep(const char* text, std::uint32_t length) {
+        const NameId known = KnownName(text, length);
+        if (known != 0) return kKnownNames[known];
+        auto* kept = static_cast<char*>(arena_->Take(std::uint64_t{length} + 1));
+        if (kept == nullptr) return nullptr;
+        std::memcpy(kept, text, length);
+        kept[length] = '\0';
+        return kept;
+    }
     JsonNode* Add(JsonKind kind) {
         auto* node = static_cast<JsonNode*>(arena_->Take(sizeof(JsonNode)));
         if (node == nullptr) return nullptr;
         std::memset(node, 0, sizeof *node);
         node->kind = kind;
-        node->offset = static_cast<std::uint64_t>(stream_->src_ - start_);
+        node->offset = static_cast<std::uint32_t>(stream_->src_ - start_);
         if (depth_ == 0) {
             root_ = node;
             return node;
@@ -147,7 +191,7 @@ private:
     std::uint64_t deepAt_ = 0;
 };
 
-bool IsNumberByte(char c) {
+constexpr bool IsNumberByte(char c) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
@@ -155,8 +199,9 @@ bool IsNumberByte(char c) {
 // digits, which is undefined when every digit is 0 ("0e400",
 // "0.000000000000000000000000"). Such a number is zero: it is given to the
 // parser as "0.0" (its sign kept), blanks after it, at the same place.
-void ZeroNumber(char* token, std::uint64_t length) {
-    std::uint64_t i = token[0] == '-' ? 1 : 0;
+// Where that "0.0" goes in the token, or `length` for any other number.
+std::uint64_t ZeroAt(const char* token, std::uint64_t length) {
+    const std::uint64_t i = token[0] == '-' ? 1 : 0;
     bool fraction = false;
     for (std::uint64_t j = i; j < length; ++j) {
         const char c = token[j];
@@ -167,66 +212,143 @@ void ZeroNumber(char* token, std::uint64_t length) {
         if (c == '.') {
             fraction = true;
         } else if (c != '0') {
-            return;
+            return length;
         }
     }
-    if (!fraction || length < i + 3 || token[i] != '0') return;
-    token[i] = '0';
-    token[i + 1] = '.';
-    token[i + 2] = '0';
+    return !fraction || length < i + 3 || token[i] != '0' ? length : i;
+}
+
+constexpr char kZero[] = "0.0";
+constexpr char kNotAfterValue = '#';
+
+void ZeroNumber(char* token, std::uint64_t length) {
+    const std::uint64_t i = ZeroAt(token, length);
+    if (i == length) return;
+    std::memcpy(token + i, kZero, 3);
     for (std::uint64_t j = i + 3; j < length; ++j) token[j] = ' ';
 }
 
-// Whether the copy before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
+// Whether ZeroNumber would change the token: "0.0" itself it leaves as it is.
+bool ZeroNumberChanges(const char* token, std::uint64_t length) {
+    const std::uint64_t i = ZeroAt(token, length);
+    return i != length && (length > i + 3 || std::memcmp(token + i, kZero, 3) != 0);
+}
+
+// Whether the text before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
 // goes on to read digits or an exponent written right after them as theirs,
-// and asserts on the number that gives; that text is no JSON, and a blank
-// in place of the first such byte makes RapidJSON say so at that place.
-bool EndsInfinityOrNaN(const char* copy, std::uint64_t at) {
+// and asserts on the number that gives. That text is no JSON: a byte no
+// JSON has after a value (kNotAfterValue) in place of the first such byte
+// makes RapidJSON say so at that place. (A blank there would not: after a
+// single digit the text would read as JSON, the digit gone unsaid.)
+bool EndsInfinityOrNaN(const char* text, std::uint64_t at) {
     for (const char* word : {"NaN", "Inf", "Infinity"}) {
         const std::uint64_t length = std::strlen(word);
-        if (at >= length && std::memcmp(copy + at - length, word, length) == 0) return true;
+        if (at >= length && std::memcmp(text + at - length, word, length) == 0) return true;
     }
     return false;
 }
 
-// Copies the text, zeroes the numbers ZeroNumber says, blanks what
-// EndsInfinityOrNaN says, and gives the longest
-// run of number bytes, which bounds what the parser stacks for one number.
-std::uint64_t CopyText(const char* text, std::uint64_t length, char* copy) {
-    std::uint64_t longestRun = 0;
-    std::uint64_t run = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (std::uint64_t i = 0; i <= length; ++i) {
-        const char c = i < length ? text[i] : '\0';
-        copy[i] = c;
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
+// The bytes the walk below stops at: outside strings a quote, a number's
+// bytes and a line's end (for the indent after it); inside one a quote and
+// a backslash. Every other byte is passed over in a loop of one table
+// look-up.
+struct ScanTables {
+    bool outside[256];
+    bool inside[256];
+};
+
+constexpr ScanTables MakeScanTables() {
+    ScanTables tables{};
+    for (int c = 0; c < 256; ++c) {
+        tables.outside[c] = c == '"' || c == '\n' || IsNumberByte(static_cast<char>(c));
+        tables.inside[c] = c == '"' || c == '\\';
+    }
+    return tables;
+}
+
+constexpr ScanTables kScan = MakeScanTables();
+
+constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+
+// The closing quote of the string whose bytes start at p, or `end` when it
+// does not close; a backslash escapes the byte after it, whatever it is.
+template <class Byte>
+Byte* StringEnd(Byte* p, Byte* end) {
+    for (;;) {
+        while (p != end && !kScan.inside[static_cast<unsigned char>(*p)]) ++p;
+        if (p == end || *p == '"') return p;
+        if (end - p <= 1) return end;  // a backslash last
+        p += 2;
+    }
+}
+
+// What the walk of a text finds: the longest run of number bytes outside
+// strings and the longest string (the most the parser stacks for one
+// value), and whether a number must be mended before RapidJSON is given it.
+struct TextScan {
+    std::uint64_t longestRun;
+    std::uint64_t longestString;
+    bool mend;
+};
+
+// Walks the `length` bytes at `begin`. Over the text itself (const) it
+// only reads, and stops at the first number to mend; over a copy it mends
+// each: zeroes what ZeroNumber says, replaces what EndsInfinityOrNaN says.
+template <class Byte>
+TextScan WalkText(Byte* const begin, std::uint64_t length) {
+    constexpr bool kMending = !std::is_const<Byte>::value;
+    Byte* const end = begin + length;
+    Byte* p = begin;
+    TextScan scan{0, 0, false};
+    for (;;) {
+        while (p != end && !kScan.outside[static_cast<unsigned char>(*p)]) ++p;
+        if (p == end) return scan;
+        if (*p == '"') {
+            Byte* const start = p + 1;
+            p = StringEnd(start, end);
+            const auto stringLength = static_cast<std::uint64_t>(p - start);
+            if (stringLength > scan.longestString) scan.longestString = stringLength;
+            if (p != end) ++p;
+            continue;
+        }
+        if (*p == '\n') {
+            // An indent, eight blanks at a time: a tenth fewer instructions a
+            // read of the bench's timeline (1.22 G to 1.09 G).
+            ++p;
+            while (end - p >= 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, p, 8);
+                if (eight != kEightBlanks) break;
+                p += 8;
             }
             continue;
         }
-        if (IsNumberByte(c) && run == 0 && i > 0 &&
-            (copy[i - 1] == 'N' || copy[i - 1] == 'f' || copy[i - 1] == 'y') &&
-            EndsInfinityOrNaN(copy, i)) {
-            copy[i] = ' ';  // RapidJSON would read it as their exponent
-            continue;
+        if (p > begin && (p[-1] == 'N' || p[-1] == 'f' || p[-1] == 'y') &&
+            EndsInfinityOrNaN(begin, static_cast<std::uint64_t>(p - begin))) {
+            if constexpr (kMending) {
+                *p++ = kNotAfterValue;  // RapidJSON would read it as theirs
+                continue;
+            } else {
+                scan.mend = true;
+                return scan;
+            }
         }
-        if (IsNumberByte(c)) {
-            ++run;
-            if (run > longestRun) longestRun = run;
-            continue;
+        Byte* const run = p;
+        while (p != end && IsNumberByte(*p)) ++p;
+        const auto runLength = static_cast<std::uint64_t>(p - run);
+        if (runLength > scan.longestRun) scan.longestRun = runLength;
+        if constexpr (kMending) {
+            ZeroNumber(run, runLength);
+        } else if (ZeroNumberChanges(run, runLength)) {
+            scan.mend = true;
+            return scan;
         }
-        if (run > 0) ZeroNumber(copy + i - run, run);
-        run = 0;
-        inString = c == '"';
     }
-    return longestRun;
 }
+
+// Texts of this length or more are refused: the tree's offsets are 32 bits
+// (and a text that long once needed a copy no 32-bit block holds).
+constexpr std::uint64_t kLongestText = UINT32_MAX - 64;
 
 }  // namespace
 
@@ -236,13 +358,22 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
     failure->offset = 0;
     failure->tooDeep = false;
     failure->message[0] = '\0';
-    // The parser writes decoded strings into its copy, NUL-ended.
-    char* copy = length + 1 != 0 ? static_cast<char*>(arena->Take(length + 1)) : nullptr;
-    if (copy == nullptr) return ParseOutcome::NoMemory;
-    const std::uint64_t longestRun = CopyText(text, length, copy);
+    if (length >= kLongestText) return ParseOutcome::NoMemory;
+    // The text as it is; a copy, mended, when a number must be.
+    const char* source = text;
+    TextScan scan = WalkText(text, length);
+    if (scan.mend) {
+        char* copy = static_cast<char*>(arena->Take(length));
+        if (copy == nullptr) return ParseOutcome::NoMemory;
+        std::memcpy(copy, text, static_cast<std::size_t>(length));
+        scan = WalkText(copy, length);
+        source = copy;
+    }
 
-    // Two SizeType per open level, the number's bytes and a NUL, and room.
-    const std::uint64_t stackBytes = 8 * (OTIO_MAX_DEPTH + 2) + longestRun + 64;
+    // Two SizeType per open level, the longest number's or string's bytes
+    // and a NUL, and room.
+    const std::uint64_t stackBytes =
+        8 * (OTIO_MAX_DEPTH + 2) + scan.longestRun + scan.longestString + 64;
     void* stack = arena->Take(stackBytes);
     auto** open = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
     auto** last = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
@@ -251,8 +382,8 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator> reader(
         &stackAllocator, static_cast<std::size_t>(stackBytes));
 
-    Stream stream(copy);
-    TreeHandler handler(arena, &stream, copy, open, last);
+    Stream stream(source, length);
+    TreeHandler handler(arena, &stream, source, open, last);
     const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
     if (arena->Failed()) return ParseOutcome::NoMemory;
     if (handler.TooDeep()) {
@@ -267,8 +398,8 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
         *root = handler.Root();
         return ParseOutcome::Ok;
     }
-    // The copy ends at a NUL byte of the text as at its end: one before the
-    // end is named as what it is.
+    // The parse ends at a NUL byte of the text as at its end: one before
+    // the end is named as what it is.
     if (stop > length) stop = length;
     failure->offset = stop;
     if (stop < length && text[stop] == '\0') {

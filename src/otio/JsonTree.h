@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: Apache-2.0
 // A JSON text as a tree in an arena: RapidJSON's reader (iterative, so no
 // recursion however deep, full-precision numbers, UTF-8 checked, NaN and
-// infinities taken) works in a copy of the text, and the tree's strings
-// point into that copy. Nesting past OTIO_MAX_DEPTH stops the parse.
+// infinities taken) reads the text where it lies, or a copy of it where a
+// number must first be mended (see JsonTree.cpp). The tree's strings and
+// keys are the known names' own copies (KnownNames.h), which stay in the
+// cache, or copies in the arena. Nesting past OTIO_MAX_DEPTH stops the
+// parse; a text of 4 GiB or more is refused as no memory, so offsets fit
+// 32 bits.
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Arena.h"
 
@@ -20,23 +25,35 @@ struct JsonNode {
     std::uint32_t keyLength;  // a member's key
     const char* key;
     std::uint32_t length;  // a string's bytes, or an array's or object's children
-    const char* text;      // a string's bytes (a NUL after them)
-    union {
+    std::uint32_t offset;  // where in the text it was read (just past its start)
+    union NumberValue {
         std::int64_t i;
         std::uint64_t u;
         double d;
-    } number;
-    JsonNode* first;       // an array's or object's first child
-    JsonNode* next;        // the next child of the same parent
-    std::uint64_t offset;  // where in the text it was read (just past its start)
+    };
+    // A string's text or a number's value (one node holds one of them).
+    union {
+        const char* text;  // a string's bytes (a NUL after them)
+        NumberValue number;
+    };
+    JsonNode* first;  // an array's or object's first child
+    JsonNode* next;   // the next child of the same parent
 
     bool IsNumber() const {
         return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;
     }
     double Number() const;
-    bool KeyIs(const char* name) const;  // NUL-terminated name
-    bool KeyIs(const char* name, std::size_t size) const;
-    bool TextIs(const char* name) const;  // a string equal to name
+    // Inline, these three: the look-ups call them for every member they
+    // pass, and a literal name's length is then known when compiled
+    // (1.09 G to 1.05 G instructions a read of the bench's timeline).
+    bool KeyIs(const char* name) const { return KeyIs(name, std::strlen(name)); }
+    bool KeyIs(const char* name, std::size_t size) const {
+        return size == keyLength && std::memcmp(key, name, size) == 0;
+    }
+    bool TextIs(const char* name) const {  // a string equal to name
+        return kind == JsonKind::String && std::strlen(name) == length &&
+               std::memcmp(text, name, length) == 0;
+    }
 };
 
 enum class ParseOutcome { Ok, NoMemory, Failed };

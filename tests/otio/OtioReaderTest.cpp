@@ -339,6 +339,32 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
     }
 }
 
+// Keys and texts a byte away from those the reader looks for are not
+// taken as them: the keys are kept as unknown, a reference key that is not
+// DEFAULT_MEDIA is kept, and a kind that is not Video gives no video track.
+TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
+    Timeline t;
+    otiotest::Read(OneTrack(Clip("1", ", \"nam\": 1, \"names\": 2, \"Name\": 3, \"metadatA\": {}")),
+                   &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_STREQ(t.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"nam\":1,\"names\":2,\"Name\":3,\"metadatA\":{}}}}");
+    std::string other = OneTrack(Clip("1"));
+    other.replace(other.rfind("\"DEFAULT_MEDIA\""), 15, "\"DEFAULT_MEDIb\"");
+    Timeline reference;
+    otiotest::Read(other, &reference);
+    ASSERT_EQ(reference.status, EDL_OK);
+    EXPECT_NE(std::string(reference.at(0)->pszComment)
+                  .find("\"active_media_reference_key\":\"DEFAULT_MEDIb\""),
+              std::string::npos);
+    std::string audio = OneTrack(Clip("1"));
+    audio.replace(audio.find("\"Video\""), 7, "\"Videa\"");
+    Timeline kind;
+    otiotest::Read(audio, &kind);
+    ASSERT_EQ(kind.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(kind.diagnostics.back().problem, OtioProblem::NoVideoTrack);
+}
+
 // Zero written with an exponent or many decimals is zero (RapidJSON's own
 // path for them is not taken).
 TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
@@ -351,6 +377,26 @@ TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
     EXPECT_EQ(t.at(0)->dwClipIn, 0u);
     EXPECT_STREQ(t.at(0)->pszComment,
                  "{\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\"]}}}}");
+}
+
+// NaN and the infinities read as numbers: kept as they are, refused as a
+// time; a digit written right after one is no JSON, said where it is.
+TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
+    Timeline kept;
+    otiotest::Read(OneTrack(Clip("1", ", \"metadata\": {\"x\": [NaN, -Infinity, Inf]}")), &kept);
+    ASSERT_EQ(kept.status, EDL_OK);
+    EXPECT_STREQ(kept.at(0)->pszComment,
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"x\":[NaN,-Infinity,Infinity]}}}}");
+    Timeline time;
+    otiotest::Read(OneTrack(Clip("NaN")), &time);
+    ASSERT_EQ(time.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(time.diagnostics[0].problem, OtioProblem::TimeRange);
+    const std::string digits = OneTrack(Clip("Infinity1"));
+    Timeline after;
+    otiotest::Read(digits, &after);
+    ASSERT_EQ(after.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(after.diagnostics[0].problem, OtioProblem::Json);
+    EXPECT_EQ(after.diagnostics[0].column, digits.find("Infinity1") + 9);
 }
 
 TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "KnownNames.h"
+
+namespace vantorel::otio {
+
+// Every key of OTIO's schemas and of metadata.vantorel and cmx_3600 that
+// this library reads, then the strings it compares values with; at most
+// 255 in all.
+constexpr const char* kKnownNames[] = {
+    nullptr,
+    "OTIO_SCHEMA",
+    "DEFAULT_MEDIA",
+    "active_media_reference_key",
+    "available_range",
+    "children",
+    "clip",
+    "clip_end",
+    "clip_name",
+    "clip_start",
+    "cmx_3600",
+    "color",
+    "comment",
+    "drop_frame",
+    "duration",
+    "effect_kind",
+    "effect_name",
+    "effects",
+    "enabled",
+    "event",
+    "generator_kind",
+    "global_start_time",
+    "in_offset",
+    "info",
+    "kind",
+    "markers",
+    "media_reference",
+    "media_references",
+    "metadata",
+    "name",
+    "otio",
+    "out_offset",
+    "rate",
+    "reel",
+    "source_out",
+    "source_range",
+    "start_time",
+    "time_scalar",
+    "tracks",
+    "transition",
+    "transition_type",
+    "value",
+    "vantorel",
+    "video",
+    // values
+    "Clip.1",
+    "Clip.2",
+    "Gap.1",
+    "Filler.1",
+    "Transition.1",
+    "Track.1",
+    "Sequence.1",
+    "Stack.1",
+    "Timeline.1",
+    "RationalTime.1",
+    "TimeRange.1",
+    "MissingReference.1",
+    "GeneratorReference.1",
+    "ExternalReference.1",
+    "LinearTimeWarp.1",
+    "FreezeFrame.1",
+    "Marker.2",
+    "Marker.3",
+    "Effect.1",
+    "Video",
+    "Audio",
+    "SMPTE_Dissolve",
+    "SMPTE_Wipe",
+    "Custom_Transition",
+    "black",
+    "SMPTEBars",
+};
+
+namespace {
+
+constexpr const char* const* kNames = kKnownNames;
+constexpr std::size_t kCount = sizeof kKnownNames / sizeof kKnownNames[0];
+static_assert(kCount <= 256, "a name's number is a byte");
+
+constexpr std::size_t Length(const char* name) {
+    std::size_t length = 0;
+    while (name[length] != '\0') ++length;
+    return length;
+}
+
+// An open-addressed table of the numbers, with several times as many
+// slots as names. The hash's factors are chosen so that no two names of
+// the list share a slot: a look-up then reads one slot, which matters as
+// it runs for every key and string of the text. A name added that does
+// share one is still found, a probe further.
+constexpr std::size_t kSlots = 256;
+static_assert(kSlots >= 2 * kCount, "room for the probes to end");
+
+constexpr std::size_t Slot(const char* bytes, std::size_t length) {
+    const auto byte = [bytes](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i]));
+    };
+    return (length * 4 + byte(0) * 51 + byte(length - 1) * 17 + byte(length / 2)) % kSlots;
+}
+
+struct Table {
+    NameId slot[kSlots];
+    std::uint8_t length[kCount];  // 0 for no name, which no look-up has
+    std::size_t probes;           // the most slots past its own a name lies
+};
+
+constexpr Table MakeTable() {
+    Table table{};
+    for (std::size_t id = 1; id < kCount; ++id) {
+        const std::size_t length = Length(kNames[id]);
+        table.length[id] = static_cast<std::uint8_t>(length);
+        std::size_t slot = Slot(kNames[id], length);
+        std::size_t probe = 0;
+        for (; table.slot[slot] != 0; ++probe) slot = (slot + 1) % kSlots;
+        table.slot[slot] = static_cast<NameId>(id);
+        if (probe > table.probes) table.probes = probe;
+    }
+    return table;
+}
+
+constexpr Table kTable = MakeTable();
+
+}  // namespace
+
+NameId KnownName(const char* bytes, std::size_t length) {
+    if (length == 0 || length > 255) return 0;
+    std::size_t slot = Slot(bytes, length);
+    for (std::size_t probe = 0; probe <= kTable.probes; ++probe, slot = (slot + 1) % kSlots) {
+        const NameId id = kTable.slot[slot];
+        if (kTable.length[id] != length) continue;
+        // The names are short: a byte loop, not a call.
+        const char* name = kNames[id];
+        std::size_t i = 0;
+        while (i < length && name[i] == bytes[i]) ++i;
+        if (i == length) return id;
+    }
+    return 0;
+}
+
+}  // namespace vantorel::otio
