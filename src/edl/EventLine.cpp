@@ -122,12 +122,16 @@ std::size_t SplitShortSpan(const char* at, const char* stop, std::size_t most, F
         words |= (~LaneBits(BlankLanes(word)) & 0xFFu) << i;
     }
     words &= (1ull << length) - 1;
+    // A bit where a field starts or ends, in pairs: the bit after the
+    // span's last byte is clear, so every field ends inside the word.
+    std::uint64_t edges = words ^ (words << 1);
     std::size_t count = 0;
-    while (words != 0 && count < most) {
-        const auto start = static_cast<unsigned>(__builtin_ctzll(words));
-        const auto end = static_cast<unsigned>(__builtin_ctzll(~(words | ((1ull << start) - 1))));
+    while (edges != 0 && count < most) {
+        const auto start = static_cast<unsigned>(__builtin_ctzll(edges));
+        edges &= edges - 1;
+        const auto end = static_cast<unsigned>(__builtin_ctzll(edges));
+        edges &= edges - 1;
         fields[count++] = Field{at + start, end - start};
-        words &= ~0ull << end;
     }
     return count;
 }
