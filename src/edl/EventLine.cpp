@@ -285,16 +285,19 @@ LabelStyle LabelsOf(const EventLine& event) {
 }
 
 EdlProblem ReadEventTimes(const RateInfo& rate, EventLine* event, TextOut& message) {
-    std::uint32_t* const frames[] = {&event->sourceIn, &event->sourceOut, &event->recordIn,
-                                     &event->recordOut};
+    std::uint32_t frames[kTimes];
     for (std::size_t i = 0; i < kTimes; ++i) {
         const Field& field = event->times[i];
-        const std::int32_t status = ParseTimecode(field.text, field.length, rate, frames[i]);
+        const std::int32_t status = ParseTimecode(field.text, field.length, rate, &frames[i]);
         if (status != EDL_OK) {
             PutTimecodeProblem(message, status, kTimeNames[i], field, rate);
             return EdlProblem::Timecode;
         }
     }
+    event->sourceIn = frames[0];
+    event->sourceOut = frames[1];
+    event->recordIn = frames[2];
+    event->recordOut = frames[3];
     if (event->recordOut < event->recordIn) {
         message.PutText("record out ");
         PutLabel(message, event->recordOut, rate);
