@@ -34,7 +34,7 @@ public:
 
     // The next line, or false at the end of the text. A text ending in a
     // line end has no empty line after it. Inline, as it runs once a line:
-    // EdlRead of a list 1.5% faster.
+    // 1.9% fewer instructions a read (2-4% faster with ParseTimecode and Append).
     bool Next(Line* line) {
         if (at_ == end_) return false;
         if (nextLf_ < at_) nextLf_ = FindByte(at_, end_, '\n');
