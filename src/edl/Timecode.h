@@ -64,13 +64,13 @@ inline std::int32_t ParseTimecode(const char* text, std::size_t length, const Ra
     const std::uint32_t frames =
         static_cast<std::uint32_t>(text[9] - '0') * 10 + static_cast<std::uint32_t>(text[10] - '0');
     if (minutes >= 60 || seconds >= 60 || frames >= rate.nominal) return EDL_TC_FIELD;
-    const std::uint32_t drop = rate.dropPerMinute;
-    if (drop != 0 && seconds == 0 && frames < drop && minutes % 10 != 0) {
-        return EDL_TC_DROP_LABEL;
-    }
     const std::uint32_t totalMinutes = hours * 60 + minutes;
-    const std::uint32_t value = (totalMinutes * 60 + seconds) * rate.nominal + frames -
-                                drop * (totalMinutes - totalMinutes / 10);
+    std::uint32_t value = (totalMinutes * 60 + seconds) * rate.nominal + frames;
+    // Non-drop counting, most lists', skips the drop-frame steps altogether.
+    if (const std::uint32_t drop = rate.dropPerMinute; drop != 0) {
+        if (seconds == 0 && frames < drop && minutes % 10 != 0) return EDL_TC_DROP_LABEL;
+        value -= drop * (totalMinutes - totalMinutes / 10);
+    }
     if (value > rate.lastFrame) return EDL_TC_CEILING;
     *frame = value;
     return EDL_OK;
