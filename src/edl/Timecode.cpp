@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "Fields.h"
-
 namespace vantorel::edl {
 namespace {
 
