@@ -94,40 +94,44 @@ void PutFieldCount(TextOut& message, std::size_t count, bool more, bool loneCr) 
 
 bool IsLabelled(const Field& time) { return time.length == kTimecodeLength; }
 
-// 0x80 in each lane of `word` that holds a space or a tab, exactly (no
-// borrow from a lane below). The lists are read on little-endian machines
-// alone: the first byte is the lowest lane.
-std::uint64_t BlankLanes(std::uint64_t word) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    const std::uint64_t spaces = word ^ 0x2020202020202020ull;
-    const std::uint64_t tabs = word ^ 0x0909090909090909ull;
-    return ~(((spaces & kLow7) + kLow7) | spaces | kLow7) |
-           ~(((tabs & kLow7) + kLow7) | tabs | kLow7);
+// Bit i set where lane i of `lanes` (each 0x00 or 0xFF) is set. The lists
+// are read on little-endian machines alone: the first byte is the lowest lane.
+std::uint64_t LaneBits(std::uint64_t lanes) {
+    return ((lanes & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56;
 }
 
-// Bit i set where lane i of BlankLanes' result is.
-std::uint64_t LaneBits(std::uint64_t lanes) { return ((lanes >> 7) * 0x0102040810204080ull) >> 56; }
+// Bit i set where byte i of the 16 at `at` is in a field: neither a space
+// nor a tab. The compiler's 16-byte vectors compare all the bytes at once.
+std::uint64_t FieldBits(const char* at) {
+    using Bytes = char __attribute__((vector_size(16)));
+    Bytes bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    const Bytes blanks = (bytes == ' ') | (bytes == '\t');
+    std::uint64_t lanes[2] = {};
+    std::memcpy(lanes, &blanks, sizeof lanes);
+    return ~(LaneBits(lanes[0]) | LaneBits(lanes[1]) << 8) & 0xFFFFu;
+}
 
 // The fields of [at, stop), up to `most` of them, into `fields`; the span
-// is shorter than 64 bytes and the 7 bytes after it may be read. Its blanks
-// are found eight bytes at a time as bits of one word, each field from the
-// bits: a short span (the fields before the timecodes) costs a few words,
-// not a test of each byte.
+// is shorter than 64 bytes and the 15 bytes after it may be read. Its
+// blanks are found sixteen bytes at a time as bits of one word, each field
+// from the bits: a short span (the fields before the timecodes) costs a
+// few compares, not a test of each byte.
 std::size_t SplitShortSpan(const char* at, const char* stop, std::size_t most, Field* fields) {
     const auto length = static_cast<std::size_t>(stop - at);
     std::uint64_t words = 0;  // bit i: byte i is in a field
-    for (std::size_t i = 0; i < length; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, at + i, sizeof word);
-        words |= (~LaneBits(BlankLanes(word)) & 0xFFu) << i;
-    }
+    for (std::size_t i = 0; i < length; i += 16) words |= FieldBits(at + i) << i;
     words &= (1ull << length) - 1;
+    // A bit where a field starts or ends, in pairs: the bit after the
+    // span's last byte is clear, so every field ends inside the word.
+    std::uint64_t edges = words ^ (words << 1);
     std::size_t count = 0;
-    while (words != 0 && count < most) {
-        const auto start = static_cast<unsigned>(__builtin_ctzll(words));
-        const auto end = static_cast<unsigned>(__builtin_ctzll(~(words | ((1ull << start) - 1))));
+    while (edges != 0 && count < most) {
+        const auto start = static_cast<unsigned>(__builtin_ctzll(edges));
+        edges &= edges - 1;
+        const auto end = static_cast<unsigned>(__builtin_ctzll(edges));
+        edges &= edges - 1;
         fields[count++] = Field{at + start, end - start};
-        words &= ~0ull << end;
     }
     return count;
 }
@@ -183,7 +187,7 @@ EdlProblem ReadEventFields(const char* line, std::size_t length, const Field& fi
     std::size_t count = 1;
     const std::size_t most = tail != nullptr ? kMostFields + 1 - kTimes : kMostFields + 1;
     if (tail != nullptr && tail - afterFirst < 64) {
-        // The timecodes' 47 bytes follow: the words read past the span lie in the line.
+        // The timecodes' 47 bytes follow: the bytes read past the span lie in the line.
         count += SplitShortSpan(afterFirst, tail, most - 1, fields + 1);
     } else {
         FieldCursor cursor(afterFirst, tail != nullptr ? tail : end);
@@ -281,16 +285,19 @@ LabelStyle LabelsOf(const EventLine& event) {
 }
 
 EdlProblem ReadEventTimes(const RateInfo& rate, EventLine* event, TextOut& message) {
-    std::uint32_t* const frames[] = {&event->sourceIn, &event->sourceOut, &event->recordIn,
-                                     &event->recordOut};
+    std::uint32_t frames[kTimes];
     for (std::size_t i = 0; i < kTimes; ++i) {
         const Field& field = event->times[i];
-        const std::int32_t status = ParseTimecode(field.text, field.length, rate, frames[i]);
+        const std::int32_t status = ParseTimecode(field.text, field.length, rate, &frames[i]);
         if (status != EDL_OK) {
             PutTimecodeProblem(message, status, kTimeNames[i], field, rate);
             return EdlProblem::Timecode;
         }
     }
+    event->sourceIn = frames[0];
+    event->sourceOut = frames[1];
+    event->recordIn = frames[2];
+    event->recordOut = frames[3];
     if (event->recordOut < event->recordIn) {
         message.PutText("record out ");
         PutLabel(message, event->recordOut, rate);

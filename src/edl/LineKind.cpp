@@ -74,6 +74,15 @@ bool ReadNote(const char* note, const char* end, LineInfo* info) {
 LineInfo ClassifyLine(const char* line, std::size_t length) {
     const char* end = line + length;
     LineInfo info{LineKind::kOther, Field{end, 0}, Field{end, 0}, 0};
+    // An event line's number, at the start of the line as lists give it,
+    // is found and judged in one walk over its digits.
+    const char* digits = line;
+    while (digits != end && IsDigit(*digits)) ++digits;
+    if (digits != line && (digits == end || IsBlank(*digits))) {
+        info.kind = LineKind::kEvent;
+        info.first = Field{line, static_cast<std::size_t>(digits - line)};
+        return info;
+    }
     FieldCursor fields(line, end);
     if (!fields.Next(&info.first)) {
         info.kind = LineKind::kBlank;

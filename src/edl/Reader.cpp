@@ -255,7 +255,9 @@ bool Reader::ReadEvent(const Line& line, const LineInfo& info) {
     if (firstEvent_ == nullptr) firstEvent_ = line.text;
     char buffer[kMessageSize];
     TextOut message(buffer, sizeof buffer);
-    EventLine event{};
+    // Not cleared: the two steps set each member the rest of the read
+    // looks at, and a cleared one cost 24 instructions a line.
+    EventLine event;
     EdlProblem problem =
         ReadEventFields(line.text, line.length, info.first, line.loneCr, &event, message);
     if (problem == EdlProblem::None) {
