@@ -218,20 +218,65 @@ std::uint64_t ZeroAt(const char* token, std::uint64_t length) {
     return !fraction || length < i + 3 || token[i] != '0' ? length : i;
 }
 
+// RapidJSON 1.1 adds a negative exponent of nine digits or more to the
+// fraction's digit count in an int, which overflows (undefined; a wrong
+// exponent in practice). Below 10^-100000000 every number a text shorter
+// than a hundred million bytes can write is zero, so such a number is
+// read as zero, as ZeroAt's are; a longer one is refused where its
+// exponent starts (kNotAfterValue).
+constexpr std::uint64_t kHugeExponentDigits = 9;
+constexpr std::uint64_t kLongestZeroedNumber = 100000000 - 400;
+
+// Where the token's exponent starts, when it is negative with
+// kHugeExponentDigits digits or more past its leading zeros; else `length`.
+std::uint64_t HugeNegativeExponentAt(const char* token, std::uint64_t length) {
+    const char* e = static_cast<const char*>(std::memchr(token, 'e', length));
+    if (e == nullptr) e = static_cast<const char*>(std::memchr(token, 'E', length));
+    if (e == nullptr) return length;
+    const auto at = static_cast<std::uint64_t>(e - token);
+    if (length - at < 2 || e[1] != '-') return length;
+    std::uint64_t j = at + 2;
+    while (j < length && token[j] == '0') ++j;
+    return length - j >= kHugeExponentDigits ? at : length;
+}
+
 constexpr char kZero[] = "0.0";
 constexpr char kNotAfterValue = '#';
 
-void ZeroNumber(char* token, std::uint64_t length) {
-    const std::uint64_t i = ZeroAt(token, length);
-    if (i == length) return;
-    std::memcpy(token + i, kZero, 3);
-    for (std::uint64_t j = i + 3; j < length; ++j) token[j] = ' ';
+// How a number must be changed before RapidJSON is given it.
+enum class NumberMend { None, Zero, Refuse };
+
+NumberMend MendOf(const char* token, std::uint64_t length, std::uint64_t* at) {
+    *at = ZeroAt(token, length);
+    if (*at != length) {
+        const bool asWritten = length == *at + 3 && std::memcmp(token + *at, kZero, 3) == 0;
+        return asWritten ? NumberMend::None : NumberMend::Zero;
+    }
+    *at = HugeNegativeExponentAt(token, length);
+    if (*at == length) return NumberMend::None;
+    if (length >= kLongestZeroedNumber) return NumberMend::Refuse;
+    *at = token[0] == '-' ? 1 : 0;
+    return NumberMend::Zero;
 }
 
-// Whether ZeroNumber would change the token: "0.0" itself it leaves as it is.
-bool ZeroNumberChanges(const char* token, std::uint64_t length) {
-    const std::uint64_t i = ZeroAt(token, length);
-    return i != length && (length > i + 3 || std::memcmp(token + i, kZero, 3) != 0);
+void MendNumber(char* token, std::uint64_t length) {
+    std::uint64_t at = 0;
+    switch (MendOf(token, length, &at)) {
+        case NumberMend::None:
+            return;
+        case NumberMend::Zero:
+            std::memcpy(token + at, kZero, 3);
+            for (std::uint64_t j = at + 3; j < length; ++j) token[j] = ' ';
+            return;
+        case NumberMend::Refuse:
+            token[at] = kNotAfterValue;
+            return;
+    }
+}
+
+bool NumberNeedsMending(const char* token, std::uint64_t length) {
+    std::uint64_t at = 0;
+    return MendOf(token, length, &at) != NumberMend::None;
 }
 
 // Whether the text before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
@@ -293,7 +338,7 @@ struct TextScan {
 
 // Walks the `length` bytes at `begin`. Over the text itself (const) it
 // only reads, and stops at the first number to mend; over a copy it mends
-// each: zeroes what ZeroNumber says, replaces what EndsInfinityOrNaN says.
+// each as MendNumber says, and replaces what EndsInfinityOrNaN says.
 template <class Byte>
 TextScan WalkText(Byte* const begin, std::uint64_t length) {
     constexpr bool kMending = !std::is_const<Byte>::value;
@@ -338,8 +383,8 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
         const auto runLength = static_cast<std::uint64_t>(p - run);
         if (runLength > scan.longestRun) scan.longestRun = runLength;
         if constexpr (kMending) {
-            ZeroNumber(run, runLength);
-        } else if (ZeroNumberChanges(run, runLength)) {
+            MendNumber(run, runLength);
+        } else if (NumberNeedsMending(run, runLength)) {
             scan.mend = true;
             return scan;
         }

@@ -365,18 +365,21 @@ TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
     EXPECT_EQ(kind.diagnostics.back().problem, OtioProblem::NoVideoTrack);
 }
 
-// Zero written with an exponent or many decimals is zero (RapidJSON's own
-// path for them is not taken).
+// Zero written with an exponent or many decimals is zero, and so is a
+// number below 10^-100000000 (RapidJSON's own path for them is not taken:
+// it is undefined for the one, overflows an int for the other).
 TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
     Timeline t;
     otiotest::Read(OneTrack(Clip("0e400",
                                  ", \"metadata\": {\"z\": [0.000000000000000000000000000, "
-                                 "-0E-999, 0.0, \"0e400\"]}")),
+                                 "-0E-999, 0.0, \"0e400\", 0.0000000001e-2147483639, "
+                                 "-12.5E-000000000100000000, 1e-99999999, 2.5e-308]}")),
                    &t);
     ASSERT_EQ(t.status, EDL_OK);
     EXPECT_EQ(t.at(0)->dwClipIn, 0u);
     EXPECT_STREQ(t.at(0)->pszComment,
-                 "{\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\"]}}}}");
+                 "{\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\",0.0,-0.0,0.0,"
+                 "2.5e-308]}}}}");
 }
 
 // NaN and the infinities read as numbers: kept as they are, refused as a
