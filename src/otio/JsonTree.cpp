@@ -139,14 +139,14 @@ private:
     const char* Keep(const char* text, std::uint32_t length) {
         const NameId known = KnownName(text, length);
         if (known != 0) return kKnownNames[known];
-        auto* kept = static_cast<char*>(arena_->Take(std::uint64_t{length} + 1));
+        auto* kept = static_cast<char*>(arena_->Take(std::uint64_t{length} + 1, 1));
         if (kept == nullptr) return nullptr;
         std::memcpy(kept, text, length);
         kept[length] = '\0';
         return kept;
     }
     JsonNode* Add(JsonKind kind) {
-        auto* node = static_cast<JsonNode*>(arena_->Take(sizeof(JsonNode)));
+        auto* node = static_cast<JsonNode*>(arena_->Take(sizeof(JsonNode), alignof(JsonNode)));
         if (node == nullptr) return nullptr;
         std::memset(node, 0, sizeof *node);
         node->kind = kind;
@@ -161,7 +161,7 @@ private:
             node->keyLength = keyLength_;
         }
         if (last_[depth_ - 1] == nullptr) {
-            parent->first = node;
+            parent->firstChild = node;
         } else {
             last_[depth_ - 1]->next = node;
         }
