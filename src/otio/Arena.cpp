@@ -10,12 +10,12 @@ namespace vantorel::otio {
 namespace {
 // Small takes share blocks of this size; a larger one gets its own.
 constexpr std::uint64_t kBlockBytes = 64 * 1024;
-constexpr std::uint64_t kAlign = 16;
+constexpr std::uint64_t kGrain = 8;  // what every take is rounded up to
 }  // namespace
 
 struct Arena::Block {
     Block* next;
-    std::uint64_t pad;  // keeps what follows on kAlign
+    std::uint64_t pad;  // keeps what follows on kAnyAlign
 };
 
 Arena::~Arena() { Clear(); }
@@ -31,14 +31,17 @@ void Arena::Clear() {
     failed_ = false;
 }
 
-void* Arena::Take(std::uint64_t bytes) {
+void* Arena::Take(std::uint64_t bytes, std::uint64_t align) {
     if (failed_) return nullptr;
-    const std::uint64_t rounded = (bytes + kAlign - 1) & ~(kAlign - 1);
+    const std::uint64_t rounded = (bytes + kGrain - 1) & ~(kGrain - 1);
     if (rounded < bytes) {
         failed_ = true;
         return nullptr;
     }
-    if (rounded > left_) {
+    // A block's start is aligned for any value; within one, a take starts
+    // past the padding its alignment asks.
+    const std::uint64_t padding = (0 - reinterpret_cast<std::uintptr_t>(free_)) & (align - 1);
+    if (left_ < padding || rounded > left_ - padding) {
         const std::uint64_t payload = rounded > kBlockBytes / 2 ? rounded : kBlockBytes;
         const std::uint64_t total = payload + sizeof(Block);
         void* memory = total <= UINT32_MAX ? OrvAlloc(static_cast<std::uint32_t>(total)) : nullptr;
@@ -53,6 +56,9 @@ void* Arena::Take(std::uint64_t bytes) {
         if (payload != kBlockBytes) return start;  // a large take keeps the shared block's rest
         free_ = start;
         left_ = payload;
+    } else {
+        free_ += padding;
+        left_ -= padding;
     }
     void* taken = free_;
     free_ += rounded;

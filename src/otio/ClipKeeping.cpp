@@ -67,7 +67,7 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
 std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
     if (!IsHeldDictionary(member)) return 1;
     std::uint32_t count = 0;
-    for (const JsonNode* field = member.first; field != nullptr; field = field->next) {
+    for (const JsonNode* field = member.First(); field != nullptr; field = field->next) {
         if (!IsHeldField(member, *field, held)) ++count;
     }
     return count;
@@ -76,7 +76,7 @@ std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
 std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
     if (metadata == nullptr || metadata->kind != JsonKind::Object) return 0;
     std::uint32_t count = 0;
-    for (const JsonNode* child = metadata->first; child != nullptr; child = child->next) {
+    for (const JsonNode* child = metadata->First(); child != nullptr; child = child->next) {
         if (KeptFieldCount(*child, held) > 0) ++count;
     }
     return count;
@@ -90,7 +90,7 @@ void EmitMetadata(const JsonNode* metadata, const Held& held, const std::int64_t
                   Writer* writer) {
     writer->Key("metadata");
     writer->StartObject();
-    const JsonNode* first = metadata != nullptr ? metadata->first : nullptr;
+    const JsonNode* first = metadata != nullptr ? metadata->First() : nullptr;
     for (const JsonNode* child = first; child != nullptr; child = child->next) {
         if (KeptFieldCount(*child, held) == 0) continue;
         if (!IsHeldDictionary(*child)) {
@@ -99,7 +99,7 @@ void EmitMetadata(const JsonNode* metadata, const Held& held, const std::int64_t
         }
         writer->Key(child->key, child->keyLength);
         writer->StartObject();
-        for (const JsonNode* field = child->first; field != nullptr; field = field->next) {
+        for (const JsonNode* field = child->First(); field != nullptr; field = field->next) {
             if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
         }
         if (start != nullptr && child->KeyIs("vantorel")) {
@@ -128,7 +128,7 @@ bool IsPlainReference(const JsonNode* reference) {
     const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
     const bool generator = schema != nullptr && schema->TextIs("GeneratorReference.1");
     if (schema == nullptr || (!generator && !schema->TextIs("MissingReference.1"))) return false;
-    for (const JsonNode* child = reference->first; child != nullptr; child = child->next) {
+    for (const JsonNode* child = reference->First(); child != nullptr; child = child->next) {
         const bool empty = child->kind == JsonKind::Null ||
                            (child->kind == JsonKind::Object && child->length == 0) ||
                            child->TextIs("");
@@ -146,8 +146,8 @@ bool IsPlainMedia(const JsonNode* clip) {
     const JsonNode* key = Member(clip, "active_media_reference_key");
     if (references == nullptr && key == nullptr) return true;
     return references != nullptr && references->kind == JsonKind::Object &&
-           references->length == 1 && references->first->KeyIs("DEFAULT_MEDIA") &&
-           IsPlainReference(references->first) && key != nullptr && key->TextIs("DEFAULT_MEDIA");
+           references->length == 1 && references->First()->KeyIs("DEFAULT_MEDIA") &&
+           IsPlainReference(references->First()) && key != nullptr && key->TextIs("DEFAULT_MEDIA");
 }
 
 // Whether a member of a clip is kept in its comment: not held by the clip,
@@ -216,7 +216,7 @@ void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
 template <class Writer, class IsKept, class EmitPlaced>
 void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept isKept,
                      EmitPlaced emitPlaced, Writer* writer) {
-    for (const JsonNode* member = object.first; member; member = member->next) {
+    for (const JsonNode* member = object.First(); member; member = member->next) {
         if (isKept(*member) && !IsPlacedMember(*member, placed)) EmitMember(*member, writer);
     }
     for (const char* const* name = placed; *name != nullptr; ++name) {
@@ -257,7 +257,7 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
                 writer->Key("active_media_reference_key");
                 writer->String("DEFAULT_MEDIA");
             } else {
-                for (const JsonNode* member = item.node->first; member; member = member->next) {
+                for (const JsonNode* member = item.node->First(); member; member = member->next) {
                     if (member->KeyIs("media_references") ||
                         member->KeyIs("active_media_reference_key")) {
                         EmitMember(*member, writer);
@@ -305,7 +305,7 @@ bool IsSpeedForm(const JsonNode* effects, double* scalar) {
     if (effects == nullptr || effects->kind != JsonKind::Array || effects->length != 1) {
         return false;
     }
-    const JsonNode* effect = effects->first;
+    const JsonNode* effect = effects->First();
     const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
     const JsonNode* value = Member(effect, "time_scalar");
     if (schema == nullptr || value == nullptr || value->kind != JsonKind::Double ||
@@ -335,14 +335,14 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int6
     // written back.
     bool keptTransition =
         item.transition != nullptr && item.effectLength == 0 && !item.effectFromMetadata;
-    for (const JsonNode* member = item.transition != nullptr ? item.transition->first : nullptr;
+    for (const JsonNode* member = item.transition != nullptr ? item.transition->First() : nullptr;
          member && !keptTransition; member = member->next) {
         keptTransition = KeptTransitionMember(*member, item);
     }
     const Held held{"reel", true, !keptTransition, false, ownSpeed};
     const Held heldButComment{"reel", true, false, false, ownSpeed};
     bool keptClip = start != nullptr || !IsPlainMedia(item.node);
-    for (const JsonNode* member = item.node->first; member && !keptClip; member = member->next) {
+    for (const JsonNode* member = item.node->First(); member && !keptClip; member = member->next) {
         keptClip = KeptClipMember(*member, held);
     }
     if (!keptClip && !keptTransition) {

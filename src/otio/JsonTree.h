@@ -31,13 +31,20 @@ struct JsonNode {
         std::uint64_t u;
         double d;
     };
-    // A string's text or a number's value (one node holds one of them).
+    // A string's text, a number's value or an array's or object's first
+    // child (one node holds one of them): 40 bytes a node, not 48, a sixth
+    // less memory for a tree (First() reads the child).
     union {
         const char* text;  // a string's bytes (a NUL after them)
         NumberValue number;
+        JsonNode* firstChild;
     };
-    JsonNode* first;  // an array's or object's first child
-    JsonNode* next;   // the next child of the same parent
+    JsonNode* next;  // the next child of the same parent
+
+    // An array's or object's first child; null for any other node.
+    JsonNode* First() const {
+        return kind == JsonKind::Array || kind == JsonKind::Object ? firstChild : nullptr;
+    }
 
     bool IsNumber() const {
         return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;
