@@ -1126,15 +1126,16 @@ std::int32_t Reader::Run() {
         if (videoCount++ == options_.videoTrack) {
             video = track;
         } else if (!IsPlacedTrack(track)) {
+            // Tracks as editors name them, from V1; videoTrack counts from 0.
             Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
-                   "video track %llu not read: track %llu was chosen",
-                   static_cast<unsigned long long>(videoCount - 1),
-                   static_cast<unsigned long long>(options_.videoTrack));
+                   "video track V%llu not read: V%llu was chosen",
+                   static_cast<unsigned long long>(videoCount),
+                   static_cast<unsigned long long>(options_.videoTrack) + 1);
         }
     }
     if (video == nullptr) {
-        Error(stack, OtioProblem::NoVideoTrack, "no video track %llu: the stack holds %llu",
-              static_cast<unsigned long long>(options_.videoTrack),
+        Error(stack, OtioProblem::NoVideoTrack, "no video track V%llu: the stack holds %llu",
+              static_cast<unsigned long long>(options_.videoTrack) + 1,
               static_cast<unsigned long long>(videoCount));
         return EDL_LIST_ERRORS;
     }
