@@ -232,17 +232,10 @@ benchmark::internal::Benchmark* Add(const std::string& name, Work work, const Ar
         ->Unit(unit);
 }
 
-struct Comparison {
-    const char* what;
-    const char* measured;
-    const char* against;
-    double target;  // highest ratio of the times allowed
-};
-
 // EdlRead at 0.7 of its floor's speed or better, that is within 1/0.7 of its time.
 constexpr double kReadTarget = 1 / 0.7;
 
-const Comparison kComparisons[] = {
+const std::vector<bench::Comparison> kComparisons = {
     {"EdlRead, 10,000 events, against its floor", "EdlRead/10000", "floor/10000", kReadTarget},
     {"EdlRead, 1,000,000 events, against its floor", "EdlRead/1000000", "floor/1000000",
      kReadTarget},
@@ -252,48 +245,6 @@ const Comparison kComparisons[] = {
      "EdlParseTimecode/30", 1.5},
     {"vantorel check, 1,000,000 events, against EdlRead", "check/1000000", "EdlRead/1000000", 1.3},
 };
-
-// Returns the number of comparisons that missed their target.
-int PrintComparisons(bench::RoundCollector& collector) {
-    std::printf("| comparison | measured | against | ratio | ratio range | target | |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---|\n");
-    int missed = 0;
-    for (const Comparison& c : kComparisons) {
-        const bench::Samples& measured = collector.Of(c.measured);
-        const bench::Samples& against = collector.Of(c.against);
-        const bench::RatioSpread ratio = bench::RatioOverRounds(measured, against);
-        if (ratio.rounds == 0) continue;  // filtered out
-        const bool ok = ratio.median <= c.target;
-        if (!ok) ++missed;
-        std::printf("| %s | %.4g | %.4g | %.2f | %.2f-%.2f | %.2f | %s |\n", c.what,
-                    bench::Median(measured.times), bench::Median(against.times), ratio.median,
-                    ratio.low, ratio.high, c.target, ok ? "ok" : "slow");
-    }
-    return missed;
-}
-
-void PrintThroughput(bench::RoundCollector& collector) {
-    std::printf("\n| benchmark | median time | MB/s | events per second | OrvAlloc per call |\n");
-    std::printf("|---|---:|---:|---:|---:|\n");
-    for (const std::string& name : Registered()) {
-        const bench::Samples& s = collector.Of(name);
-        if (s.times.empty()) continue;
-        char mbs[32] = "-";
-        char events[32] = "-";
-        char allocs[32] = "-";
-        if (const double bytes = s.Counter("bytes_per_second"); bytes > 0) {
-            std::snprintf(mbs, sizeof mbs, "%.0f", bytes / 1e6);
-        }
-        if (const double rate = s.Counter("events/s"); rate > 0) {
-            std::snprintf(events, sizeof events, "%.2f M", rate / 1e6);
-        }
-        if (s.counters.count("OrvAlloc") != 0) {
-            std::snprintf(allocs, sizeof allocs, "%.0f", s.Counter("OrvAlloc"));
-        }
-        std::printf("| %s | %.4g %s | %s | %s | %s |\n", name.c_str(), bench::Median(s.times),
-                    s.unit, mbs, events, allocs);
-    }
-}
 
 }  // namespace
 
@@ -321,8 +272,8 @@ int main(int argc, char** argv) {
 
     bench::RoundCollector collector(bench::Clock::Cpu);
     if (const int status = bench::RunInRounds(argc, argv, &collector); status != 0) return status;
-    const int missed = PrintComparisons(collector);
-    PrintThroughput(collector);
+    const int missed = bench::PrintComparisons(collector, kComparisons);
+    bench::PrintThroughput(collector, Registered(), "events per second", "events/s");
     std::fflush(stdout);
     std::fprintf(stderr, "%d comparison(s) missed a target\n", missed);
     return 0;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
-// The .otio companion on a timeline of 10,000 clips: reading it into clips
-// and writing it back, each as MB/s and clips per second, beside RapidJSON's
-// own parse of the same text with nothing kept (the floor), and beside the
-// EDL reader on the same timeline as CMX 3600.
+// The .otio companion on a timeline of 10,000 clips, in rounds (Rounds.h):
+// reading it into clips and writing it back, each as MB/s and clips per
+// second, beside RapidJSON's own parse of the same text with nothing kept
+// (the floor), and beside the EDL reader on the same timeline as CMX 3600.
+// Two tables go to stdout: the read's ratio to the floor (median and range
+// over the rounds) with its target, then each benchmark's median time and
+// throughput.
 //
-//   vantorel-otio-bench [Google Benchmark flags]
+//   vantorel-otio-bench [--rounds=N] [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <rapidjson/reader.h>
 
 #include "CountingHost.h"
+#include "Rounds.h"
 #include "VantorelEdl.h"
 #include "VantorelOtio.h"
 
@@ -170,9 +174,28 @@ void OtioWriteTimeline(benchmark::State& state) {
     EdlDeleteChain(read.first);
 }
 
-BENCHMARK(OtioReadTimeline)->Unit(benchmark::kMillisecond);
-BENCHMARK(OtioReadFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(EdlReadSameTimeline)->Unit(benchmark::kMillisecond);
-BENCHMARK(OtioWriteTimeline)->Unit(benchmark::kMillisecond);
+// OtioRead at half the floor's speed or better, that is within twice its time.
+const std::vector<bench::Comparison> kComparisons = {
+    {"OtioRead, 10,000 clips, against RapidJSON's parse of the same text", "OtioRead/10000",
+     "floor/10000", 2.0},
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    TimelineTexts();  // made before the rounds, not in the first one's time
+    const std::vector<std::string> names = {"OtioRead/10000", "floor/10000",
+                                            "EdlRead/same timeline", "OtioWrite/10000"};
+    void (*const work[])(benchmark::State&) = {OtioReadTimeline, OtioReadFloor, EdlReadSameTimeline,
+                                               OtioWriteTimeline};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        benchmark::RegisterBenchmark(names[i].c_str(), work[i])->Unit(benchmark::kMillisecond);
+    }
+    bench::RoundCollector collector(bench::Clock::Cpu);
+    if (const int status = bench::RunInRounds(argc, argv, &collector); status != 0) return status;
+    const int missed = bench::PrintComparisons(collector, kComparisons);
+    bench::PrintThroughput(collector, names, "clips per second", "clips/s");
+    std::fflush(stdout);
+    std::fprintf(stderr, "%d comparison(s) missed a target\n", missed);
+    return 0;
+}

@@ -68,6 +68,48 @@ RatioSpread RatioOverRounds(const Samples& measured, const Samples& against) {
     return spread;
 }
 
+int PrintComparisons(RoundCollector& collector, const std::vector<Comparison>& comparisons) {
+    std::printf("| comparison | measured | against | ratio | ratio range | target | |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---|\n");
+    int missed = 0;
+    for (const Comparison& c : comparisons) {
+        const Samples& measured = collector.Of(c.measured);
+        const Samples& against = collector.Of(c.against);
+        const RatioSpread ratio = RatioOverRounds(measured, against);
+        if (ratio.rounds == 0) continue;  // filtered out
+        const bool ok = ratio.median <= c.target;
+        if (!ok) ++missed;
+        std::printf("| %s | %.4g | %.4g | %.2f | %.2f-%.2f | %.2f | %s |\n", c.what,
+                    Median(measured.times), Median(against.times), ratio.median, ratio.low,
+                    ratio.high, c.target, ok ? "ok" : "slow");
+    }
+    return missed;
+}
+
+void PrintThroughput(RoundCollector& collector, const std::vector<std::string>& names,
+                     const char* countHeading, const char* counted) {
+    std::printf("\n| benchmark | median time | MB/s | %s | OrvAlloc per call |\n", countHeading);
+    std::printf("|---|---:|---:|---:|---:|\n");
+    for (const std::string& name : names) {
+        const Samples& s = collector.Of(name);
+        if (s.times.empty()) continue;
+        char mbs[32] = "-";
+        char count[32] = "-";
+        char allocs[32] = "-";
+        if (const double bytes = s.Counter("bytes_per_second"); bytes > 0) {
+            std::snprintf(mbs, sizeof mbs, "%.0f", bytes / 1e6);
+        }
+        if (const double rate = s.Counter(counted); rate > 0) {
+            std::snprintf(count, sizeof count, "%.2f M", rate / 1e6);
+        }
+        if (s.counters.count("OrvAlloc") != 0) {
+            std::snprintf(allocs, sizeof allocs, "%.0f", s.Counter("OrvAlloc"));
+        }
+        std::printf("| %s | %.4g %s | %s | %s | %s |\n", name.c_str(), Median(s.times), s.unit, mbs,
+                    count, allocs);
+    }
+}
+
 int RunInRounds(int argc, char** argv, RoundCollector* collector) {
     const int rounds = TakeRounds(argc, argv);
     if (rounds < 1) {

@@ -60,6 +60,25 @@ struct RatioSpread {
 };
 RatioSpread RatioOverRounds(const Samples& measured, const Samples& against);
 
+// A measurement held against another: the most their ratio of times may be.
+struct Comparison {
+    const char* what;
+    const char* measured;
+    const char* against;
+    double target;
+};
+
+// Prints a Markdown table of each comparison's median ratio over the rounds,
+// its range and its target; comparisons filtered out are left out. Returns
+// how many missed their target.
+int PrintComparisons(RoundCollector& collector, const std::vector<Comparison>& comparisons);
+
+// Prints a Markdown table of each named benchmark's median time, MB/s, the
+// rate of its `counted` counter (say "events/s"), headed `countHeading`, and
+// its OrvAlloc blocks per call where it counts them.
+void PrintThroughput(RoundCollector& collector, const std::vector<std::string>& names,
+                     const char* countHeading, const char* counted);
+
 // Takes "--rounds=N" (1 when absent) out of the command line, hands the rest
 // to Google Benchmark and runs every registered benchmark once a round, the
 // console report going to stderr. Returns 0, or the exit status for a bad

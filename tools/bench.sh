@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # Builds the benchmark suite (preset "bench") and runs it: every operation
 # beside its floor, in rounds, then the scale run, then the EDL companion's
-# lists, timecodes and tool, in rounds. Tables go to stdout and to
-# build/bench/results/; extra arguments go to the timing program of the
+# lists, timecodes and tool, then the .otio companion, in rounds. Tables go
+# to stdout and to build/bench/results/; extra arguments go to the timing program of the
 # operations (for example --rounds=5 or --benchmark_filter=CClip).
 # VANTOREL_BENCH_CPU picks the core the programs are pinned to (default: the
 # last).
@@ -33,3 +33,11 @@ echo
 echo "== The EDL companion (ms or ns: median of 15 rounds, CPU time; ratio: median and range)"
 "${pin[@]}" "$bin/vantorel-edl-bench" --rounds=15 --benchmark_min_time=0.05 \
     2>"$results/edl.log" | tee "$results/edl.md"
+
+# The .otio companion, where RapidJSON was there to build it.
+if [ -x "$bin/vantorel-otio-bench" ]; then
+    echo
+    echo "== The .otio companion (ms: median of 15 rounds, CPU time; ratio: median and range)"
+    "${pin[@]}" "$bin/vantorel-otio-bench" --rounds=15 --benchmark_min_time=0.05 \
+        2>"$results/otio.log" | tee "$results/otio.md"
+fi
