@@ -3,8 +3,9 @@
 # Builds the benchmark suite (preset "bench") and runs it: every operation
 # beside its floor, in rounds, then the scale run, then the EDL companion's
 # lists, timecodes and tool, then the .otio companion, in rounds. Tables go
-# to stdout and to build/bench/results/; extra arguments go to the timing program of the
-# operations (for example --rounds=5 or --benchmark_filter=CClip).
+# to stdout and to build/bench/results/; extra arguments go to the timing
+# program of the operations (for example --rounds=5 or
+# --benchmark_filter=CClip).
 # VANTOREL_BENCH_CPU picks the core the programs are pinned to (default: the
 # last).
 set -euo pipefail
