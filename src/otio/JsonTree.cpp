@@ -54,14 +54,11 @@ public:
         return 0;
     }
 
-    const char* src_;  // where the parser is: the tree's offsets come from it
-
 private:
+    const char* src_;
     const char* begin_;
     const char* end_;
 };
-
-using Stream = TextStream;
 
 }  // namespace
 }  // namespace vantorel::otio
@@ -88,9 +85,10 @@ namespace {
 // Builds the tree from the reader's events, children linked in order.
 class TreeHandler {
 public:
-    TreeHandler(Arena* arena, const Stream* stream, const char* start, JsonNode** open,
-                JsonNode** last)
-        : arena_(arena), stream_(stream), start_(start), open_(open), last_(last) {}
+    // `stream` is the one given to the parser, where it is as each value starts: the
+    // tree's offsets come from it.
+    TreeHandler(Arena* arena, const TextStream* stream, JsonNode** open, JsonNode** last)
+        : arena_(arena), stream_(stream), open_(open), last_(last) {}
 
     bool Null() { return Add(JsonKind::Null) != nullptr; }
     bool Bool(bool b) { return Add(b ? JsonKind::True : JsonKind::False) != nullptr; }
@@ -150,7 +148,7 @@ private:
         if (node == nullptr) return nullptr;
         std::memset(node, 0, sizeof *node);
         node->kind = kind;
-        node->offset = static_cast<std::uint32_t>(stream_->src_ - start_);
+        node->offset = static_cast<std::uint32_t>(stream_->Tell());
         if (depth_ == 0) {
             root_ = node;
             return node;
@@ -172,7 +170,7 @@ private:
     bool Open(JsonKind kind) {
         if (depth_ == OTIO_MAX_DEPTH) {
             tooDeep_ = true;
-            deepAt_ = static_cast<std::uint64_t>(stream_->src_ - start_);
+            deepAt_ = stream_->Tell();
             return false;
         }
         JsonNode* node = Add(kind);
@@ -188,8 +186,7 @@ private:
     }
 
     Arena* arena_;
-    const Stream* stream_;
-    const char* start_;
+    const TextStream* stream_;
     JsonNode** open_;
     JsonNode** last_;
     JsonNode* root_ = nullptr;
@@ -200,92 +197,108 @@ private:
     std::uint64_t deepAt_ = 0;
 };
 
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 constexpr bool IsNumberByte(char c) {
-    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The number at the start of a run of number bytes, as JSON writes one and
+// RapidJSON reads it. The bytes after it are not its: RapidJSON refuses the
+// first of them where it stands ("0.0.0", "00", "1e-1+").
+struct NumberShape {
+    std::uint64_t length;                  // 0 when the run starts no number
+    std::uint64_t digitsAt;                // past its sign
+    std::uint64_t exponentAt;              // its 'e' or 'E', or length
+    bool integer;                          // no fraction and no exponent
+    bool zeroDigits;                       // every digit before the exponent is 0
+    std::uint64_t negativeExponentDigits;  // past their leading zeros
+};
+
+std::uint64_t SkipDigits(const char* run, std::uint64_t i, std::uint64_t length) {
+    while (i < length && IsDigit(run[i])) ++i;
+    return i;
+}
+
+// `length` is 1 or more.
+NumberShape ShapeOf(const char* run, std::uint64_t length) {
+    NumberShape shape{0, 0, 0, true, true, 0};
+    std::uint64_t i = run[0] == '-' ? 1 : 0;
+    shape.digitsAt = i;
+    if (i == length || !IsDigit(run[i])) return shape;
+    if (run[i] == '0') {
+        ++i;  // a leading 0 is the whole integer part
+    } else {
+        shape.zeroDigits = false;
+        i = SkipDigits(run, i, length);
+    }
+    if (i + 1 < length && run[i] == '.' && IsDigit(run[i + 1])) {
+        shape.integer = false;
+        for (++i; i < length && IsDigit(run[i]); ++i) shape.zeroDigits &= run[i] == '0';
+    }
+    shape.exponentAt = i;
+    if (i < length && (run[i] == 'e' || run[i] == 'E')) {
+        std::uint64_t j = i + 1;
+        const bool negative = j < length && run[j] == '-';
+        if (j < length && (run[j] == '-' || run[j] == '+')) ++j;
+        if (j < length && IsDigit(run[j])) {
+            shape.integer = false;
+            while (j < length && run[j] == '0') ++j;
+            const std::uint64_t digitsEnd = SkipDigits(run, j, length);
+            if (negative) shape.negativeExponentDigits = digitsEnd - j;
+            i = digitsEnd;
+        }
+    }
+    shape.length = i;
+    return shape;
 }
 
 // RapidJSON 1.1's full-precision path counts the leading zero bits of the
 // digits, which is undefined when every digit is 0 ("0e400",
-// "0.000000000000000000000000"). Such a number is zero: it is given to the
-// parser as "0.0" (its sign kept), blanks after it, at the same place.
-// Where that "0.0" goes in the token, or `length` for any other number.
-std::uint64_t ZeroAt(const char* token, std::uint64_t length) {
-    const std::uint64_t i = token[0] == '-' ? 1 : 0;
-    bool fraction = false;
-    for (std::uint64_t j = i; j < length; ++j) {
-        const char c = token[j];
-        if (c == 'e' || c == 'E') {
-            fraction = true;
-            break;
-        }
-        if (c == '.') {
-            fraction = true;
-        } else if (c != '0') {
-            return length;
-        }
-    }
-    return !fraction || length < i + 3 || token[i] != '0' ? length : i;
-}
-
-// RapidJSON 1.1 adds a negative exponent of nine digits or more to the
-// fraction's digit count in an int, which overflows (undefined; a wrong
-// exponent in practice). Below 10^-100000000 every number a text shorter
-// than a hundred million bytes can write is zero, so such a number is
-// read as zero, as ZeroAt's are; a longer one is refused where its
-// exponent starts (kNotAfterValue).
+// "0.000000000000000000000000"). And it adds a negative exponent of nine
+// digits or more to the fraction's digit count in an int, which overflows
+// (undefined; a wrong exponent in practice); below 10^-100000000 every
+// number a text shorter than a hundred million bytes can write is zero.
+// Such numbers are given to it as "0.0" (their sign kept), blanks after it
+// to the number's end; a longer one with such an exponent is refused where
+// the exponent starts (kNotAfterValue).
 constexpr std::uint64_t kHugeExponentDigits = 9;
 constexpr std::uint64_t kLongestZeroedNumber = 100000000 - 400;
-
-// Where the token's exponent starts, when it is negative with
-// kHugeExponentDigits digits or more past its leading zeros; else `length`.
-std::uint64_t HugeNegativeExponentAt(const char* token, std::uint64_t length) {
-    const char* e = static_cast<const char*>(std::memchr(token, 'e', length));
-    if (e == nullptr) e = static_cast<const char*>(std::memchr(token, 'E', length));
-    if (e == nullptr) return length;
-    const auto at = static_cast<std::uint64_t>(e - token);
-    if (length - at < 2 || e[1] != '-') return length;
-    std::uint64_t j = at + 2;
-    while (j < length && token[j] == '0') ++j;
-    return length - j >= kHugeExponentDigits ? at : length;
-}
 
 constexpr char kZero[] = "0.0";
 constexpr char kNotAfterValue = '#';
 
-// How a number must be changed before RapidJSON is given it.
 enum class NumberMend { None, Zero, Refuse };
 
-NumberMend MendOf(const char* token, std::uint64_t length, std::uint64_t* at) {
-    *at = ZeroAt(token, length);
-    if (*at != length) {
-        const bool asWritten = length == *at + 3 && std::memcmp(token + *at, kZero, 3) == 0;
+// How the number `shape` describes must be changed before RapidJSON is
+// given it, and where the change goes in it.
+NumberMend MendOf(const char* run, const NumberShape& shape, std::uint64_t* at) {
+    *at = shape.digitsAt;
+    if (shape.integer) return NumberMend::None;
+    if (shape.zeroDigits) {
+        const bool asWritten =
+            shape.length == shape.digitsAt + 3 && std::memcmp(run + shape.digitsAt, kZero, 3) == 0;
         return asWritten ? NumberMend::None : NumberMend::Zero;
     }
-    *at = HugeNegativeExponentAt(token, length);
-    if (*at == length) return NumberMend::None;
-    if (length >= kLongestZeroedNumber) return NumberMend::Refuse;
-    *at = token[0] == '-' ? 1 : 0;
-    return NumberMend::Zero;
+    if (shape.negativeExponentDigits < kHugeExponentDigits) return NumberMend::None;
+    if (shape.length < kLongestZeroedNumber) return NumberMend::Zero;
+    *at = shape.exponentAt;
+    return NumberMend::Refuse;
 }
 
-void MendNumber(char* token, std::uint64_t length) {
+void MendNumber(char* run, const NumberShape& shape) {
     std::uint64_t at = 0;
-    switch (MendOf(token, length, &at)) {
+    switch (MendOf(run, shape, &at)) {
         case NumberMend::None:
             return;
         case NumberMend::Zero:
-            std::memcpy(token + at, kZero, 3);
-            for (std::uint64_t j = at + 3; j < length; ++j) token[j] = ' ';
+            std::memcpy(run + at, kZero, 3);
+            for (std::uint64_t j = at + 3; j < shape.length; ++j) run[j] = ' ';
             return;
         case NumberMend::Refuse:
-            token[at] = kNotAfterValue;
+            run[at] = kNotAfterValue;
             return;
     }
-}
-
-bool NumberNeedsMending(const char* token, std::uint64_t length) {
-    std::uint64_t at = 0;
-    return MendOf(token, length, &at) != NumberMend::None;
 }
 
 // Whether the text before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
@@ -324,14 +337,21 @@ constexpr ScanTables kScan = MakeScanTables();
 
 constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
 
+// Past the spaces at p, eight at a time, where eight or more run on.
+template <class Byte>
+Byte* PastEightBlanks(Byte* p, const char* end) {
+    while (end - p >= 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, p, 8);
+        if (eight != kEightBlanks) break;
+        p += 8;
+    }
+    return p;
+}
+
 void TextStream::SkipBlanks() {
     for (;;) {
-        while (end_ - src_ >= 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, src_, 8);
-            if (eight != kEightBlanks) break;
-            src_ += 8;
-        }
+        src_ = PastEightBlanks(src_, end_);
         if (src_ == end_ || (*src_ != ' ' && *src_ != '\n' && *src_ != '\r' && *src_ != '\t')) {
             return;
         }
@@ -351,11 +371,11 @@ Byte* StringEnd(Byte* p, Byte* end) {
     }
 }
 
-// What the walk of a text finds: the longest run of number bytes outside
-// strings and the longest string (the most the parser stacks for one
-// value), and whether a number must be mended before RapidJSON is given it.
+// What the walk of a text finds: the longest number and the longest
+// string (the parser stacks the bytes of one value at a time), and whether
+// a number must be mended before RapidJSON is given it.
 struct TextScan {
-    std::uint64_t longestRun;
+    std::uint64_t longestNumber;
     std::uint64_t longestString;
     bool mend;
 };
@@ -383,13 +403,7 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
         if (*p == '\n') {
             // An indent, eight blanks at a time: a tenth fewer instructions a
             // read of the bench's timeline (1.22 G to 1.09 G).
-            ++p;
-            while (end - p >= 8) {
-                std::uint64_t eight;
-                std::memcpy(&eight, p, 8);
-                if (eight != kEightBlanks) break;
-                p += 8;
-            }
+            p = PastEightBlanks(p + 1, end);
             continue;
         }
         if (p > begin && (p[-1] == 'N' || p[-1] == 'f' || p[-1] == 'y') &&
@@ -402,21 +416,27 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
                 return scan;
             }
         }
-        Byte* const run = p;
-        while (p != end && IsNumberByte(*p)) ++p;
-        const auto runLength = static_cast<std::uint64_t>(p - run);
-        if (runLength > scan.longestRun) scan.longestRun = runLength;
-        if constexpr (kMending) {
-            MendNumber(run, runLength);
-        } else if (NumberNeedsMending(run, runLength)) {
-            scan.mend = true;
-            return scan;
+        const NumberShape shape = ShapeOf(p, static_cast<std::uint64_t>(end - p));
+        if (shape.length == 0) {
+            ++p;  // a sign, point or exponent that starts no number: not one to mend
+            continue;
         }
+        if (shape.length > scan.longestNumber) scan.longestNumber = shape.length;
+        if constexpr (kMending) {
+            MendNumber(p, shape);
+        } else {
+            std::uint64_t at = 0;
+            if (MendOf(p, shape, &at) != NumberMend::None) {
+                scan.mend = true;
+                return scan;
+            }
+        }
+        p += shape.length;
     }
 }
 
-// Texts of this length or more are refused: the tree's offsets are 32 bits
-// (and a text that long once needed a copy no 32-bit block holds).
+// Texts of this length or more are refused: the tree's offsets are 32 bits,
+// and a mended copy of the text must fit one of the arena's blocks.
 constexpr std::uint64_t kLongestText = UINT32_MAX - 64;
 
 }  // namespace
@@ -441,8 +461,9 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
 
     // Two SizeType per open level, the longest number's or string's bytes
     // and a NUL, and room.
-    const std::uint64_t stackBytes =
-        8 * (OTIO_MAX_DEPTH + 2) + scan.longestRun + scan.longestString + 64;
+    const std::uint64_t longestValue =
+        scan.longestNumber > scan.longestString ? scan.longestNumber : scan.longestString;
+    const std::uint64_t stackBytes = 8 * (OTIO_MAX_DEPTH + 2) + longestValue + 64;
     void* stack = arena->Take(stackBytes);
     auto** open = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
     auto** last = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
@@ -451,8 +472,8 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator> reader(
         &stackAllocator, static_cast<std::size_t>(stackBytes));
 
-    Stream stream(source, length);
-    TreeHandler handler(arena, &stream, source, open, last);
+    TextStream stream(source, length);
+    TreeHandler handler(arena, &stream, open, last);
     const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
     if (arena->Failed()) return ParseOutcome::NoMemory;
     if (handler.TooDeep()) {

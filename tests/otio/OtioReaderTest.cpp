@@ -382,6 +382,37 @@ TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
                  "2.5e-308]}}}}");
 }
 
+// A run of number bytes is one number and what follows it: only the number
+// is judged (and mended, when it is a zero), so the bytes after it are
+// refused where they stand, never read as part of it or passed over.
+TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
+    struct Case {
+        const char* number;
+        std::size_t refusedAt;  // from the number's first byte
+    };
+    const Case cases[] = {
+        {"1e-1+++++++++", 4},
+        {"1.00000000000E-2147483639e", 25},
+        {"0.0.0.0", 3},
+        {"00.0", 1},
+        {"0..", 2},
+        {"0.00000000000000000000000.5", 25},
+        {"-0.000e+", 6},
+        {"0e400.5", 5},
+        {"2e-0000000000000001-", 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string text =
+            OneTrack(Clip("1", std::string(", \"metadata\": {\"x\": ") + c.number + "}"));
+        Timeline t;
+        otiotest::Read(text, &t);
+        ASSERT_EQ(t.status, EDL_LIST_ERRORS);
+        EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::Json);
+        EXPECT_EQ(t.diagnostics[0].column, text.find(c.number) + c.refusedAt + 1);
+    }
+}
+
 // NaN and the infinities read as numbers: kept as they are, refused as a
 // time; a digit written right after one is no JSON, said where it is.
 TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
