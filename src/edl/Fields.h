@@ -39,12 +39,6 @@ struct Field {
         }
         return true;
     }
-    bool AllDigits() const {
-        for (std::size_t i = 0; i < length; ++i) {
-            if (!IsDigit(text[i])) return false;
-        }
-        return length != 0;
-    }
 };
 
 // True when [text, end) starts with `word` (in capitals) in any letter case.

@@ -74,25 +74,26 @@ bool ReadNote(const char* note, const char* end, LineInfo* info) {
 LineInfo ClassifyLine(const char* line, std::size_t length) {
     const char* end = line + length;
     LineInfo info{LineKind::kOther, Field{end, 0}, Field{end, 0}, 0};
-    // An event line's number, at the start of the line as lists give it,
-    // is found and judged in one walk over its digits.
-    const char* digits = line;
-    while (digits != end && IsDigit(*digits)) ++digits;
-    if (digits != line && (digits == end || IsBlank(*digits))) {
-        info.kind = LineKind::kEvent;
-        info.first = Field{line, static_cast<std::size_t>(digits - line)};
-        return info;
-    }
-    FieldCursor fields(line, end);
-    if (!fields.Next(&info.first)) {
+    const char* start = line;
+    while (start != end && IsBlank(*start)) ++start;
+    if (start == end) {
         info.kind = LineKind::kBlank;
         return info;
     }
+    // An event line's number is found and judged in one walk over its
+    // digits; a first field of digits and more is no event.
+    const char* digits = start;
+    while (digits != end && IsDigit(*digits)) ++digits;
+    if (digits != start && (digits == end || IsBlank(*digits))) {
+        info.kind = LineKind::kEvent;
+        info.first = Field{start, static_cast<std::size_t>(digits - start)};
+        return info;
+    }
+    FieldCursor fields(start, end);
+    fields.Next(&info.first);
     const Field& first = info.first;
     const char lead = UpperCase(first.text[0]);
-    if (IsDigit(lead)) {
-        if (first.AllDigits()) info.kind = LineKind::kEvent;
-    } else if (lead == '*') {
+    if (lead == '*') {
         const char* note = first.text + 1;
         while (note != end && IsBlank(*note)) ++note;
         ReadNote(note, end, &info);

@@ -17,10 +17,10 @@ public:
     Arena& operator=(const Arena&) = delete;
     ~Arena();
 
-    // `bytes` aligned for any value, or to `align` (a power of two: a
-    // tree's nodes and strings need less, and pack closer);
-    // null when OrvAlloc refuses or the size passes a 32-bit block. Every
-    // later call fails once one has.
+    // `bytes` aligned for any value, or to `align` (a power of two; every
+    // take is rounded up to 8 bytes, so below 8 it is 8: a tree's nodes and
+    // strings need no more, and pack closer); null when OrvAlloc refuses or
+    // the size passes a 32-bit block. Every later call fails once one has.
     void* Take(std::uint64_t bytes, std::uint64_t align = kAnyAlign);
     static constexpr std::uint64_t kAnyAlign = 16;
     // Gives every block back: the arena is as new.

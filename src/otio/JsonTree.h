@@ -5,8 +5,8 @@
 // number must first be mended (see JsonTree.cpp). The tree's strings and
 // keys are the known names' own copies (KnownNames.h), which stay in the
 // cache, or copies in the arena. Nesting past OTIO_MAX_DEPTH stops the
-// parse; a text of 4 GiB or more is refused as no memory, so offsets fit
-// 32 bits.
+// parse; a text of 4 GiB less 64 bytes or more is refused as no memory,
+// so offsets fit 32 bits.
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 

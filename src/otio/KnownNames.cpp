@@ -82,7 +82,6 @@ constexpr const char* kKnownNames[] = {
 
 namespace {
 
-constexpr const char* const* kNames = kKnownNames;
 constexpr std::size_t kCount = sizeof kKnownNames / sizeof kKnownNames[0];
 static_assert(kCount <= 256, "a name's number is a byte");
 
@@ -116,9 +115,9 @@ struct Table {
 constexpr Table MakeTable() {
     Table table{};
     for (std::size_t id = 1; id < kCount; ++id) {
-        const std::size_t length = Length(kNames[id]);
+        const std::size_t length = Length(kKnownNames[id]);
         table.length[id] = static_cast<std::uint8_t>(length);
-        std::size_t slot = Slot(kNames[id], length);
+        std::size_t slot = Slot(kKnownNames[id], length);
         std::size_t probe = 0;
         for (; table.slot[slot] != 0; ++probe) slot = (slot + 1) % kSlots;
         table.slot[slot] = static_cast<NameId>(id);
@@ -138,7 +137,7 @@ NameId KnownName(const char* bytes, std::size_t length) {
         const NameId id = kTable.slot[slot];
         if (kTable.length[id] != length) continue;
         // The names are short: a byte loop, not a call.
-        const char* name = kNames[id];
+        const char* name = kKnownNames[id];
         std::size_t i = 0;
         while (i < length && name[i] == bytes[i]) ++i;
         if (i == length) return id;
