@@ -20,14 +20,16 @@ struct Arena::Block {
 
 Arena::~Arena() { Clear(); }
 
-void Arena::Clear() {
-    while (blocks_ != nullptr) {
+void Arena::Clear() { Rewind(Mark{nullptr, nullptr, 0}); }
+
+void Arena::Rewind(const Mark& mark) {
+    while (blocks_ != mark.blocks) {
         Block* next = blocks_->next;
         OrvFree(blocks_);
         blocks_ = next;
     }
-    free_ = nullptr;
-    left_ = 0;
+    free_ = mark.free;
+    left_ = mark.left;
     failed_ = false;
 }
 

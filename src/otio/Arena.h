@@ -27,8 +27,17 @@ public:
     void Clear();
     bool Failed() const { return failed_; }
 
-private:
     struct Block;
+    // Where the arena stands; Rewind gives back what was taken since.
+    struct Mark {
+        Block* blocks;
+        char* free;
+        std::uint64_t left;
+    };
+    Mark Marked() const { return Mark{blocks_, free_, left_}; }
+    void Rewind(const Mark& mark);
+
+private:
     Block* blocks_ = nullptr;
     char* free_ = nullptr;
     std::uint64_t left_ = 0;

@@ -29,16 +29,32 @@ constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
     rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
 
+// The most bytes of one string or number a parse reads without a walk of
+// the text first (see ParseJson): the parser stacks one value's bytes at a
+// time, and a stack for this many shares an arena block.
+constexpr std::uint64_t kQuickValueBytes = 16 * 1024;
+
 // The text where it lies, to its length: its end reads as the NUL that ends
 // RapidJSON's parse, so nothing past it is read and no copy of it needs
 // one. Read only.
 class TextStream {
 public:
     typedef char Ch;
-    TextStream(const char* text, std::uint64_t length)
-        : src_(text), begin_(text), end_(text + length) {}
-    char Peek() const { return src_ == end_ ? '\0' : *src_; }
-    char Take() { return src_ == end_ ? '\0' : *src_++; }
+    // With `again`, a quick parse: each string or number is read to at most
+    // kQuickValueBytes, and a number RapidJSON cannot be given as written is
+    // not read; either stops the parse with *again set.
+    TextStream(const char* text, std::uint64_t length, bool* again)
+        : src_(text), begin_(text), end_(text + length), limit_(end_), again_(again) {}
+    // RapidJSON reads each string and number through a copy of the stream
+    // (copyOptimization below) and assigns the copy back after it: the copy
+    // sets the value's limit, and only its place is assigned back.
+    TextStream(const TextStream& other);
+    TextStream& operator=(const TextStream& other) {
+        src_ = other.src_;
+        return *this;
+    }
+    char Peek() const { return src_ == limit_ ? AtLimit() : *src_; }
+    char Take() { return src_ == limit_ ? AtLimit() : *src_++; }
     std::size_t Tell() const { return static_cast<std::size_t>(src_ - begin_); }
     // Past the blanks at src_, eight spaces at a time where an indent runs
     // on: as RapidJSON's own loop would, to the same byte.
@@ -55,9 +71,18 @@ public:
     }
 
 private:
+    // The NUL that ends the parse; short of the text's end, a quick parse
+    // is to be made again.
+    char AtLimit() const {
+        if (src_ != end_) *again_ = true;
+        return '\0';
+    }
+
     const char* src_;
     const char* begin_;
     const char* end_;
+    const char* limit_;
+    bool* again_;
 };
 
 }  // namespace
@@ -286,7 +311,10 @@ NumberMend MendOf(const char* run, const NumberShape& shape, std::uint64_t* at) 
     return NumberMend::Refuse;
 }
 
-void MendNumber(char* run, const NumberShape& shape) {
+// `left` bytes from `run` are the text's rest. A zero as short as "0.0"
+// ("0e9") leaves no blank after it, and RapidJSON would read a number byte
+// there as its own ("0.0e91"): that byte is marked, where it is refused.
+void MendNumber(char* run, std::uint64_t left, const NumberShape& shape) {
     std::uint64_t at = 0;
     switch (MendOf(run, shape, &at)) {
         case NumberMend::None:
@@ -294,6 +322,9 @@ void MendNumber(char* run, const NumberShape& shape) {
         case NumberMend::Zero:
             std::memcpy(run + at, kZero, 3);
             for (std::uint64_t j = at + 3; j < shape.length; ++j) run[j] = ' ';
+            if (shape.length < left && IsNumberByte(run[shape.length])) {
+                run[shape.length] = kNotAfterValue;
+            }
             return;
         case NumberMend::Refuse:
             run[at] = kNotAfterValue;
@@ -301,22 +332,48 @@ void MendNumber(char* run, const NumberShape& shape) {
     }
 }
 
-// Whether the text before `at` ends in NaN, Inf or Infinity. RapidJSON 1.1
-// goes on to read digits or an exponent written right after them as theirs,
-// and asserts on the number that gives. That text is no JSON: a byte no
-// JSON has after a value (kNotAfterValue) in place of the first such byte
-// makes RapidJSON say so at that place. (A blank there would not: after a
-// single digit the text would read as JSON, the digit gone unsaid.)
-bool EndsInfinityOrNaN(const char* text, std::uint64_t at) {
-    for (const char* word : {"NaN", "Inf", "Infinity"}) {
+// The length of the NaN, Inf or Infinity at p, or 0. RapidJSON 1.1 goes on
+// to read digits or an exponent written right after one as its own, and
+// asserts on the number that gives. That text is no JSON: a byte no JSON
+// has after a value (kNotAfterValue) in place of the first such byte makes
+// RapidJSON say so at that place. (A blank there would not: after a single
+// digit the text would read as JSON, the digit gone unsaid.)
+std::uint64_t InfinityOrNaNLength(const char* p, std::uint64_t left) {
+    if (left == 0 || (p[0] != 'N' && p[0] != 'I')) return 0;
+    for (const char* word : {"Infinity", "Inf", "NaN"}) {
         const std::uint64_t length = std::strlen(word);
-        if (at >= length && std::memcmp(text + at - length, word, length) == 0) return true;
+        if (left >= length && std::memcmp(p, word, length) == 0) return length;
     }
-    return false;
+    return 0;
+}
+
+// Whether the number RapidJSON is to read at p must first be mended.
+bool NumberToMend(const char* p, std::uint64_t left) {
+    const std::uint64_t sign = p[0] == '-' ? 1 : 0;
+    const std::uint64_t word = InfinityOrNaNLength(p + sign, left - sign);
+    if (word != 0) return sign + word < left && IsNumberByte(p[sign + word]);
+    std::uint64_t at = 0;
+    return MendOf(p, ShapeOf(p, left), &at) != NumberMend::None;
+}
+
+TextStream::TextStream(const TextStream& other)
+    : src_(other.src_),
+      begin_(other.begin_),
+      end_(other.end_),
+      limit_(other.end_),
+      again_(other.again_) {
+    if (again_ == nullptr || src_ == end_) return;
+    const auto left = static_cast<std::uint64_t>(end_ - src_);
+    if (*src_ != '"' && NumberToMend(src_, left)) {
+        limit_ = src_;
+    } else if (left > kQuickValueBytes) {
+        limit_ = src_ + kQuickValueBytes;
+    }
 }
 
 // The bytes the walk below stops at: outside strings a quote, a number's
-// bytes and a line's end (for the indent after it); inside one a quote and
+// bytes, the first of NaN and Inf and a line's end (for the indent after
+// it); inside one a quote and
 // a backslash. Every other byte is passed over in a loop of one table
 // look-up.
 struct ScanTables {
@@ -327,7 +384,8 @@ struct ScanTables {
 constexpr ScanTables MakeScanTables() {
     ScanTables tables{};
     for (int c = 0; c < 256; ++c) {
-        tables.outside[c] = c == '"' || c == '\n' || IsNumberByte(static_cast<char>(c));
+        tables.outside[c] =
+            c == '"' || c == '\n' || c == 'N' || c == 'I' || IsNumberByte(static_cast<char>(c));
         tables.inside[c] = c == '"' || c == '\\';
     }
     return tables;
@@ -351,8 +409,8 @@ Byte* PastEightBlanks(Byte* p, const char* end) {
 
 void TextStream::SkipBlanks() {
     for (;;) {
-        src_ = PastEightBlanks(src_, end_);
-        if (src_ == end_ || (*src_ != ' ' && *src_ != '\n' && *src_ != '\r' && *src_ != '\t')) {
+        src_ = PastEightBlanks(src_, limit_);
+        if (src_ == limit_ || (*src_ != ' ' && *src_ != '\n' && *src_ != '\r' && *src_ != '\t')) {
             return;
         }
         ++src_;
@@ -382,7 +440,8 @@ struct TextScan {
 
 // Walks the `length` bytes at `begin`. Over the text itself (const) it
 // only reads, and stops at the first number to mend; over a copy it mends
-// each as MendNumber says, and replaces what EndsInfinityOrNaN says.
+// each as MendNumber says, and marks a NaN or infinity with number bytes
+// after it (InfinityOrNaNLength).
 template <class Byte>
 TextScan WalkText(Byte* const begin, std::uint64_t length) {
     constexpr bool kMending = !std::is_const<Byte>::value;
@@ -406,15 +465,18 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
             p = PastEightBlanks(p + 1, end);
             continue;
         }
-        if (p > begin && (p[-1] == 'N' || p[-1] == 'f' || p[-1] == 'y') &&
-            EndsInfinityOrNaN(begin, static_cast<std::uint64_t>(p - begin))) {
-            if constexpr (kMending) {
-                *p++ = kNotAfterValue;  // RapidJSON would read it as theirs
-                continue;
-            } else {
-                scan.mend = true;
-                return scan;
+        if (*p == 'N' || *p == 'I') {
+            const std::uint64_t word = InfinityOrNaNLength(p, static_cast<std::uint64_t>(end - p));
+            p += word == 0 ? 1 : word;
+            if (word != 0 && p != end && IsNumberByte(*p)) {
+                if constexpr (kMending) {
+                    *p++ = kNotAfterValue;  // RapidJSON would read it as theirs
+                } else {
+                    scan.mend = true;
+                    return scan;
+                }
             }
+            continue;
         }
         const NumberShape shape = ShapeOf(p, static_cast<std::uint64_t>(end - p));
         if (shape.length == 0) {
@@ -423,7 +485,7 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
         }
         if (shape.length > scan.longestNumber) scan.longestNumber = shape.length;
         if constexpr (kMending) {
-            MendNumber(p, shape);
+            MendNumber(p, static_cast<std::uint64_t>(end - p), shape);
         } else {
             std::uint64_t at = 0;
             if (MendOf(p, shape, &at) != NumberMend::None) {
@@ -439,30 +501,18 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
 // and a mended copy of the text must fit one of the arena's blocks.
 constexpr std::uint64_t kLongestText = UINT32_MAX - 64;
 
-}  // namespace
-
-ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
+// One parse of `source` (the text, or its mended copy) into *root, with a
+// stack for values of `longestValue` bytes: quick, when `again` is given,
+// and failed with *again set when it must be made again.
+ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t length,
+                       std::uint64_t longestValue, bool* again, Arena* arena, JsonNode** root,
                        ParseFailure* failure) {
     *root = nullptr;
     failure->offset = 0;
     failure->tooDeep = false;
     failure->message[0] = '\0';
-    if (length >= kLongestText) return ParseOutcome::NoMemory;
-    // The text as it is; a copy, mended, when a number must be.
-    const char* source = text;
-    TextScan scan = WalkText(text, length);
-    if (scan.mend) {
-        char* copy = static_cast<char*>(arena->Take(length));
-        if (copy == nullptr) return ParseOutcome::NoMemory;
-        std::memcpy(copy, text, static_cast<std::size_t>(length));
-        scan = WalkText(copy, length);
-        source = copy;
-    }
-
-    // Two SizeType per open level, the longest number's or string's bytes
-    // and a NUL, and room.
-    const std::uint64_t longestValue =
-        scan.longestNumber > scan.longestString ? scan.longestNumber : scan.longestString;
+    // Two SizeType per open level, the longest value's bytes and a NUL, and
+    // room.
     const std::uint64_t stackBytes = 8 * (OTIO_MAX_DEPTH + 2) + longestValue + 64;
     void* stack = arena->Take(stackBytes);
     auto** open = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
@@ -472,10 +522,11 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator> reader(
         &stackAllocator, static_cast<std::size_t>(stackBytes));
 
-    TextStream stream(source, length);
+    TextStream stream(source, length, again);
     TreeHandler handler(arena, &stream, open, last);
     const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
     if (arena->Failed()) return ParseOutcome::NoMemory;
+    if (again != nullptr && *again) return ParseOutcome::Failed;
     if (handler.TooDeep()) {
         failure->offset = handler.DeepAt();
         failure->tooDeep = true;
@@ -500,6 +551,37 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
                       rapidjson::GetParseError_En(parsed.Code()));
     }
     return ParseOutcome::Failed;
+}
+
+}  // namespace
+
+ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
+                       ParseFailure* failure) {
+    if (length >= kLongestText) {
+        *root = nullptr;
+        return ParseOutcome::NoMemory;
+    }
+    // Most texts read in one quick parse. One with a longer value, or a
+    // number to mend, is read again: walked first for its longest value,
+    // and mended where it must be in a copy.
+    const Arena::Mark mark = arena->Marked();
+    bool again = false;
+    const ParseOutcome quick =
+        ParseOnce(text, text, length, kQuickValueBytes, &again, arena, root, failure);
+    if (!again || quick == ParseOutcome::NoMemory) return quick;
+    arena->Rewind(mark);
+    const char* source = text;
+    TextScan scan = WalkText(text, length);
+    if (scan.mend) {
+        char* copy = static_cast<char*>(arena->Take(length));
+        if (copy == nullptr) return ParseOutcome::NoMemory;
+        std::memcpy(copy, text, static_cast<std::size_t>(length));
+        scan = WalkText(copy, length);
+        source = copy;
+    }
+    const std::uint64_t longestValue =
+        scan.longestNumber > scan.longestString ? scan.longestNumber : scan.longestString;
+    return ParseOnce(text, source, length, longestValue, nullptr, arena, root, failure);
 }
 
 }  // namespace vantorel::otio

@@ -400,6 +400,8 @@ TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
         {"-0.000e+", 6},
         {"0e400.5", 5},
         {"2e-0000000000000001-", 19},
+        {"0e9e91", 3},
+        {"-0E1E9", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -431,6 +433,21 @@ TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
     ASSERT_EQ(after.status, EDL_LIST_ERRORS);
     EXPECT_EQ(after.diagnostics[0].problem, OtioProblem::Json);
     EXPECT_EQ(after.diagnostics[0].column, digits.find("Infinity1") + 9);
+}
+
+// Strings and numbers of any length read whole, on either side of the
+// length a parse reads without walking the text first.
+TEST_F(OtioReaderTest, LongStringsAndNumbersReadWhole) {
+    for (const std::size_t length : {16381u, 16382u, 16383u, 16384u, 70000u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        const std::string number = "1." + std::string(length, '0');
+        Timeline t;
+        otiotest::Read(OneTrack(Clip(number, ", \"name\": \"" + name + "\\t\"")), &t);
+        ASSERT_EQ(t.status, EDL_OK);
+        EXPECT_EQ(t.at(0)->dwClipIn, 1u);
+        EXPECT_EQ(std::string(t.at(0)->pszName), name + "\t");
+    }
 }
 
 TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
@@ -489,21 +506,28 @@ TEST_F(OtioReaderTest, ArgumentsAreChecked) {
 // A refused block anywhere in a read gives EDL_NO_MEMORY and leaves no
 // clip and no block.
 TEST_F(OtioReaderTest, EveryRefusedBlockLeavesNothing) {
-    const std::string text = Fixture("kept-data.otio");
-    for (std::size_t n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        TestHostReset();
-        TestHostRefuseAllocation(n);
-        OtioReadResult result{};
-        const std::int32_t status =
-            OtioRead(text.data(), text.size(), nullptr, nullptr, nullptr, &result);
-        if (status == EDL_OK) {
-            EdlDeleteChain(result.first);
-            break;
+    // The second is read twice: its long name and its zero to mend send
+    // the parse back to walk the text.
+    const std::string texts[] = {
+        Fixture("kept-data.otio"),
+        OneTrack(Clip("0e400", ", \"name\": \"" + std::string(20000, 'n') + "\"")),
+    };
+    for (const std::string& text : texts) {
+        for (std::size_t n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            TestHostReset();
+            TestHostRefuseAllocation(n);
+            OtioReadResult result{};
+            const std::int32_t status =
+                OtioRead(text.data(), text.size(), nullptr, nullptr, nullptr, &result);
+            if (status == EDL_OK) {
+                EdlDeleteChain(result.first);
+                break;
+            }
+            ASSERT_EQ(status, EDL_NO_MEMORY);  // else the sweep would not end
+            EXPECT_EQ(result.first, nullptr);
+            EXPECT_EQ(TestHostLiveBlockCount(), 0u);
         }
-        EXPECT_EQ(status, EDL_NO_MEMORY);
-        EXPECT_EQ(result.first, nullptr);
-        EXPECT_EQ(TestHostLiveBlockCount(), 0u);
     }
 }
 
