@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "JsonTree.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -47,8 +48,21 @@ public:
         : src_(text), begin_(text), end_(text + length), limit_(end_), again_(again) {}
     // RapidJSON reads each string and number through a copy of the stream
     // (copyOptimization below) and assigns the copy back after it: the copy
-    // sets the value's limit, and only its place is assigned back.
-    TextStream(const TextStream& other);
+    // sets the value's limit, and only its place is assigned back. Inline,
+    // as it runs for every string and key: 1.05 G to 1.01 G instructions a
+    // read of the bench's timeline.
+    TextStream(const TextStream& other)
+        : src_(other.src_),
+          begin_(other.begin_),
+          end_(other.end_),
+          limit_(other.end_),
+          again_(other.again_) {
+        if (again_ == nullptr || src_ == end_) return;
+        if (end_ - src_ > static_cast<std::ptrdiff_t>(kQuickValueBytes)) {
+            limit_ = src_ + kQuickValueBytes;
+        }
+        if (*src_ != '"') StopAtNumberToMend();
+    }
     TextStream& operator=(const TextStream& other) {
         src_ = other.src_;
         return *this;
@@ -71,6 +85,8 @@ public:
     }
 
 private:
+    // Out of line, as numbers are fewer than strings.
+    void StopAtNumberToMend();
     // The NUL that ends the parse; short of the text's end, a quick parse
     // is to be made again.
     char AtLimit() const {
@@ -356,19 +372,8 @@ bool NumberToMend(const char* p, std::uint64_t left) {
     return MendOf(p, ShapeOf(p, left), &at) != NumberMend::None;
 }
 
-TextStream::TextStream(const TextStream& other)
-    : src_(other.src_),
-      begin_(other.begin_),
-      end_(other.end_),
-      limit_(other.end_),
-      again_(other.again_) {
-    if (again_ == nullptr || src_ == end_) return;
-    const auto left = static_cast<std::uint64_t>(end_ - src_);
-    if (*src_ != '"' && NumberToMend(src_, left)) {
-        limit_ = src_;
-    } else if (left > kQuickValueBytes) {
-        limit_ = src_ + kQuickValueBytes;
-    }
+void TextStream::StopAtNumberToMend() {
+    if (NumberToMend(src_, static_cast<std::uint64_t>(end_ - src_))) limit_ = src_;
 }
 
 // The bytes the walk below stops at: outside strings a quote, a number's
