@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "KnownNames.h"
 
+#include <cstring>
+
 namespace vantorel::otio {
 
 // Every key of OTIO's schemas and of metadata.vantorel and cmx_3600 that
@@ -128,6 +130,29 @@ constexpr Table MakeTable() {
 
 constexpr Table kTable = MakeTable();
 
+template <class Word>
+Word Load(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether the `length` bytes (1 or more) at a and b are the same. Most
+// names are 4 to 16 bytes: two words from each end, overlapping, not a
+// byte loop (90 M to 51 M instructions a read of the bench's timeline).
+bool SameBytes(const char* a, const char* b, std::size_t length) {
+    if (length > 16) return std::memcmp(a, b, length) == 0;
+    if (length >= 8) {
+        return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&
+               Load<std::uint64_t>(a + length - 8) == Load<std::uint64_t>(b + length - 8);
+    }
+    if (length >= 4) {
+        return Load<std::uint32_t>(a) == Load<std::uint32_t>(b) &&
+               Load<std::uint32_t>(a + length - 4) == Load<std::uint32_t>(b + length - 4);
+    }
+    return a[0] == b[0] && a[length / 2] == b[length / 2] && a[length - 1] == b[length - 1];
+}
+
 }  // namespace
 
 NameId KnownName(const char* bytes, std::size_t length) {
@@ -136,11 +161,7 @@ NameId KnownName(const char* bytes, std::size_t length) {
     for (std::size_t probe = 0; probe <= kTable.probes; ++probe, slot = (slot + 1) % kSlots) {
         const NameId id = kTable.slot[slot];
         if (kTable.length[id] != length) continue;
-        // The names are short: a byte loop, not a call.
-        const char* name = kKnownNames[id];
-        std::size_t i = 0;
-        while (i < length && name[i] == bytes[i]) ++i;
-        if (i == length) return id;
+        if (SameBytes(kKnownNames[id], bytes, length)) return id;
     }
     return 0;
 }
