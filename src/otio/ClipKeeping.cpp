@@ -67,7 +67,7 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
 std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
     if (!IsHeldDictionary(member)) return 1;
     std::uint32_t count = 0;
-    for (const JsonNode* field = member.First(); field != nullptr; field = field->next) {
+    for (const JsonNode* field = member.First(); field != nullptr; field = field->Next()) {
         if (!IsHeldField(member, *field, held)) ++count;
     }
     return count;
@@ -76,7 +76,7 @@ std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
 std::uint32_t KeptMetadataCount(const JsonNode* metadata, const Held& held) {
     if (metadata == nullptr || metadata->kind != JsonKind::Object) return 0;
     std::uint32_t count = 0;
-    for (const JsonNode* child = metadata->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = metadata->First(); child != nullptr; child = child->Next()) {
         if (KeptFieldCount(*child, held) > 0) ++count;
     }
     return count;
@@ -91,7 +91,7 @@ void EmitMetadata(const JsonNode* metadata, const Held& held, const std::int64_t
     writer->Key("metadata");
     writer->StartObject();
     const JsonNode* first = metadata != nullptr ? metadata->First() : nullptr;
-    for (const JsonNode* child = first; child != nullptr; child = child->next) {
+    for (const JsonNode* child = first; child != nullptr; child = child->Next()) {
         if (KeptFieldCount(*child, held) == 0) continue;
         if (!IsHeldDictionary(*child)) {
             EmitMember(*child, writer);
@@ -99,7 +99,7 @@ void EmitMetadata(const JsonNode* metadata, const Held& held, const std::int64_t
         }
         writer->Key(child->key, child->keyLength);
         writer->StartObject();
-        for (const JsonNode* field = child->First(); field != nullptr; field = field->next) {
+        for (const JsonNode* field = child->First(); field != nullptr; field = field->Next()) {
             if (!IsHeldField(*child, *field, held)) EmitMember(*field, writer);
         }
         if (start != nullptr && child->KeyIs("vantorel")) {
@@ -128,7 +128,7 @@ bool IsPlainReference(const JsonNode* reference) {
     const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
     const bool generator = schema != nullptr && schema->TextIs("GeneratorReference.1");
     if (schema == nullptr || (!generator && !schema->TextIs("MissingReference.1"))) return false;
-    for (const JsonNode* child = reference->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = reference->First(); child != nullptr; child = child->Next()) {
         const bool empty = child->kind == JsonKind::Null ||
                            (child->kind == JsonKind::Object && child->length == 0) ||
                            child->TextIs("");
@@ -216,7 +216,7 @@ void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
 template <class Writer, class IsKept, class EmitPlaced>
 void EmitKeptMembers(const JsonNode& object, const char* const* placed, IsKept isKept,
                      EmitPlaced emitPlaced, Writer* writer) {
-    for (const JsonNode* member = object.First(); member; member = member->next) {
+    for (const JsonNode* member = object.First(); member; member = member->Next()) {
         if (isKept(*member) && !IsPlacedMember(*member, placed)) EmitMember(*member, writer);
     }
     for (const char* const* name = placed; *name != nullptr; ++name) {
@@ -257,7 +257,7 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
                 writer->Key("active_media_reference_key");
                 writer->String("DEFAULT_MEDIA");
             } else {
-                for (const JsonNode* member = item.node->First(); member; member = member->next) {
+                for (const JsonNode* member = item.node->First(); member; member = member->Next()) {
                     if (member->KeyIs("media_references") ||
                         member->KeyIs("active_media_reference_key")) {
                         EmitMember(*member, writer);
@@ -336,13 +336,13 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int6
     bool keptTransition =
         item.transition != nullptr && item.effectLength == 0 && !item.effectFromMetadata;
     for (const JsonNode* member = item.transition != nullptr ? item.transition->First() : nullptr;
-         member && !keptTransition; member = member->next) {
+         member && !keptTransition; member = member->Next()) {
         keptTransition = KeptTransitionMember(*member, item);
     }
     const Held held{"reel", true, !keptTransition, false, ownSpeed};
     const Held heldButComment{"reel", true, false, false, ownSpeed};
     bool keptClip = start != nullptr || !IsPlainMedia(item.node);
-    for (const JsonNode* member = item.node->First(); member && !keptClip; member = member->next) {
+    for (const JsonNode* member = item.node->First(); member && !keptClip; member = member->Next()) {
         keptClip = KeptClipMember(*member, held);
     }
     if (!keptClip && !keptTransition) {

@@ -61,14 +61,14 @@ void EmitValue(const JsonNode& node, Writer* writer) {
             break;
         case JsonKind::Array:
             writer->StartArray();
-            for (const JsonNode* child = node.First(); child != nullptr; child = child->next) {
+            for (const JsonNode* child = node.First(); child != nullptr; child = child->Next()) {
                 EmitValue(*child, writer);
             }
             writer->EndArray();
             break;
         case JsonKind::Object:
             writer->StartObject();
-            for (const JsonNode* child = node.First(); child != nullptr; child = child->next) {
+            for (const JsonNode* child = node.First(); child != nullptr; child = child->Next()) {
                 writer->Key(child->key, child->keyLength);
                 EmitValue(*child, writer);
             }

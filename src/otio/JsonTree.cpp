@@ -9,6 +9,7 @@
 
 #include "JsonConfig.h"
 #include "KnownNames.h"
+#include "OrvUtil.h"
 #include "VantorelOtio.h"
 
 namespace vantorel::otio {
@@ -123,13 +124,22 @@ inline void SkipWhitespace(vantorel::otio::TextStream& is) {
 namespace vantorel::otio {
 namespace {
 
-// Builds the tree from the reader's events, children linked in order.
+// Builds the tree from the reader's events. A value's node waits on a
+// stack until its parent closes; then the parent's children are copied,
+// in order, into one array of the arena, so that a child's next sibling
+// is the node after it and no node holds a link (32 bytes a node, not 40).
 class TreeHandler {
 public:
-    // `stream` is the one given to the parser, where it is as each value starts: the
-    // tree's offsets come from it.
-    TreeHandler(Arena* arena, const TextStream* stream, JsonNode** open, JsonNode** last)
-        : arena_(arena), stream_(stream), open_(open), last_(last) {}
+    // `stream` is the one given to the parser, where it is as each value
+    // starts: the tree's offsets come from it. `open` holds OTIO_MAX_DEPTH
+    // places on the stack.
+    TreeHandler(Arena* arena, const TextStream* stream, std::uint32_t* open)
+        : arena_(arena), stream_(stream), open_(open) {}
+    TreeHandler(const TreeHandler&) = delete;
+    TreeHandler& operator=(const TreeHandler&) = delete;
+    ~TreeHandler() {
+        if (waiting_ != nullptr) OrvFree(waiting_);
+    }
 
     bool Null() { return Add(JsonKind::Null) != nullptr; }
     bool Bool(bool b) { return Add(b ? JsonKind::True : JsonKind::False) != nullptr; }
@@ -154,11 +164,13 @@ public:
     // The parser lends a string or key for the call only: a known name is
     // the library's own copy of it, any other is copied into the arena.
     bool String(const char* text, rapidjson::SizeType length, bool) {
+        const char* kept = Keep(text, length);
+        if (kept == nullptr) return false;
         JsonNode* node = Add(JsonKind::String);
         if (node == nullptr) return false;
-        node->text = Keep(text, length);
+        node->text = kept;
         node->length = length;
-        return node->text != nullptr;
+        return true;
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
         key_ = Keep(text, length);
@@ -170,11 +182,19 @@ public:
     bool StartArray() { return Open(JsonKind::Array); }
     bool EndArray(rapidjson::SizeType) { return Close(); }
 
-    JsonNode* Root() const { return root_; }
+    // The root, moved into the arena; null when the arena refuses it.
+    JsonNode* TakeRoot() {
+        auto* root = static_cast<JsonNode*>(arena_->Take(sizeof(JsonNode), alignof(JsonNode)));
+        if (root != nullptr) *root = waiting_[0];
+        return root;
+    }
+    bool NoMemory() const { return noMemory_; }
     bool TooDeep() const { return tooDeep_; }
     std::uint64_t DeepAt() const { return deepAt_; }
 
 private:
+    static constexpr std::uint64_t kFirstWaiting = 64;
+
     const char* Keep(const char* text, std::uint32_t length) {
         const NameId known = KnownName(text, length);
         if (known != 0) return kKnownNames[known];
@@ -184,28 +204,42 @@ private:
         kept[length] = '\0';
         return kept;
     }
+    // The stack twice as large, in a block of its own from OrvAlloc (given
+    // back as it grows, and after the parse).
+    bool Grow() {
+        const std::uint64_t capacity = capacity_ == 0 ? kFirstWaiting : 2 * capacity_;
+        const std::uint64_t bytes = capacity * sizeof(JsonNode);
+        auto* grown = bytes <= UINT32_MAX
+                          ? static_cast<JsonNode*>(OrvAlloc(static_cast<std::uint32_t>(bytes)))
+                          : nullptr;
+        if (grown == nullptr) {
+            noMemory_ = true;
+            return false;
+        }
+        if (waiting_ != nullptr) {
+            std::memcpy(grown, waiting_, count_ * sizeof(JsonNode));
+            OrvFree(waiting_);
+        }
+        waiting_ = grown;
+        capacity_ = capacity;
+        return true;
+    }
     JsonNode* Add(JsonKind kind) {
-        auto* node = static_cast<JsonNode*>(arena_->Take(sizeof(JsonNode), alignof(JsonNode)));
-        if (node == nullptr) return nullptr;
+        if (count_ == capacity_ && !Grow()) return nullptr;
+        JsonNode* node = &waiting_[count_++];
         std::memset(node, 0, sizeof *node);
         node->kind = kind;
         node->offset = static_cast<std::uint32_t>(stream_->Tell());
         if (depth_ == 0) {
-            root_ = node;
+            node->last = true;
             return node;
         }
-        JsonNode* parent = open_[depth_ - 1];
-        if (parent->kind == JsonKind::Object) {
+        JsonNode& parent = waiting_[open_[depth_ - 1]];
+        if (parent.kind == JsonKind::Object) {
             node->key = key_;
             node->keyLength = keyLength_;
         }
-        if (last_[depth_ - 1] == nullptr) {
-            parent->firstChild = node;
-        } else {
-            last_[depth_ - 1]->next = node;
-        }
-        last_[depth_ - 1] = node;
-        ++parent->length;
+        ++parent.length;
         return node;
     }
     bool Open(JsonKind kind) {
@@ -214,26 +248,34 @@ private:
             deepAt_ = stream_->Tell();
             return false;
         }
-        JsonNode* node = Add(kind);
-        if (node == nullptr) return false;
-        open_[depth_] = node;
-        last_[depth_] = nullptr;
-        ++depth_;
+        if (Add(kind) == nullptr) return false;
+        open_[depth_++] = static_cast<std::uint32_t>(count_ - 1);
         return true;
     }
     bool Close() {
-        --depth_;
+        const std::uint64_t at = open_[--depth_];
+        JsonNode& parent = waiting_[at];
+        if (parent.length == 0) return true;
+        auto* children = static_cast<JsonNode*>(
+            arena_->Take(std::uint64_t{parent.length} * sizeof(JsonNode), alignof(JsonNode)));
+        if (children == nullptr) return false;
+        std::memcpy(children, &waiting_[at + 1], parent.length * sizeof(JsonNode));
+        children[parent.length - 1].last = true;
+        parent.children = children;
+        count_ = at + 1;
         return true;
     }
 
     Arena* arena_;
     const TextStream* stream_;
-    JsonNode** open_;
-    JsonNode** last_;
-    JsonNode* root_ = nullptr;
+    std::uint32_t* open_;  // each open array or object's place on the stack
+    JsonNode* waiting_ = nullptr;
+    std::uint64_t count_ = 0;
+    std::uint64_t capacity_ = 0;
     const char* key_ = nullptr;
     std::uint32_t keyLength_ = 0;
     std::uint32_t depth_ = 0;
+    bool noMemory_ = false;
     bool tooDeep_ = false;
     std::uint64_t deepAt_ = 0;
 };
@@ -520,17 +562,17 @@ ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t lengt
     // room.
     const std::uint64_t stackBytes = 8 * (OTIO_MAX_DEPTH + 2) + longestValue + 64;
     void* stack = arena->Take(stackBytes);
-    auto** open = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
-    auto** last = static_cast<JsonNode**>(arena->Take(sizeof(JsonNode*) * OTIO_MAX_DEPTH));
-    if (stack == nullptr || open == nullptr || last == nullptr) return ParseOutcome::NoMemory;
+    auto* open = static_cast<std::uint32_t*>(
+        arena->Take(sizeof(std::uint32_t) * OTIO_MAX_DEPTH, alignof(std::uint32_t)));
+    if (stack == nullptr || open == nullptr) return ParseOutcome::NoMemory;
     ReservedAllocator stackAllocator(stack, static_cast<std::size_t>(stackBytes));
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator> reader(
         &stackAllocator, static_cast<std::size_t>(stackBytes));
 
     TextStream stream(source, length, again);
-    TreeHandler handler(arena, &stream, open, last);
+    TreeHandler handler(arena, &stream, open);
     const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
-    if (arena->Failed()) return ParseOutcome::NoMemory;
+    if (arena->Failed() || handler.NoMemory()) return ParseOutcome::NoMemory;
     if (again != nullptr && *again) return ParseOutcome::Failed;
     if (handler.TooDeep()) {
         failure->offset = handler.DeepAt();
@@ -541,8 +583,8 @@ ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t lengt
     }
     std::uint64_t stop = parsed.IsError() ? parsed.Offset() : stream.Tell();
     if (!parsed.IsError() && stop == length) {
-        *root = handler.Root();
-        return ParseOutcome::Ok;
+        *root = handler.TakeRoot();
+        return *root != nullptr ? ParseOutcome::Ok : ParseOutcome::NoMemory;
     }
     // The parse ends at a NUL byte of the text as at its end: one before
     // the end is named as what it is.

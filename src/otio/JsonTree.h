@@ -20,31 +20,35 @@ namespace vantorel::otio {
 
 enum class JsonKind : std::uint8_t { Null, False, True, Int, Uint, Double, String, Array, Object };
 
+// A value of the tree. An array's or object's children lie one after
+// another in an array of their own: a child's next sibling is the node
+// after it, up to the one marked last.
 struct JsonNode {
     JsonKind kind;
+    bool last;                // the last child of its parent, or the root
     std::uint32_t keyLength;  // a member's key
+    std::uint32_t length;     // a string's bytes, or an array's or object's children
+    std::uint32_t offset;     // where in the text it was read (just past its start)
     const char* key;
-    std::uint32_t length;  // a string's bytes, or an array's or object's children
-    std::uint32_t offset;  // where in the text it was read (just past its start)
     union NumberValue {
         std::int64_t i;
         std::uint64_t u;
         double d;
     };
-    // A string's text, a number's value or an array's or object's first
-    // child (one node holds one of them): 40 bytes a node, not 48, a sixth
-    // less memory for a tree (First() reads the child).
+    // A string's text, a number's value or an array's or object's children
+    // (one node holds one of them).
     union {
         const char* text;  // a string's bytes (a NUL after them)
         NumberValue number;
-        JsonNode* firstChild;
+        const JsonNode* children;  // null when there are none
     };
-    JsonNode* next;  // the next child of the same parent
 
     // An array's or object's first child; null for any other node.
-    JsonNode* First() const {
-        return kind == JsonKind::Array || kind == JsonKind::Object ? firstChild : nullptr;
+    const JsonNode* First() const {
+        return kind == JsonKind::Array || kind == JsonKind::Object ? children : nullptr;
     }
+    // The next child of the same parent, or null.
+    const JsonNode* Next() const { return last ? nullptr : this + 1; }
 
     bool IsNumber() const {
         return kind == JsonKind::Int || kind == JsonKind::Uint || kind == JsonKind::Double;

@@ -15,7 +15,7 @@ bool IsKeptJson(const char* comment) {
 const JsonNode* Member(const JsonNode* object, const char* key) {
     if (object == nullptr || object->kind != JsonKind::Object) return nullptr;
     const std::size_t length = std::strlen(key);
-    for (const JsonNode* child = object->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = object->First(); child != nullptr; child = child->Next()) {
         if (child->KeyIs(key, length)) return child;
     }
     return nullptr;
@@ -32,7 +32,7 @@ ParseOutcome ParseKept(const char* comment, Arena* arena, KeptParts* parts) {
     if (otio == nullptr || otio->kind != JsonKind::Object || root->length != 1) {
         return ParseOutcome::Failed;
     }
-    for (const JsonNode* part = otio->First(); part != nullptr; part = part->next) {
+    for (const JsonNode* part = otio->First(); part != nullptr; part = part->Next()) {
         if (part->kind != JsonKind::Object) return ParseOutcome::Failed;
         if (part->KeyIs("clip") && parts->clip == nullptr) {
             parts->clip = part;
@@ -70,7 +70,7 @@ std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
     if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
     const JsonNode* effects = Member(parts.clip, "effects");
     if (effects == nullptr || effects->kind != JsonKind::Array) return EDL_NOT_FOUND;
-    for (const JsonNode* effect = effects->First(); effect != nullptr; effect = effect->next) {
+    for (const JsonNode* effect = effects->First(); effect != nullptr; effect = effect->Next()) {
         const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
         if (schema == nullptr) continue;
         const bool freeze = schema->TextIs("FreezeFrame.1");

@@ -63,7 +63,7 @@ bool IsPlacedTrack(const JsonNode* track) {
     const JsonNode* children = Member(track, "children");
     if (children == nullptr || children->kind != JsonKind::Array) return false;
     bool any = false;
-    for (const JsonNode* item = children->First(); item != nullptr; item = item->next) {
+    for (const JsonNode* item = children->First(); item != nullptr; item = item->Next()) {
         const JsonNode* schema = Member(item, "OTIO_SCHEMA");
         if (schema == nullptr || schema->kind != JsonKind::String || schema->length < 5 ||
             std::memcmp(schema->text, "Clip.", 5) != 0) {
@@ -205,7 +205,7 @@ void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioPro
 const JsonNode* Reader::Field(const JsonNode* object, const char* key) {
     const JsonNode* found = nullptr;
     const std::size_t length = std::strlen(key);
-    for (const JsonNode* child = object->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = object->First(); child != nullptr; child = child->Next()) {
         if (!child->KeyIs(key, length)) continue;
         if (found != nullptr) {
             Error(child, OtioProblem::DuplicateKey, "the key \"%s\" a second time in one object",
@@ -333,7 +333,7 @@ bool Reader::Range(const JsonNode* range, std::int64_t* start, std::int64_t* dur
 // defaultName is what the writer gives; a null defaultName: the name is
 // kept elsewhere.
 void Reader::NoteNotKept(const JsonNode* object, const char* what, const char* defaultName) {
-    for (const JsonNode* child = object->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = object->First(); child != nullptr; child = child->Next()) {
         const bool empty = child->kind == JsonKind::Null ||
                            ((child->kind == JsonKind::Object || child->kind == JsonKind::Array) &&
                             child->length == 0);
@@ -364,7 +364,7 @@ const JsonNode* Reader::ActiveReference(const JsonNode* clip) {
     const JsonNode* references = Field(clip, "media_references");
     const JsonNode* key = Field(clip, "active_media_reference_key");
     if (references == nullptr || key == nullptr || key->kind != JsonKind::String) return nullptr;
-    for (const JsonNode* child = references->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = references->First(); child != nullptr; child = child->Next()) {
         if (child->kind == JsonKind::Object && child->keyLength == key->length &&
             std::memcmp(child->key, key->text, key->length) == 0) {
             return child;
@@ -392,7 +392,7 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     Field(vantorel, kPlace);
     Field(vantorel, kCopyOf);
     if (result_->errorCount != errors) return false;
-    for (const JsonNode* field = vantorel->First(); field != nullptr; field = field->next) {
+    for (const JsonNode* field = vantorel->First(); field != nullptr; field = field->Next()) {
         const bool number = IsClipNumber(*field);
         if (!number && !field->KeyIs("clip_name")) continue;
         const double value = field->IsNumber() ? field->Number() : -1.0;
@@ -618,7 +618,7 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
     bool afterNested = false;         // and it is a nested stack or track
     std::uint64_t previous = 0;       // 1 + the index of the clip before the place, if it is one
     std::int64_t previousLength = 0;  // the record length of the item before it
-    for (const JsonNode* item = children->First(); item != nullptr; item = item->next) {
+    for (const JsonNode* item = children->First(); item != nullptr; item = item->Next()) {
         const std::uint64_t errors = result_->errorCount;
         if (SchemaIs(item, "Clip", 2, false)) {
             if (!Room(read, capacity)) return false;
@@ -723,7 +723,7 @@ bool Reader::ItemLength(const JsonNode* item, std::int64_t* length) {
     if (!stack && !SchemaIs(item, "Track", 1, false)) return true;  // gaps, transitions
     const JsonNode* children = Required(item, "children", JsonKind::Array);
     if (children == nullptr) return false;
-    for (const JsonNode* child = children->First(); child != nullptr; child = child->next) {
+    for (const JsonNode* child = children->First(); child != nullptr; child = child->Next()) {
         std::int64_t part = 0;
         if (!ItemLength(child, &part)) return false;
         *length = stack ? (part > *length ? part : *length) : *length + part;
@@ -752,7 +752,7 @@ bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, Track
         const JsonNode* children = Required(item, "children", JsonKind::Array);
         if (children == nullptr) return false;
         track = nullptr;
-        for (const JsonNode* child = children->First(); child != nullptr; child = child->next) {
+        for (const JsonNode* child = children->First(); child != nullptr; child = child->Next()) {
             const JsonNode* kind = Member(child, "kind");
             const bool same = SchemaIs(child, "Track", 1, false) && kind != nullptr &&
                               kind->TextIs(audio ? "Audio" : "Video");
@@ -1116,7 +1116,7 @@ std::int32_t Reader::Run() {
 
     const JsonNode* video = nullptr;
     std::uint64_t videoCount = 0;
-    for (const JsonNode* track = children->First(); track != nullptr; track = track->next) {
+    for (const JsonNode* track = children->First(); track != nullptr; track = track->Next()) {
         if (!SchemaIs(track, "Track", 1, false) && !SchemaIs(track, "Sequence", 1)) {
             return EDL_LIST_ERRORS;
         }
@@ -1153,7 +1153,7 @@ std::int32_t Reader::Run() {
 
     std::uint64_t videoPosition = 0;
     std::uint32_t audioTrack = 0;
-    for (const JsonNode* track = children->First(); track != nullptr; track = track->next) {
+    for (const JsonNode* track = children->First(); track != nullptr; track = track->Next()) {
         const JsonNode* kind = Field(track, "kind");
         std::uint32_t audio = 0;
         if (kind->TextIs("Video")) {

@@ -198,7 +198,7 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
     bool cmxPlaced = value == nullptr;
     bool ownPlaced = !own;
     for (const JsonNode* child = kept != nullptr ? kept->First() : nullptr; child;
-         child = child->next) {
+         child = child->Next()) {
         const bool cmx = !cmxPlaced && child->KeyIs("cmx_3600") && child->kind == JsonKind::Object;
         const bool mine = !ownPlaced && child->KeyIs("vantorel") && child->kind == JsonKind::Object;
         if (!cmx && !mine) {
@@ -207,7 +207,7 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
         }
         writer_.Key(child->key, child->keyLength);
         writer_.StartObject();
-        for (const JsonNode* field = child->First(); field != nullptr; field = field->next) {
+        for (const JsonNode* field = child->First(); field != nullptr; field = field->Next()) {
             EmitMember(*field, &writer_);
         }
         if (cmx) {
@@ -323,7 +323,7 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
     Key("OTIO_SCHEMA");
     writer_.String("Transition.1");
     for (const JsonNode* m = transition != nullptr ? transition->First() : nullptr; m;
-         m = m->next) {
+         m = m->Next()) {
         if (!m->KeyIs("metadata") && !m->KeyIs("name") && !m->KeyIs("in_offset") &&
             !m->KeyIs("transition_type")) {
             EmitMember(*m, &writer_);
@@ -380,7 +380,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
                                           "color",
                                           "media_references",
                                           "active_media_reference_key"};
-    for (const JsonNode* m = keptClip != nullptr ? keptClip->First() : nullptr; m; m = m->next) {
+    for (const JsonNode* m = keptClip != nullptr ? keptClip->First() : nullptr; m; m = m->Next()) {
         bool placed = false;
         for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
         if (!placed) EmitMember(*m, &writer_);
