@@ -342,7 +342,8 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int6
     const Held held{"reel", true, !keptTransition, false, ownSpeed};
     const Held heldButComment{"reel", true, false, false, ownSpeed};
     bool keptClip = start != nullptr || !IsPlainMedia(item.node);
-    for (const JsonNode* member = item.node->First(); member && !keptClip; member = member->Next()) {
+    for (const JsonNode* member = item.node->First(); member && !keptClip;
+         member = member->Next()) {
         keptClip = KeptClipMember(*member, held);
     }
     if (!keptClip && !keptTransition) {
