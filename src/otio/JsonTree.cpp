@@ -405,11 +405,21 @@ std::uint64_t InfinityOrNaNLength(const char* p, std::uint64_t left) {
     return 0;
 }
 
+// Where, in a misspelt NaN at p, RapidJSON 1.1 would take an 'I' for the
+// start of Infinity ("NInf", "NaInfinity" read as infinity): that byte's
+// offset, else 0. Marked (kNotAfterValue), the text is refused there.
+std::uint64_t InfinityInNaNAt(const char* p, std::uint64_t left) {
+    if (left < 2 || p[0] != 'N') return 0;
+    if (p[1] == 'I') return 1;
+    return left > 2 && p[1] == 'a' && p[2] == 'I' ? 2 : 0;
+}
+
 // Whether the number RapidJSON is to read at p must first be mended.
 bool NumberToMend(const char* p, std::uint64_t left) {
     const std::uint64_t sign = p[0] == '-' ? 1 : 0;
     const std::uint64_t word = InfinityOrNaNLength(p + sign, left - sign);
     if (word != 0) return sign + word < left && IsNumberByte(p[sign + word]);
+    if (InfinityInNaNAt(p + sign, left - sign) != 0) return true;
     std::uint64_t at = 0;
     return MendOf(p, ShapeOf(p, left), &at) != NumberMend::None;
 }
@@ -488,7 +498,7 @@ struct TextScan {
 // Walks the `length` bytes at `begin`. Over the text itself (const) it
 // only reads, and stops at the first number to mend; over a copy it mends
 // each as MendNumber says, and marks a NaN or infinity with number bytes
-// after it (InfinityOrNaNLength).
+// after it (InfinityOrNaNLength) and a misspelt NaN (InfinityInNaNAt).
 template <class Byte>
 TextScan WalkText(Byte* const begin, std::uint64_t length) {
     constexpr bool kMending = !std::is_const<Byte>::value;
@@ -513,11 +523,20 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
             continue;
         }
         if (*p == 'N' || *p == 'I') {
-            const std::uint64_t word = InfinityOrNaNLength(p, static_cast<std::uint64_t>(end - p));
+            const auto left = static_cast<std::uint64_t>(end - p);
+            const std::uint64_t word = InfinityOrNaNLength(p, left);
+            // The byte RapidJSON would wrongly read as the word's, if any.
+            Byte* taken = nullptr;
+            if (word == 0) {
+                const std::uint64_t at = InfinityInNaNAt(p, left);
+                if (at != 0) taken = p + at;
+            } else if (word < left && IsNumberByte(p[word])) {
+                taken = p + word;
+            }
             p += word == 0 ? 1 : word;
-            if (word != 0 && p != end && IsNumberByte(*p)) {
+            if (taken != nullptr) {
                 if constexpr (kMending) {
-                    *p++ = kNotAfterValue;  // RapidJSON would read it as theirs
+                    *taken = kNotAfterValue;
                 } else {
                     scan.mend = true;
                     return scan;

@@ -416,7 +416,8 @@ TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
 }
 
 // NaN and the infinities read as numbers: kept as they are, refused as a
-// time; a digit written right after one is no JSON, said where it is.
+// time; a digit written right after one, or a NaN misspelt into an
+// infinity, is no JSON, said where it is.
 TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
     Timeline kept;
     otiotest::Read(OneTrack(Clip("1", ", \"metadata\": {\"x\": [NaN, -Infinity, Inf]}")), &kept);
@@ -427,12 +428,22 @@ TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
     otiotest::Read(OneTrack(Clip("NaN")), &time);
     ASSERT_EQ(time.status, EDL_LIST_ERRORS);
     EXPECT_EQ(time.diagnostics[0].problem, OtioProblem::TimeRange);
-    const std::string digits = OneTrack(Clip("Infinity1"));
-    Timeline after;
-    otiotest::Read(digits, &after);
-    ASSERT_EQ(after.status, EDL_LIST_ERRORS);
-    EXPECT_EQ(after.diagnostics[0].problem, OtioProblem::Json);
-    EXPECT_EQ(after.diagnostics[0].column, digits.find("Infinity1") + 9);
+    // The column of the byte refused, from the value's first.
+    struct Refused {
+        const char* value;
+        std::size_t at;
+    };
+    for (const Refused& refused :
+         {Refused{"Infinity1", 8}, Refused{"NaNe2", 3}, Refused{"NaInfinity", 2},
+          Refused{"NInf", 1}, Refused{"-NaInfinitye2", 3}}) {
+        SCOPED_TRACE(refused.value);
+        const std::string text = OneTrack(Clip(refused.value));
+        Timeline after;
+        otiotest::Read(text, &after);
+        ASSERT_EQ(after.status, EDL_LIST_ERRORS);
+        EXPECT_EQ(after.diagnostics[0].problem, OtioProblem::Json);
+        EXPECT_EQ(after.diagnostics[0].column, text.find(refused.value) + refused.at + 1);
+    }
 }
 
 // Strings and numbers of any length read whole, on either side of the
