@@ -196,8 +196,7 @@ private:
     static constexpr std::uint64_t kFirstWaiting = 64;
 
     const char* Keep(const char* text, std::uint32_t length) {
-        const NameId known = KnownName(text, length);
-        if (known != 0) return kKnownNames[known];
+        if (const char* known = KnownName(text, length)) return known;
         auto* kept = static_cast<char*>(arena_->Take(std::uint64_t{length} + 1, 1));
         if (kept == nullptr) return nullptr;
         std::memcpy(kept, text, length);

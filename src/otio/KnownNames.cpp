@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "KnownNames.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace vantorel::otio {
 
+namespace {
+
 // Every key of OTIO's schemas and of metadata.vantorel and cmx_3600 that
-// this library reads, then the strings it compares values with; at most
-// 255 in all.
+// this library reads, then the strings it compares values with.
 constexpr const char* kKnownNames[] = {
-    nullptr,
     "OTIO_SCHEMA",
     "DEFAULT_MEDIA",
     "active_media_reference_key",
@@ -82,10 +83,7 @@ constexpr const char* kKnownNames[] = {
     "SMPTEBars",
 };
 
-namespace {
-
 constexpr std::size_t kCount = sizeof kKnownNames / sizeof kKnownNames[0];
-static_assert(kCount <= 256, "a name's number is a byte");
 
 constexpr std::size_t Length(const char* name) {
     std::size_t length = 0;
@@ -93,36 +91,40 @@ constexpr std::size_t Length(const char* name) {
     return length;
 }
 
-// An open-addressed table of the numbers, with several times as many
-// slots as names. The hash's factors are chosen so that no two names of
-// the list share a slot: a look-up then reads one slot, which matters as
-// it runs for every key and string of the text. A name added that does
-// share one is still found, a probe further.
+// An open-addressed table of the names, with several times as many slots
+// as names. The hash's factors are chosen so that no two names of the list
+// share a slot: a look-up then reads one slot, which matters as it runs for
+// every key and string of the text. A name added that does share one is
+// still found, a probe further. A slot holds its name and length, so that a
+// look-up reads them in one place.
 constexpr std::size_t kSlots = 256;
 static_assert(kSlots >= 2 * kCount, "room for the probes to end");
 
-constexpr std::size_t Slot(const char* bytes, std::size_t length) {
+constexpr std::size_t SlotOf(const char* bytes, std::size_t length) {
     const auto byte = [bytes](std::size_t i) {
         return static_cast<std::size_t>(static_cast<unsigned char>(bytes[i]));
     };
     return (length * 4 + byte(0) * 51 + byte(length - 1) * 17 + byte(length / 2)) % kSlots;
 }
 
+struct Slot {
+    const char* name;    // null for an empty slot
+    std::size_t length;  // 0 for an empty slot, which no look-up has
+};
+
 struct Table {
-    NameId slot[kSlots];
-    std::uint8_t length[kCount];  // 0 for no name, which no look-up has
-    std::size_t probes;           // the most slots past its own a name lies
+    Slot slot[kSlots];
+    std::size_t probes;  // the most slots past its own a name lies
 };
 
 constexpr Table MakeTable() {
     Table table{};
-    for (std::size_t id = 1; id < kCount; ++id) {
-        const std::size_t length = Length(kKnownNames[id]);
-        table.length[id] = static_cast<std::uint8_t>(length);
-        std::size_t slot = Slot(kKnownNames[id], length);
+    for (const char* name : kKnownNames) {
+        const std::size_t length = Length(name);
+        std::size_t slot = SlotOf(name, length);
         std::size_t probe = 0;
-        for (; table.slot[slot] != 0; ++probe) slot = (slot + 1) % kSlots;
-        table.slot[slot] = static_cast<NameId>(id);
+        for (; table.slot[slot].name != nullptr; ++probe) slot = (slot + 1) % kSlots;
+        table.slot[slot] = Slot{name, length};
         if (probe > table.probes) table.probes = probe;
     }
     return table;
@@ -155,15 +157,14 @@ bool SameBytes(const char* a, const char* b, std::size_t length) {
 
 }  // namespace
 
-NameId KnownName(const char* bytes, std::size_t length) {
-    if (length == 0 || length > 255) return 0;
-    std::size_t slot = Slot(bytes, length);
+const char* KnownName(const char* bytes, std::size_t length) {
+    if (length == 0) return nullptr;
+    std::size_t slot = SlotOf(bytes, length);
     for (std::size_t probe = 0; probe <= kTable.probes; ++probe, slot = (slot + 1) % kSlots) {
-        const NameId id = kTable.slot[slot];
-        if (kTable.length[id] != length) continue;
-        if (SameBytes(kKnownNames[id], bytes, length)) return id;
+        const Slot& known = kTable.slot[slot];
+        if (known.length == length && SameBytes(known.name, bytes, length)) return known.name;
     }
-    return 0;
+    return nullptr;
 }
 
 }  // namespace vantorel::otio

@@ -8,17 +8,12 @@
 #define VANTOREL_OTIO_KNOWNNAMES_H
 
 #include <cstddef>
-#include <cstdint>
 
 namespace vantorel::otio {
 
-// 1 and up for a known name, 0 for any other.
-using NameId = std::uint8_t;
-
-NameId KnownName(const char* bytes, std::size_t length);
-
-// The known names' bytes, NUL-ended, by their number (0: none).
-extern const char* const kKnownNames[];
+// The library's copy of the `length` bytes at `bytes` (NUL-ended) when
+// they are a known name, else null.
+const char* KnownName(const char* bytes, std::size_t length);
 
 }  // namespace vantorel::otio
 
