@@ -230,6 +230,16 @@ std::string Clip(const std::string& start, const std::string& extra = "") {
            "}, \"duration\": {\"OTIO_SCHEMA\": \"RationalTime.1\", \"rate\": 24, \"value\": 10}}}";
 }
 
+// `text` is refused as no JSON at the byte `at` past the first `value` in
+// it (one line, so the column tells the byte).
+void ExpectJsonRefusedAt(const std::string& text, const char* value, std::size_t at) {
+    Timeline t;
+    otiotest::Read(text, &t);
+    ASSERT_EQ(t.status, EDL_LIST_ERRORS);
+    EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::Json);
+    EXPECT_EQ(t.diagnostics[0].column, text.find(value) + at + 1);
+}
+
 std::string NewerClip() {
     std::string clip = Clip("1");
     return clip.replace(clip.find("Clip.2"), 6, "Clip.9");
@@ -405,13 +415,9 @@ TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        const std::string text =
-            OneTrack(Clip("1", std::string(", \"metadata\": {\"x\": ") + c.number + "}"));
-        Timeline t;
-        otiotest::Read(text, &t);
-        ASSERT_EQ(t.status, EDL_LIST_ERRORS);
-        EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::Json);
-        EXPECT_EQ(t.diagnostics[0].column, text.find(c.number) + c.refusedAt + 1);
+        ExpectJsonRefusedAt(
+            OneTrack(Clip("1", std::string(", \"metadata\": {\"x\": ") + c.number + "}")), c.number,
+            c.refusedAt);
     }
 }
 
@@ -437,12 +443,7 @@ TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
          {Refused{"Infinity1", 8}, Refused{"NaNe2", 3}, Refused{"NaInfinity", 2},
           Refused{"NInf", 1}, Refused{"-NaInfinitye2", 3}}) {
         SCOPED_TRACE(refused.value);
-        const std::string text = OneTrack(Clip(refused.value));
-        Timeline after;
-        otiotest::Read(text, &after);
-        ASSERT_EQ(after.status, EDL_LIST_ERRORS);
-        EXPECT_EQ(after.diagnostics[0].problem, OtioProblem::Json);
-        EXPECT_EQ(after.diagnostics[0].column, text.find(refused.value) + refused.at + 1);
+        ExpectJsonRefusedAt(OneTrack(Clip(refused.value)), refused.value, refused.at);
     }
 }
 
