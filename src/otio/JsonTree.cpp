@@ -413,12 +413,19 @@ std::uint64_t InfinityInNaNAt(const char* p, std::uint64_t left) {
     return left > 2 && p[1] == 'a' && p[2] == 'I' ? 2 : 0;
 }
 
+// The offset of the byte RapidJSON 1.1 would wrongly read as part of the
+// NaN or infinity at p (a number byte after the word, or the 'I' of a
+// misspelt NaN), else 0.
+std::uint64_t WordTakesAt(const char* p, std::uint64_t left) {
+    const std::uint64_t word = InfinityOrNaNLength(p, left);
+    if (word == 0) return InfinityInNaNAt(p, left);
+    return word < left && IsNumberByte(p[word]) ? word : 0;
+}
+
 // Whether the number RapidJSON is to read at p must first be mended.
 bool NumberToMend(const char* p, std::uint64_t left) {
     const std::uint64_t sign = p[0] == '-' ? 1 : 0;
-    const std::uint64_t word = InfinityOrNaNLength(p + sign, left - sign);
-    if (word != 0) return sign + word < left && IsNumberByte(p[sign + word]);
-    if (InfinityInNaNAt(p + sign, left - sign) != 0) return true;
+    if (WordTakesAt(p + sign, left - sign) != 0) return true;
     std::uint64_t at = 0;
     return MendOf(p, ShapeOf(p, left), &at) != NumberMend::None;
 }
@@ -523,24 +530,17 @@ TextScan WalkText(Byte* const begin, std::uint64_t length) {
         }
         if (*p == 'N' || *p == 'I') {
             const auto left = static_cast<std::uint64_t>(end - p);
-            const std::uint64_t word = InfinityOrNaNLength(p, left);
-            // The byte RapidJSON would wrongly read as the word's, if any.
-            Byte* taken = nullptr;
-            if (word == 0) {
-                const std::uint64_t at = InfinityInNaNAt(p, left);
-                if (at != 0) taken = p + at;
-            } else if (word < left && IsNumberByte(p[word])) {
-                taken = p + word;
-            }
-            p += word == 0 ? 1 : word;
-            if (taken != nullptr) {
+            const std::uint64_t taken = WordTakesAt(p, left);
+            if (taken != 0) {
                 if constexpr (kMending) {
-                    *taken = kNotAfterValue;
+                    p[taken] = kNotAfterValue;
                 } else {
                     scan.mend = true;
                     return scan;
                 }
             }
+            const std::uint64_t word = InfinityOrNaNLength(p, left);
+            p += word == 0 ? 1 : word;
             continue;
         }
         const NumberShape shape = ShapeOf(p, static_cast<std::uint64_t>(end - p));
