@@ -41,10 +41,9 @@ constexpr std::size_t kKeptLevels = OTIO_MAX_DEPTH + 8;
 // JSON leaves them out.
 struct Held {
     const char* cmx;  // the field of metadata.cmx_3600 held ("reel", "transition"), or null
-    bool vantorel;    // the clip's fields of metadata.vantorel
-    bool comment;     // and metadata.vantorel.comment, as the clip's comment
+    bool vantorel;    // the clip's fields of metadata.vantorel, its comment among them
     bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
-    bool speed;       // the clip's effects: the writer's speed effect of its comment
+    HeldNotes notes;  // the clip's structures its note lines stand for
 };
 
 // The dictionaries of metadata whose fields a clip may hold.
@@ -54,10 +53,13 @@ bool IsHeldDictionary(const JsonNode& member) {
 }
 
 bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& held) {
-    if (dictionary.KeyIs("cmx_3600")) return held.cmx != nullptr && field.KeyIs(held.cmx);
+    if (dictionary.KeyIs("cmx_3600")) {
+        return (held.cmx != nullptr && field.KeyIs(held.cmx)) ||
+               (held.notes.comments && field.KeyIs("comments"));
+    }
     if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
     if (!held.vantorel) return false;
-    if (field.KeyIs("comment")) return held.comment && IsPlainText(field);
+    if (field.KeyIs("comment")) return IsPlainText(field);
     // copy_of is no field of a clip of the chain: kept there.
     return field.KeyIs("clip_name") || (IsClipNumber(field) && !field.KeyIs(kCopyOf));
 }
@@ -65,6 +67,7 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
 // The fields of a member of metadata that stay kept: a held dictionary's
 // others (none: the dictionary is left out), any other member whole.
 std::uint32_t KeptFieldCount(const JsonNode& member, const Held& held) {
+    if (member.KeyIs("cdl") && held.notes.cdl) return 0;
     if (!IsHeldDictionary(member)) return 1;
     std::uint32_t count = 0;
     for (const JsonNode* field = member.First(); field != nullptr; field = field->Next()) {
@@ -159,7 +162,10 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
         return false;
     }
     if (member.KeyIs("metadata")) return KeptMetadataCount(&member, held) > 0;
-    if (member.KeyIs("effects") && held.speed) return false;
+    if ((member.KeyIs("effects") && held.notes.effects) ||
+        (member.KeyIs("markers") && held.notes.markers)) {
+        return false;
+    }
     if (member.KeyIs("effects") || member.KeyIs("markers")) {
         return !(member.kind == JsonKind::Array && member.length == 0);
     }
@@ -169,8 +175,8 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
 }
 
 Held TransitionHeld(const TrackClip& item) {
-    return Held{item.wipeFromMetadata ? "transition" : nullptr, false, false,
-                item.effectFromMetadata, false};
+    return Held{item.wipeFromMetadata ? "transition" : nullptr, false, item.effectFromMetadata,
+                HeldNotes{}};
 }
 
 bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
@@ -199,14 +205,7 @@ bool IsPlacedMember(const JsonNode& member, const char* const* placed) {
 template <class Writer>
 void EmitInOffset(std::int64_t frames, double fps, Writer* writer) {
     writer->Key("in_offset");
-    writer->StartObject();
-    writer->Key("OTIO_SCHEMA");
-    writer->String("RationalTime.1");
-    writer->Key("rate");
-    writer->Double(fps);
-    writer->Key("value");
-    writer->Double(static_cast<double>(frames));
-    writer->EndObject();
+    EmitTime(frames, fps, writer);
 }
 
 // The kept members of `object`: those of unknown names first, then the
@@ -245,7 +244,7 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
                 }
             },
             writer);
-        if (!IsPlainMedia(item.node)) {
+        if (!clipHeld.notes.media && !IsPlainMedia(item.node)) {
             const JsonNode* single = Member(item.node, "media_reference");
             if (single != nullptr) {
                 // Clip.1's one reference, as Clip.2 holds it.
@@ -301,36 +300,10 @@ bool KeptWriterStack::Reserve(Arena* arena) {
     return true;
 }
 
-bool IsSpeedForm(const JsonNode* effects, double* scalar) {
-    if (effects == nullptr || effects->kind != JsonKind::Array || effects->length != 1) {
-        return false;
-    }
-    const JsonNode* effect = effects->First();
-    const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
-    const JsonNode* value = Member(effect, "time_scalar");
-    if (schema == nullptr || value == nullptr || value->kind != JsonKind::Double ||
-        effect->length != 6) {
-        return false;
-    }
-    const bool freeze = schema->TextIs("FreezeFrame.1");
-    if (!freeze && !schema->TextIs("LinearTimeWarp.1")) return false;
-    const JsonNode* metadata = Member(effect, "metadata");
-    const JsonNode* name = Member(effect, "name");
-    const JsonNode* effectName = Member(effect, "effect_name");
-    const JsonNode* enabled = Member(effect, "enabled");
-    if (metadata == nullptr || metadata->kind != JsonKind::Object || metadata->length != 0 ||
-        name == nullptr || !name->TextIs("") || effectName == nullptr ||
-        !effectName->TextIs(freeze ? "FreezeFrame" : "LinearTimeWarp") || enabled == nullptr ||
-        enabled->kind != JsonKind::True || (freeze && value->Number() != 0.0)) {
-        return false;
-    }
-    *scalar = value->Number();
-    return true;
-}
-
-bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int64_t* start,
-               Arena* arena, ReservedAllocator* stack, const char** comment) {
-    *comment = nullptr;
+bool KeptJsonOf(const TrackClip& item, double fps, const HeldNotes& notes,
+                const std::int64_t* start, Arena* arena, ReservedAllocator* stack,
+                const char** kept) {
+    *kept = nullptr;
     // A transition of no length that is no key is kept, so that it is
     // written back.
     bool keptTransition =
@@ -339,25 +312,19 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int6
          member && !keptTransition; member = member->Next()) {
         keptTransition = KeptTransitionMember(*member, item);
     }
-    const Held held{"reel", true, !keptTransition, false, ownSpeed};
-    const Held heldButComment{"reel", true, false, false, ownSpeed};
-    bool keptClip = start != nullptr || !IsPlainMedia(item.node);
+    const Held held{"reel", true, false, notes};
+    bool keptClip = start != nullptr || (!notes.media && !IsPlainMedia(item.node));
     for (const JsonNode* member = item.node->First(); member && !keptClip;
          member = member->Next()) {
         keptClip = KeptClipMember(*member, held);
     }
-    if (!keptClip && !keptTransition) {
-        const JsonNode* plain =
-            Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
-        if (plain != nullptr) *comment = plain->text;
-        return true;
-    }
+    if (!keptClip && !keptTransition) return true;
     BufferStream measure(nullptr, 0);
     {
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(measure, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, heldButComment, start, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, held, start, &writer);
     }
     auto* text = static_cast<char*>(arena->Take(measure.Length() + 1));
     if (text == nullptr) return false;
@@ -366,10 +333,10 @@ bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int6
         rapidjson::Writer<BufferStream, rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator,
                           rapidjson::kWriteNanAndInfFlag>
             writer(out, stack, kKeptLevels);
-        EmitKept(item, keptClip, keptTransition, fps, heldButComment, start, &writer);
+        EmitKept(item, keptClip, keptTransition, fps, held, start, &writer);
     }
     text[measure.Length()] = '\0';
-    *comment = text;
+    *kept = text;
     return true;
 }
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
-// What a clip read from a file keeps in its comment: the members of the
-// clip, and of the transition before it, that its fields do not hold and
-// that are not what the writer gives anyway, as one line of JSON (see
-// KeptJson.h); or, keeping nothing, the comment the writer put in
-// metadata.vantorel.comment.
+// What a clip read from a file keeps in its comment beside its note lines:
+// the members of the clip, and of the transition before it, that neither
+// its fields nor its notes hold and that are not what the writer gives
+// anyway, as one line of JSON (see KeptJson.h).
 #ifndef VANTOREL_OTIO_CLIPKEEPING_H
 #define VANTOREL_OTIO_CLIPKEEPING_H
 
 #include <cstddef>
 
 #include "Arena.h"
+#include "CmxNotes.h"
 #include "JsonTree.h"
 #include "TrackClip.h"
 
@@ -52,18 +52,14 @@ private:
     bool reserved_ = false;
 };
 
-// Whether `effects` is one speed effect as the writer gives it for an M2
-// note of a plain comment (SpeedEffect.h), its time_scalar into *scalar.
-bool IsSpeedForm(const JsonNode* effects, double* scalar);
-
-// Into *comment the clip's comment, NUL-ended (in the arena, or in the
-// file's tree): its kept JSON with `fps` the timeline's rate, or the
-// writer's metadata.vantorel.comment when it keeps nothing else, or null.
-// `ownSpeed`: the clip's effects are the writer's speed effect of that
-// comment, not kept. `start`, when not null: kept as its
+// Into *kept the JSON a clip keeps, NUL-ended, in the arena (null when it
+// keeps nothing): what of the clip and of the transition before it is
+// neither held by its fields nor by its note lines (`notes`), with `fps`
+// the timeline's rate. `start`, when not null: kept as its
 // metadata.vantorel.timeline_start. False when a block is refused.
-bool CommentOf(const TrackClip& item, double fps, bool ownSpeed, const std::int64_t* start,
-               Arena* arena, ReservedAllocator* stack, const char** comment);
+bool KeptJsonOf(const TrackClip& item, double fps, const HeldNotes& notes,
+                const std::int64_t* start, Arena* arena, ReservedAllocator* stack,
+                const char** kept);
 
 }  // namespace vantorel::otio
 

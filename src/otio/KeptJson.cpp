@@ -3,13 +3,18 @@
 
 #include <cstring>
 
+#include "CmxNotes.h"
 #include "Rates.h"
 #include "VantorelOtio.h"
 
 namespace vantorel::otio {
 
-bool IsKeptJson(const char* comment) {
-    return comment != nullptr && std::strncmp(comment, kKeptPrefix, sizeof kKeptPrefix - 1) == 0;
+bool FindKeptJson(const char* comment, const char** json, std::size_t* length) {
+    NoteText line;
+    if (!FindNote(comment, NoteKind::Kept, &line)) return false;
+    *json = line.text + kKeptNoteLength;
+    *length = line.length - kKeptNoteLength;
+    return true;
 }
 
 const JsonNode* Member(const JsonNode* object, const char* key) {
@@ -21,12 +26,12 @@ const JsonNode* Member(const JsonNode* object, const char* key) {
     return nullptr;
 }
 
-ParseOutcome ParseKept(const char* comment, Arena* arena, KeptParts* parts) {
+ParseOutcome ParseKept(const char* json, std::size_t length, Arena* arena, KeptParts* parts) {
     parts->clip = nullptr;
     parts->transition = nullptr;
     JsonNode* root = nullptr;
     ParseFailure failure;
-    const ParseOutcome outcome = ParseJson(comment, std::strlen(comment), arena, &root, &failure);
+    const ParseOutcome outcome = ParseJson(json, length, arena, &root, &failure);
     if (outcome != ParseOutcome::Ok) return outcome;
     const JsonNode* otio = Member(root, "otio");
     if (otio == nullptr || otio->kind != JsonKind::Object || root->length != 1) {
@@ -51,8 +56,10 @@ std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar) {
     using namespace vantorel::otio;
     if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
     if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
-    if (IsKeptJson(clip->pszComment)) return OtioSpeed(clip, timeScalar);
-    // An M2 note, which the writer gives as a speed effect.
+    // A kept effect, else an M2 note, which the writer gives as a speed
+    // effect.
+    const std::int32_t kept = OtioSpeed(clip, timeScalar);
+    if (kept != EDL_NOT_FOUND) return kept;
     std::int32_t speed = 0;
     if (EdlMotionSpeed(clip, &speed) != EDL_OK) return EDL_NOT_FOUND;
     *timeScalar = SpeedScalar(speed, RateFps(rate));
@@ -62,10 +69,12 @@ std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar) {
 std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
     using namespace vantorel::otio;
     if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
-    if (!IsKeptJson(clip->pszComment)) return EDL_NOT_FOUND;
+    const char* json = nullptr;
+    std::size_t length = 0;
+    if (!FindKeptJson(clip->pszComment, &json, &length)) return EDL_NOT_FOUND;
     Arena arena;
     KeptParts parts;
-    const ParseOutcome outcome = ParseKept(clip->pszComment, &arena, &parts);
+    const ParseOutcome outcome = ParseKept(json, length, &arena, &parts);
     if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
     if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
     const JsonNode* effects = Member(parts.clip, "effects");

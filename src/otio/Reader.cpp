@@ -10,6 +10,7 @@
 
 #include "Arena.h"
 #include "ClipKeeping.h"
+#include "CmxNotes.h"
 #include "JsonOut.h"
 #include "JsonTree.h"
 #include "KeptJson.h"
@@ -75,6 +76,17 @@ bool IsPlacedTrack(const JsonNode* track) {
     return any;
 }
 
+// The reel of a clip that names none, as a list names its source: BL and
+// BARS for the black and bars generators, AX for any other.
+const char* UnnamedReel(const JsonNode* item) {
+    const JsonNode* reference = ActiveReference(item);
+    const JsonNode* generator =
+        reference != nullptr ? Member(reference, "generator_kind") : nullptr;
+    if (generator != nullptr && generator->TextIs("black")) return "BL";
+    if (generator != nullptr && generator->TextIs("SMPTEBars")) return "BARS";
+    return "AX";
+}
+
 bool InRecordRange(const TrackClip& clip) {
     return clip.recordIn >= 0 && clip.recordIn + clip.duration <= TC_MAX_FRAME;
 }
@@ -114,7 +126,6 @@ private:
     bool Frames(const JsonNode* time, std::int64_t* frames);
     bool Range(const JsonNode* range, std::int64_t* start, std::int64_t* duration);
     void NoteNotKept(const JsonNode* object, const char* what, const char* defaultName);
-    const JsonNode* ActiveReference(const JsonNode* clip);
     bool CheckHeldMetadata(const JsonNode* metadata);
     bool ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read);
     bool Room(TrackRead* read, std::uint64_t* capacity);
@@ -356,21 +367,6 @@ void Reader::NoteNotKept(const JsonNode* object, const char* what, const char* d
                "the %s's \"%.*s\" is not kept: no clip holds it", what,
                static_cast<int>(child->keyLength > 40 ? 40 : child->keyLength), child->key);
     }
-}
-
-const JsonNode* Reader::ActiveReference(const JsonNode* clip) {
-    const JsonNode* single = Field(clip, "media_reference");
-    if (single != nullptr) return single->kind == JsonKind::Object ? single : nullptr;
-    const JsonNode* references = Field(clip, "media_references");
-    const JsonNode* key = Field(clip, "active_media_reference_key");
-    if (references == nullptr || key == nullptr || key->kind != JsonKind::String) return nullptr;
-    for (const JsonNode* child = references->First(); child != nullptr; child = child->Next()) {
-        if (child->kind == JsonKind::Object && child->keyLength == key->length &&
-            std::memcmp(child->key, key->text, key->length) == 0) {
-            return child;
-        }
-    }
-    return nullptr;
 }
 
 // The dictionaries a clip holds fields of are objects, and the fields it
@@ -834,31 +830,56 @@ bool Reader::SetText(CClip* clip, const JsonNode* text, bool reel) {
     return status == 0;
 }
 
-// The clip's comment: what it cannot hold, or the comment the writer gave.
-// The writer's speed effect of an M2 note in that comment is not kept when
-// nothing else is: the comment gives it back.
+// The clip's comment: the note lines its structures stand for (the
+// comment the writer gave, or the notes of another writer's structures),
+// then one line of what it keeps as JSON. An M2 line's speed gives the
+// source length the clip plays.
 bool Reader::KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip) {
     if (!writerStack_.Reserve(&arena_)) return false;
-    const double fps = RateFps(result_->rate);
     const JsonNode* plain = Member(Member(Member(item.node, "metadata"), "vantorel"), "comment");
-    double scalar = 0.0;
-    const char* comment = nullptr;
-    if (plain != nullptr && IsSpeedForm(Member(item.node, "effects"), &scalar)) {
-        if (!CommentOf(item, fps, true, start, &arena_, writerStack_.allocator(), &comment)) {
+    HeldNotes held{};
+    const char* notes = nullptr;
+    if (plain != nullptr && IsPlainText(*plain)) {
+        if (clip->SetComment(plain->text) != 0 ||
+            !HeldByComment(item.node, *clip, result_->rate, &arena_, &held)) {
             return false;
         }
-        if (comment == plain->text) {
-            if (clip->SetComment(comment) != 0) return false;
-            std::int32_t speed = 0;
-            if (EdlMotionSpeed(clip, &speed) == EDL_OK && SpeedScalar(speed, fps) == scalar) {
-                return true;
-            }
-        }
-    }
-    if (!CommentOf(item, fps, false, start, &arena_, writerStack_.allocator(), &comment)) {
+        notes = plain->text;
+    } else if (!NotesOfStructures(item.node, result_->rate, clip->pszReel, clip->dwClipIn,
+                                  &arena_, &held, &notes)) {
         return false;
     }
-    return comment == nullptr || clip->SetComment(comment) == 0;
+    const char* kept = nullptr;
+    if (!KeptJsonOf(item, RateFps(result_->rate), held, start, &arena_, writerStack_.allocator(),
+                    &kept)) {
+        return false;
+    }
+    const char* comment = notes;
+    if (kept != nullptr) {
+        const std::size_t notesLength = notes != nullptr ? std::strlen(notes) : 0;
+        const std::size_t keptLength = std::strlen(kept);
+        auto* whole = static_cast<char*>(
+            arena_.Take(notesLength + 1 + kKeptNoteLength + keptLength + 1, 8));
+        if (whole == nullptr) return false;
+        char* at = whole;
+        if (notesLength > 0) {
+            std::memcpy(at, notes, notesLength);
+            at += notesLength;
+            *at++ = '\n';
+        }
+        std::memcpy(at, kKeptNote, kKeptNoteLength);
+        std::memcpy(at + kKeptNoteLength, kept, keptLength + 1);
+        comment = whole;
+    }
+    if (comment != clip->pszComment && comment != nullptr && clip->SetComment(comment) != 0) {
+        return false;
+    }
+    std::int32_t speed = 0;
+    if (EdlMotionSpeed(clip, &speed) == EDL_OK) {
+        clip->dwClipOut = static_cast<std::uint32_t>(
+            item.sourceIn + SpeedSourceLength(item.duration, speed, RateFps(result_->rate)));
+    }
+    return true;
 }
 
 // metadata.vantorel's numbers and clip name, where the writer put a
@@ -907,35 +928,36 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
             item.effectName != nullptr ? const_cast<char*>(item.effectName->text) : nullptr;
         clip->SetEffect(item.effectKind, name, static_cast<std::uint32_t>(item.effectLength));
     }
-    if (item.reel != nullptr) {
-        if (!SetText(clip, item.reel, true)) return false;
-        // clip_name null: the writer's clip had a reel and no clip name.
-        const JsonNode* clipName =
-            Member(Member(Member(item.node, "metadata"), "vantorel"), "clip_name");
-        const bool unnamed = clipName != nullptr && clipName->kind == JsonKind::Null;
-        if (clip->pszReel != nullptr && !unnamed && clip->SetClipName(clip->pszReel) != 0) {
-            return false;
-        }
-    }
     const JsonNode* reference = ActiveReference(item.node);
     const JsonNode* generator =
         reference != nullptr ? Member(reference, "generator_kind") : nullptr;
-    if (generator != nullptr && (generator->TextIs("black") || generator->TextIs("SMPTEBars"))) {
-        if (clip->SetClipName(generator->TextIs("black") ? "::Black" : "::Bars") != 0) return false;
+    const bool black = generator != nullptr && generator->TextIs("black");
+    const bool bars = generator != nullptr && generator->TextIs("SMPTEBars");
+    if (item.reel != nullptr) {
+        if (!SetText(clip, item.reel, true)) return false;
+    } else if (clip->SetReel(UnnamedReel(item.node)) != 0) {
+        return false;
     }
+    // clip_name null: the writer's clip had a reel and no clip name.
+    const JsonNode* clipName = Member(Member(Member(item.node, "metadata"), "vantorel"), "clip_name");
+    const bool unnamed = clipName != nullptr && clipName->kind == JsonKind::Null;
+    if (clip->pszReel != nullptr && !unnamed && clip->SetClipName(clip->pszReel) != 0) {
+        return false;
+    }
+    if ((black || bars) && clip->SetClipName(black ? "::Black" : "::Bars") != 0) return false;
     const JsonNode* name = Member(item.node, "name");
     if (name != nullptr && name->kind == JsonKind::String && name->length > 0 &&
         !SetText(clip, name, false)) {
         return false;
     }
-    return HoldNumbers(item, clip) && KeptComment(item, start, clip);
+    return KeptComment(item, start, clip) && HoldNumbers(item, clip);
 }
 
-bool SameReel(const CClip& clip, const JsonNode* reel) {
-    if (reel == nullptr || clip.pszReel == nullptr)
-        return reel == nullptr && clip.pszReel == nullptr;
-    return std::strlen(clip.pszReel) == reel->length &&
-           std::memcmp(clip.pszReel, reel->text, reel->length) == 0;
+bool SameReel(const CClip& clip, const TrackClip& audio) {
+    if (clip.pszReel == nullptr) return false;
+    if (audio.reel == nullptr) return std::strcmp(clip.pszReel, UnnamedReel(audio.node)) == 0;
+    return std::strlen(clip.pszReel) == audio.reel->length &&
+           std::memcmp(clip.pszReel, audio.reel->text, audio.reel->length) == 0;
 }
 
 // The clips of the chain, in its order: the chosen video track's and the
@@ -1007,7 +1029,7 @@ bool Reader::MakeChain() {
 // does not carry).
 bool Stands(const TrackClip& audio, const CClip& clip) {
     return clip.dwIn == audio.recordIn && clip.dwDur == audio.duration &&
-           clip.dwClipIn == audio.sourceIn && SameReel(clip, audio.reel);
+           clip.dwClipIn == audio.sourceIn && SameReel(clip, audio);
 }
 
 CClip* Reader::CopiedClip(const TrackClip& audio) {

@@ -6,6 +6,7 @@
 
 #include "Arena.h"
 #include "ClipKeeping.h"
+#include "CmxNotes.h"
 #include "JsonOut.h"
 #include "JsonTree.h"
 #include "KeptJson.h"
@@ -45,12 +46,20 @@ bool IsClipName(const CClip& clip, const char* special);
 
 // `place`: the clip's place in the chain, when the tracks do not give it
 // (negative: they do).
-Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place) {
+Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place, double fps) {
     Owned owned{};
     if (comment != nullptr) owned.Text("comment", comment);
     if (place >= 0) owned.Number(kPlace, static_cast<std::uint32_t>(place));
     if (clip.dwClipAux != 0) owned.Number("event", clip.dwClipAux);
-    if (clip.dwClipOut != clip.dwClipIn + clip.dwDur) owned.Number("source_out", clip.dwClipOut);
+    // The reader gives the source length the record length plays at the
+    // clip's M2 speed, else the record length.
+    std::int32_t speed = 0;
+    const std::int64_t played = EdlMotionSpeed(&clip, &speed) == EDL_OK
+                                    ? SpeedSourceLength(clip.dwDur, speed, fps)
+                                    : static_cast<std::int64_t>(clip.dwDur);
+    if (clip.dwClipOut != static_cast<std::uint32_t>(clip.dwClipIn + played)) {
+        owned.Number("source_out", clip.dwClipOut);
+    }
     if (clip.dwClipStart != 0) owned.Number("clip_start", clip.dwClipStart);
     if (clip.dwClipEnd != clip.dwClipOut) owned.Number("clip_end", clip.dwClipEnd);
     if (clip.dwVidChan != 1) owned.Number("video", clip.dwVidChan);
@@ -87,13 +96,23 @@ Owned OwnedOfEffect(const CClip& clip) {
     return owned;
 }
 
-// What a clip's comment gives the writer: its kept JSON, parsed, or the
-// comment as text.
+// What a clip's comment gives the writer: its kept JSON, parsed, and its
+// note lines without it.
 struct Kept {
     Arena arena;
     KeptParts parts{};
     const char* plain = nullptr;
     std::int64_t inOffset = 0;
+};
+
+// What the writer adds to an item's metadata: cmx_3600.`key` (value null:
+// none), and what the note lines give: cmx_3600.comments and cdl (each the
+// comment whose notes give it, or null).
+struct Derived {
+    const char* key;
+    const char* value;
+    const char* comments;
+    const char* cdl;
 };
 
 class Writer {
@@ -126,9 +145,9 @@ private:
         static const char* const kFields[] = {"effects", "markers", "enabled", "color"};
         for (const char* name : kFields) ItemDefaults(name, kept);
     }
-    void SpeedEffect(std::int32_t milliFps);
     void PlainStart(const char* schema);
-    void Metadata(const JsonNode* kept, const char* key, const char* value, const Owned& owned);
+    void Metadata(const JsonNode* kept, const Derived& derived, const Owned& owned);
+    void CmxFields(const Derived& derived);
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
     std::int32_t Transition(const CClip& clip, const Kept& kept);
@@ -150,14 +169,7 @@ private:
 
 void Writer::Time(const char* key, std::int64_t frames) {
     Key(key);
-    writer_.StartObject();
-    Key("OTIO_SCHEMA");
-    writer_.String("RationalTime.1");
-    Key("rate");
-    writer_.Double(fps_);
-    Key("value");
-    writer_.Double(static_cast<double>(frames));
-    writer_.EndObject();
+    EmitTime(frames, fps_, &writer_);
 }
 
 void Writer::Range(std::int64_t start, std::int64_t duration) {
@@ -186,16 +198,15 @@ void Writer::ItemDefaults(const char* name, const JsonNode* kept) {
     }
 }
 
-// The kept metadata with cmx_3600.`key` = value added (in the kept
-// cmx_3600, else one of its own at the end), and, for `clip`, its comment
-// (when not kept JSON) and the numbers the rest does not give in
-// vantorel (likewise).
-void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
-                      const Owned& owned) {
+// The kept metadata with what the writer adds: cmx_3600's field (in the
+// kept cmx_3600, else one of its own at the end) and what the notes give
+// (cdl, cmx_3600.comments), and, for a clip, its comment (the note lines)
+// and the numbers the rest does not give in vantorel (likewise).
+void Writer::Metadata(const JsonNode* kept, const Derived& derived, const Owned& owned) {
     const bool own = owned.count > 0;
     Key("metadata");
     writer_.StartObject();
-    bool cmxPlaced = value == nullptr;
+    bool cmxPlaced = derived.value == nullptr && derived.comments == nullptr;
     bool ownPlaced = !own;
     for (const JsonNode* child = kept != nullptr ? kept->First() : nullptr; child;
          child = child->Next()) {
@@ -211,14 +222,17 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
             EmitMember(*field, &writer_);
         }
         if (cmx) {
-            Key(key);
-            writer_.String(value);
+            CmxFields(derived);
             cmxPlaced = true;
         } else {
             OwnFields(owned);
             ownPlaced = true;
         }
         writer_.EndObject();
+    }
+    if (derived.cdl != nullptr) {
+        Key("cdl");
+        EmitCdl(derived.cdl, &writer_);
     }
     if (!ownPlaced) {
         Key("vantorel");
@@ -229,28 +243,21 @@ void Writer::Metadata(const JsonNode* kept, const char* key, const char* value,
     if (!cmxPlaced) {
         Key("cmx_3600");
         writer_.StartObject();
-        Key(key);
-        writer_.String(value);
+        CmxFields(derived);
         writer_.EndObject();
     }
     writer_.EndObject();
 }
 
-// An M2 note's speed as the effect OTIO tools read: FreezeFrame.1 for 0,
-// else LinearTimeWarp.1 (time_scalar the speed over the rate).
-void Writer::SpeedEffect(std::int32_t milliFps) {
-    const bool freeze = milliFps == 0;
-    Key("effects");
-    writer_.StartArray();
-    PlainStart(freeze ? "FreezeFrame.1" : "LinearTimeWarp.1");
-    Key("effect_name");
-    writer_.String(freeze ? "FreezeFrame" : "LinearTimeWarp");
-    Key("enabled");
-    writer_.Bool(true);
-    Key("time_scalar");
-    writer_.Double(SpeedScalar(milliFps, fps_));
-    writer_.EndObject();
-    writer_.EndArray();
+void Writer::CmxFields(const Derived& derived) {
+    if (derived.comments != nullptr) {
+        Key("comments");
+        EmitComments(derived.comments, &writer_);
+    }
+    if (derived.value != nullptr) {
+        Key(derived.key);
+        writer_.String(derived.value);
+    }
 }
 
 void Writer::OwnFields(const Owned& owned) {
@@ -273,7 +280,7 @@ void Writer::PlainStart(const char* schema) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String(schema);
-    Metadata(nullptr, nullptr, nullptr, Owned{});
+    Metadata(nullptr, Derived{}, Owned{});
     Key("name");
     writer_.String("");
 }
@@ -291,12 +298,35 @@ std::int32_t Writer::Take(const CClip* clip, Kept* kept) {
     kept->parts = KeptParts{};
     kept->plain = nullptr;
     kept->inOffset = 0;
-    if (clip->pszComment == nullptr || clip->pszComment[0] == '\0') return EDL_OK;
-    if (!IsKeptJson(clip->pszComment)) {
-        kept->plain = clip->pszComment;
+    const char* comment = clip->pszComment;
+    if (comment == nullptr || comment[0] == '\0') return EDL_OK;
+    const char* json = nullptr;
+    std::size_t jsonLength = 0;
+    if (!FindKeptJson(comment, &json, &jsonLength)) {
+        kept->plain = comment;
         return EDL_OK;
     }
-    const ParseOutcome outcome = ParseKept(clip->pszComment, &kept->arena, &kept->parts);
+    // The note lines are the comment but its kept line (and the line end
+    // that parts it from them).
+    const char* line = json - kKeptNoteLength;
+    const char* after = json + jsonLength;
+    const std::size_t total = std::strlen(comment);
+    std::size_t before = static_cast<std::size_t>(line - comment);
+    std::size_t rest = total - static_cast<std::size_t>(after - comment);
+    if (before > 0 && rest == 0) --before;  // the LF before a last kept line
+    if (rest > 0) {
+        ++after;  // its own LF
+        --rest;
+    }
+    if (before + rest > 0) {
+        auto* plain = static_cast<char*>(kept->arena.Take(before + rest + 1, 8));
+        if (plain == nullptr) return EDL_NO_MEMORY;
+        std::memcpy(plain, comment, before);
+        std::memcpy(plain + before, after, rest);
+        plain[before + rest] = '\0';
+        kept->plain = plain;
+    }
+    const ParseOutcome outcome = ParseKept(json, jsonLength, &kept->arena, &kept->parts);
     if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
     if (outcome != ParseOutcome::Ok) return Refuse(clip, OtioProblem::KeptJson);
     const JsonNode* in = Member(kept->parts.transition, "in_offset");
@@ -333,8 +363,8 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
     const bool wipe = type == nullptr && clip.dwEffectType > 0 && clip.dwEffectType <= 999;
     const bool custom = type == nullptr && clip.dwEffectType > 999;
     std::snprintf(code, sizeof code, "W%03u", clip.dwEffectType % 1000);
-    Metadata(Member(transition, "metadata"), "transition", wipe ? code : nullptr,
-             OwnedOfEffect(clip));
+    Metadata(Member(transition, "metadata"),
+             Derived{"transition", wipe ? code : nullptr, nullptr, nullptr}, OwnedOfEffect(clip));
     const JsonNode* name = Member(transition, "name");
     Key("name");
     if (name != nullptr) {
@@ -385,28 +415,54 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
         for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
         if (!placed) EmitMember(*m, &writer_);
     }
-    Metadata(Member(keptClip, "metadata"), "reel", clip.pszReel,
-             kept != nullptr ? OwnedOfClip(clip, kept->plain, place) : OwnedOfCopy(place));
+    // What the note lines give where the kept JSON does not have it.
+    const char* notes = kept != nullptr ? kept->plain : nullptr;
+    const JsonNode* keptMetadata = Member(keptClip, "metadata");
+    Derived derived{"reel", nullptr, nullptr, nullptr};
+    // A reel of AX is no reel: an unknown source.
+    if (clip.pszReel != nullptr && std::strcmp(clip.pszReel, "AX") != 0) {
+        derived.value = clip.pszReel;
+    }
+    if (HasNote(notes, NoteKind::Comment) &&
+        Member(Member(keptMetadata, "cmx_3600"), "comments") == nullptr) {
+        derived.comments = notes;
+    }
+    if (HasCdl(notes) && Member(keptMetadata, "cdl") == nullptr) derived.cdl = notes;
+    Metadata(keptMetadata, derived,
+             kept != nullptr ? OwnedOfClip(clip, kept->plain, place, fps_) : OwnedOfCopy(place));
     Key("name");
     writer_.String(clip.pszName != nullptr ? clip.pszName : "");
     Range(sourceIn, duration);
-    // A plain comment's M2 note: the speed OTIO tools see, which the
-    // reader takes back into the comment alone.
     std::int32_t speed = 0;
-    if (kept != nullptr && kept->plain != nullptr && EdlMotionSpeed(&clip, &speed) == EDL_OK) {
-        SpeedEffect(speed);
-        static const char* const kAfterEffects[] = {"markers", "enabled", "color"};
-        for (const char* name : kAfterEffects) ItemDefaults(name, nullptr);
+    Key("effects");
+    if (Member(keptClip, "effects") != nullptr) {
+        EmitValue(*Member(keptClip, "effects"), &writer_);
+    } else if (notes != nullptr && EdlMotionSpeed(&clip, &speed) == EDL_OK) {
+        EmitSpeedEffects(speed, fps_, &writer_);
     } else {
-        ItemFields(keptClip);
+        writer_.StartArray();
+        writer_.EndArray();
     }
+    Key("markers");
+    if (Member(keptClip, "markers") != nullptr) {
+        EmitValue(*Member(keptClip, "markers"), &writer_);
+    } else {
+        EmitMarkers(notes, rate_, fps_, &writer_);
+    }
+    ItemDefaults("enabled", keptClip);
+    ItemDefaults("color", keptClip);
     const JsonNode* references = Member(keptClip, "media_references");
     const JsonNode* active = Member(keptClip, "active_media_reference_key");
+    NoteText media;
     Key("media_references");
     if (references != nullptr) {
         EmitValue(*references, &writer_);
-    } else {
-        const bool black = IsClipName(clip, "::Black");
+    } else if (FindNote(notes, NoteKind::Media, &media)) {
+        writer_.StartObject();
+        Key("DEFAULT_MEDIA");
+        EmitExternalReference(MediaUrl(media), &writer_);
+        writer_.EndObject();
+    } else {        const bool black = IsClipName(clip, "::Black");
         const bool generator = black || IsClipName(clip, "::Bars");
         writer_.StartObject();
         Key("DEFAULT_MEDIA");
@@ -576,7 +632,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Stack.1");
-    Metadata(nullptr, nullptr, nullptr, Owned{});
+    Metadata(nullptr, Derived{}, Owned{});
     Key("name");
     writer_.String("tracks");
     Key("source_range");

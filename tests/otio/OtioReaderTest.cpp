@@ -35,7 +35,7 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_EQ(harbour->dwEffectLen, 0u);
     // The leading gap: the timeline starts 24 frames before the clip.
     EXPECT_STREQ(harbour->pszComment,
-                 "{\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
+                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
     const CClip* lighthouse = t.at(1);
     EXPECT_EQ(lighthouse->dwIn, 86466u);
     EXPECT_EQ(lighthouse->dwDur, 42u);
@@ -44,7 +44,7 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_EQ(lighthouse->dwEffectLen, 12u);
     // The centred cut is kept, so that the writer gives the offsets back.
     EXPECT_STREQ(lighthouse->pszComment,
-                 "{\"otio\":{\"transition\":{\"in_offset\":{\"OTIO_SCHEMA\":\"RationalTime.1\","
+                 "* OTIO: {\"otio\":{\"transition\":{\"in_offset\":{\"OTIO_SCHEMA\":\"RationalTime.1\","
                  "\"rate\":24.0,\"value\":6.0}}}}");
 }
 
@@ -68,7 +68,7 @@ TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart)
     EXPECT_EQ(t.at(3)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
     // The wipe keeps what its code and offsets do not say.
     EXPECT_STREQ(t.at(2)->pszComment,
-                 "{\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
+                 "* OTIO: {\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
                  "10.0}},\"name\":\"SMPTE_Wipe from noon to dusk\"}}}");
 }
 
@@ -119,17 +119,17 @@ TEST_F(OtioReaderTest, OlderSchemasAndMediaNamesAreRead) {
     EXPECT_STREQ(t.at(0)->pszReel, "OLD1");
     // The leading gap: where the timeline starts, so that it is written back.
     EXPECT_STREQ(t.at(0)->pszComment,
-                 "{\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":0}}}}}");
+                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":0}}}}}");
     // No source_range: the media's available_range; the reel its name.
     EXPECT_EQ(t.at(1)->dwClipIn, 100u);
     EXPECT_EQ(t.at(1)->dwDur, 12u);
     EXPECT_STREQ(t.at(1)->pszReel, "TAPE9");
     EXPECT_EQ(std::string(t.at(1)->pszComment)
-                  .rfind("{\"otio\":{\"clip\":{\"media_references\":"
+                  .rfind("* OTIO: {\"otio\":{\"clip\":{\"media_references\":"
                          "{\"DEFAULT_MEDIA\":{",
                          0),
               0u);
-    EXPECT_EQ(t.at(2)->pszReel, nullptr);
+    EXPECT_STREQ(t.at(2)->pszReel, "AX");  // no reel: an unknown source
     EXPECT_EQ(t.at(2)->pszName, nullptr);
 }
 
@@ -139,7 +139,7 @@ TEST_F(OtioReaderTest, GeneratorsMarkersEffectsAndUnknownDataAreKept) {
     ASSERT_EQ(t.status, EDL_OK);
     ASSERT_EQ(t.result.clipCount, 5u);
     EXPECT_STREQ(t.at(0)->pszClipName, "::Bars  ");
-    EXPECT_EQ(t.at(0)->pszReel, nullptr);
+    EXPECT_STREQ(t.at(0)->pszReel, "BARS");  // as a list names the generator
     EXPECT_STREQ(t.at(1)->pszClipName, "::Black ");
     EXPECT_STREQ(t.at(1)->pszReel, "BL");
     const std::string kept = t.at(2)->pszComment;
@@ -160,12 +160,17 @@ TEST_F(OtioReaderTest, SpeedEffectsGiveTheirScalar) {
     Timeline t;
     otiotest::Read(Fixture("speed.otio"), &t);
     ASSERT_EQ(t.status, EDL_OK);
+    // Each effect is the clip's M2 line; the source plays the record length
+    // at its speed (a freeze frame holds one frame).
     const double expected[] = {2.0, 0.0, -1.0};
+    const std::uint32_t played[] = {48, 1, 24};
     for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         double scalar = 99.0;
-        EXPECT_EQ(OtioSpeed(t.at(i), &scalar), EDL_OK);
+        EXPECT_EQ(OtioSpeed(t.at(i), &scalar), EDL_NOT_FOUND);  // nothing kept
+        EXPECT_EQ(OtioSpeed(t.at(i), t.result.rate, &scalar), EDL_OK);
         EXPECT_EQ(scalar, expected[i]);
-        EXPECT_EQ(t.at(i)->dwDur, t.at(i)->dwClipOut - t.at(i)->dwClipIn);
+        EXPECT_EQ(t.at(i)->dwClipOut - t.at(i)->dwClipIn, played[i]);
     }
     Timeline plain;
     otiotest::Read(Fixture("harbour.otio"), &plain);
@@ -358,7 +363,7 @@ TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
                    &t);
     ASSERT_EQ(t.status, EDL_OK);
     EXPECT_STREQ(t.at(0)->pszComment,
-                 "{\"otio\":{\"clip\":{\"nam\":1,\"names\":2,\"Name\":3,\"metadatA\":{}}}}");
+                 "* OTIO: {\"otio\":{\"clip\":{\"nam\":1,\"names\":2,\"Name\":3,\"metadatA\":{}}}}");
     std::string other = OneTrack(Clip("1"));
     other.replace(other.rfind("\"DEFAULT_MEDIA\""), 15, "\"DEFAULT_MEDIb\"");
     Timeline reference;
@@ -388,7 +393,7 @@ TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
     ASSERT_EQ(t.status, EDL_OK);
     EXPECT_EQ(t.at(0)->dwClipIn, 0u);
     EXPECT_STREQ(t.at(0)->pszComment,
-                 "{\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\",0.0,-0.0,0.0,"
+                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\",0.0,-0.0,0.0,"
                  "2.5e-308]}}}}");
 }
 
@@ -429,7 +434,7 @@ TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
     otiotest::Read(OneTrack(Clip("1", ", \"metadata\": {\"x\": [NaN, -Infinity, Inf]}")), &kept);
     ASSERT_EQ(kept.status, EDL_OK);
     EXPECT_STREQ(kept.at(0)->pszComment,
-                 "{\"otio\":{\"clip\":{\"metadata\":{\"x\":[NaN,-Infinity,Infinity]}}}}");
+                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"x\":[NaN,-Infinity,Infinity]}}}}");
     Timeline time;
     otiotest::Read(OneTrack(Clip("NaN")), &time);
     ASSERT_EQ(time.status, EDL_LIST_ERRORS);

@@ -128,7 +128,7 @@ TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
     EXPECT_EQ(result.problem, OtioProblem::ChainLoop);
     b.pNext = nullptr;
 
-    ASSERT_EQ(b.SetComment("{\"otio\":{broken"), 0u);
+    ASSERT_EQ(b.SetComment("* a note\n* OTIO: {\"otio\":{broken"), 0u);
     EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
     EXPECT_EQ(result.failedClip, &b);
     EXPECT_EQ(result.problem, OtioProblem::KeptJson);
@@ -198,10 +198,13 @@ TEST_F(OtioWriterTest, KeysAndEffectNamesComeBack) {
     b.InDur(110, 10);
     char key[] = "Key Out";
     b.SetEffect(EDL_KEY_OUT_KIND, key, 0);
+
     CClip c;
     c.InDur(120, 10);
     char wipe[] = "my wipe";
     c.SetEffect(7, wipe, 5);
+    // Reels, as a clip without one reads back with AX, an unknown source's.
+    for (CClip* clip : {&a, &b, &c}) ASSERT_EQ(clip->SetReel("R1"), 0u);
     a.pNext = &b;
     b.pPrev = &a;
     b.pNext = &c;
