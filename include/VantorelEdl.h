@@ -228,7 +228,7 @@ enum class EdlProblem : std::uint32_t {
     Padding = 29,               ///< trailing ^Z and NUL bytes, ignored
     HighTrack = 30,             ///< an audio track above 32, kept in a note
     // Refusals of the writer (EdlWriteResult::problem).
-    Reel = 40,        ///< no reel and no clip name to stand for it, or blanks in it
+    Reel = 40,        ///< a reel with a blank, CR or LF in it
     Name = 41,        ///< a name with a line break, or of blanks only
     Comment = 42,     ///< a comment line that would not read back unchanged
     Title = 43,       ///< a title with a line break
@@ -497,8 +497,9 @@ struct EdlWriteResult {
  *   unchanged. A kept FCM line switches the counting after it, as read.
  *
  * A clip is refused (EDL_UNWRITABLE, with failedClip and problem) where
- * the text would not read back the same: a reel with a blank, CR or LF,
- * or none at all (Reel); a name with a CR or LF, or of blanks only (Name);
+ * the text would not read back the same: a reel with a blank, CR or LF
+ * (Reel; a clip with neither reel nor clip name is written as AX, an
+ * unknown source); a name with a CR or LF, or of blanks only (Name);
  * a comment line that is blank (but the one that ends the lines before
  * the first event), holds a CR, or that the reader would not keep as it
  * is (Comment); an effect EdlTransitionField refuses (Effect); channels

@@ -43,15 +43,17 @@ bool IsOneField(const Field& field) {
     return true;
 }
 
-// The reel the writer gives a clip: its own, else what its clip name stands for.
+// The reel the writer gives a clip: its own, else what its clip name stands
+// for, else AX.
 Field ReelOf(const CClip& clip) {
     if (clip.pszReel != nullptr && clip.pszReel[0] != '\0') {
         return Field{clip.pszReel, std::strlen(clip.pszReel)};
     }
-    if (clip.pszClipName == nullptr) return Field{"", 0};
-    std::size_t length = strnlen(clip.pszClipName, CLIP_NAME_LEN);
+    std::size_t length = clip.pszClipName != nullptr ? strnlen(clip.pszClipName, CLIP_NAME_LEN) : 0;
     while (length > 0 && clip.pszClipName[length - 1] == ' ') --length;
     const Field name{clip.pszClipName, length};
+    // A source no one named: AX, as lists give an unknown source.
+    if (length == 0) return Field{"AX", 2};
     if (name.Is("::Black")) return Field{"BL", 2};
     if (name.Is("::Bars")) return Field{"BARS", 4};
     return name;

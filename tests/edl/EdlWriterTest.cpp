@@ -232,8 +232,6 @@ const RefusalCase kRefusals[] = {
     {"a blank in the reel", "SECOND", [](CClip& c) { c.SetReel("TWO WORDS"); }, EdlProblem::Reel},
     {"a tab in the reel", "SECOND", [](CClip& c) { c.SetReel("A\tB"); }, EdlProblem::Reel},
     {"a line end in the reel", "SECOND", [](CClip& c) { c.SetReel("A\nB"); }, EdlProblem::Reel},
-    {"no reel and no clip name", nullptr, [](CClip&) {}, EdlProblem::Reel},
-    {"a clip name of blanks only", nullptr, [](CClip& c) { c.SetClipName(" "); }, EdlProblem::Reel},
     {"a line break in the name", "SECOND", [](CClip& c) { c.SetName("two\nlines"); },
      EdlProblem::Name},
     {"a name of blanks and CRs", "SECOND", [](CClip& c) { c.SetName(" \t\r "); }, EdlProblem::Name},
@@ -286,6 +284,17 @@ TEST_F(EdlWriterTest, RefusesWhatWouldNotReadBackTheSame) {
         EXPECT_EQ(result.problem, k.problem);
         EXPECT_EQ(result.length, 0u);
     }
+}
+
+// A clip that names no source, by reel or clip name, is one of an unknown
+// source: AX, as lists write it.
+TEST_F(EdlWriterTest, AClipOfNoSourceIsAX) {
+    Clips clips;
+    clips.Add(NewClip(0, 30, 0, nullptr));
+    clips.Add(NewClip(30, 30, 0, nullptr))->SetClipName(" ");
+    const std::string written = WriteOk(clips.first());
+    EXPECT_NE(written.find("001  AX "), std::string::npos) << written;
+    EXPECT_NE(written.find("002  AX "), std::string::npos) << written;
 }
 
 TEST_F(EdlWriterTest, NameNotesInCommentsPassWhenTheirClipIsNamed) {
