@@ -168,8 +168,8 @@ bool LocatorLine(const JsonNode* marker, EdlRate rate, double fps, NoteBuffer* o
     const JsonNode* schema = Member(marker, "OTIO_SCHEMA");
     if (schema == nullptr ||
         !(schema->TextIs("Marker.1") || schema->TextIs("Marker.2") || schema->TextIs("Marker.3")) ||
-        !OnlyMembers(marker, {"OTIO_SCHEMA", "metadata", "name", "color", "marked_range",
-                              "comment"})) {
+        !OnlyMembers(marker,
+                     {"OTIO_SCHEMA", "metadata", "name", "color", "marked_range", "comment"})) {
         return false;
     }
     const JsonNode* metadata = Member(marker, "metadata");
@@ -185,7 +185,8 @@ bool LocatorLine(const JsonNode* marker, EdlRate rate, double fps, NoteBuffer* o
         if (metadata->length != 1 || cmx == nullptr || cmx->length != 1) return false;
         word = Member(cmx, "color");
     }
-    if (word == nullptr || !IsNoteText(word) || color == nullptr || color->kind != JsonKind::String) {
+    if (word == nullptr || !IsNoteText(word) || color == nullptr ||
+        color->kind != JsonKind::String) {
         return false;
     }
     for (std::uint32_t i = 0; i < word->length; ++i) {
@@ -211,8 +212,8 @@ bool LocatorLine(const JsonNode* marker, EdlRate rate, double fps, NoteBuffer* o
     char padded[8] = "       ";
     const std::size_t pad = word->length < 7 ? 7 - word->length : 0;
     return out->Line() && out->Append("* LOC: ") && out->Append(timecode) && out->Append(" ") &&
-           out->Append(word->text, word->length) && out->Append(padded, pad) &&
-           out->Append(" ") && (!named || out->Append(name->text, name->length));
+           out->Append(word->text, word->length) && out->Append(padded, pad) && out->Append(" ") &&
+           (!named || out->Append(name->text, name->length));
 }
 
 // Three numbers of a cdl array as "(a b c)".
@@ -281,7 +282,8 @@ const JsonNode* PlainExternalUrl(const JsonNode* reference) {
 // one under any key, chosen).
 const JsonNode* OnlyReference(const JsonNode* clip) {
     const JsonNode* references = Member(clip, "media_references");
-    if (references != nullptr && (references->kind != JsonKind::Object || references->length != 1)) {
+    if (references != nullptr &&
+        (references->kind != JsonKind::Object || references->length != 1)) {
         return nullptr;
     }
     return ActiveReference(clip);
@@ -313,8 +315,8 @@ bool IsSpeedEffect(const JsonNode* effects, double* scalar) {
     const JsonNode* schema = Member(effect, "OTIO_SCHEMA");
     const JsonNode* value = Member(effect, "time_scalar");
     if (schema == nullptr || value == nullptr || !value->IsNumber() ||
-        !OnlyMembers(effect,
-                     {"OTIO_SCHEMA", "metadata", "name", "effect_name", "enabled", "time_scalar"})) {
+        !OnlyMembers(
+            effect, {"OTIO_SCHEMA", "metadata", "name", "effect_name", "enabled", "time_scalar"})) {
         return false;
     }
     const bool freeze = schema->TextIs("FreezeFrame.1");
@@ -354,8 +356,8 @@ bool MotionLine(std::int32_t milliFps, EdlRate rate, const char* reel, std::uint
     bool word = reel != nullptr && reel[0] != '\0';
     for (const char* p = reel; word && *p != '\0'; ++p) word = !IsBlank(*p) && *p != '\n';
     char line[160];
-    std::snprintf(line, sizeof line, "M2   %-8s %6s %s", word && std::strlen(reel) < 64 ? reel : "AX",
-                  speed, timecode);
+    std::snprintf(line, sizeof line, "M2   %-8s %6s %s",
+                  word && std::strlen(reel) < 64 ? reel : "AX", speed, timecode);
     return out->Line() && out->Append(line);
 }
 
@@ -459,9 +461,8 @@ NoteText CommentText(const NoteText& line) {
 }
 
 const char* MarkerColor(const NoteText& color) {
-    static const char* const kColors[] = {"PINK",   "RED",     "ORANGE", "YELLOW",
-                                          "GREEN",  "CYAN",    "BLUE",   "PURPLE",
-                                          "MAGENTA", "BLACK",  "WHITE"};
+    static const char* const kColors[] = {"PINK", "RED",    "ORANGE",  "YELLOW", "GREEN", "CYAN",
+                                          "BLUE", "PURPLE", "MAGENTA", "BLACK",  "WHITE"};
     for (const char* known : kColors) {
         if (std::strlen(known) != color.length) continue;
         bool same = true;
@@ -562,13 +563,14 @@ bool HeldByComment(const JsonNode* item, const CClip& clip, EdlRate rate, Arena*
         if (kind != NoteKind::Locator || !ReadLocator(line, rate, &locator)) continue;
         NoteBuffer given(arena);
         Locator back;
-        held.markers = marker != nullptr && LocatorLine(marker, rate, fps, &given) &&
-                       given.Text() != nullptr &&
-                       ReadLocator(NoteText{given.Text(), std::strlen(given.Text())}, rate, &back) &&
-                       back.frame == locator.frame && back.color.length == locator.color.length &&
-                       std::memcmp(back.color.text, locator.color.text, back.color.length) == 0 &&
-                       back.text.length == locator.text.length &&
-                       std::memcmp(back.text.text, locator.text.text, back.text.length) == 0;
+        held.markers =
+            marker != nullptr && LocatorLine(marker, rate, fps, &given) &&
+            given.Text() != nullptr &&
+            ReadLocator(NoteText{given.Text(), std::strlen(given.Text())}, rate, &back) &&
+            back.frame == locator.frame && back.color.length == locator.color.length &&
+            std::memcmp(back.color.text, locator.color.text, back.color.length) == 0 &&
+            back.text.length == locator.text.length &&
+            std::memcmp(back.text.text, locator.text.text, back.text.length) == 0;
         marker = marker != nullptr ? marker->Next() : nullptr;
     }
     if (arena->Failed()) return false;
@@ -630,8 +632,8 @@ bool HeldByComment(const JsonNode* item, const CClip& clip, EdlRate rate, Arena*
     return true;
 }
 
-bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel,
-                       std::uint32_t sourceIn, Arena* arena, HeldNotes* held, const char** text) {
+bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel, std::uint32_t sourceIn,
+                       Arena* arena, HeldNotes* held, const char** text) {
     *held = HeldNotes{};
     *text = nullptr;
     const double fps = RateFps(rate);
@@ -645,7 +647,8 @@ bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel,
     }
     const JsonNode* url = PlainExternalUrl(OnlyReference(item));
     if (url != nullptr) {
-        held->media = out.Line() && out.Append("* FROM CLIP: ") && out.Append(url->text, url->length);
+        held->media =
+            out.Line() && out.Append("* FROM CLIP: ") && out.Append(url->text, url->length);
         if (arena->Failed()) return false;
     }
     const JsonNode* metadata = Member(item, "metadata");

@@ -115,8 +115,8 @@ bool HeldByComment(const JsonNode* item, const CClip& clip, EdlRate rate, Arena*
 // in the arena; null when none), in the order M2, media, ASC, LOC, the
 // other notes. `reel` (may be null) and `sourceIn` go on the M2 line.
 // False when the arena refuses a block.
-bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel,
-                       std::uint32_t sourceIn, Arena* arena, HeldNotes* held, const char** text);
+bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel, std::uint32_t sourceIn,
+                       Arena* arena, HeldNotes* held, const char** text);
 
 // The clip's active media reference (Clip.1's one, Clip.2's chosen), or null.
 const JsonNode* ActiveReference(const JsonNode* clip);
@@ -208,7 +208,8 @@ void EmitCdl(const char* comment, Writer* writer) {
     NoteText satLine;
     double sop[9];
     double sat = 0.0;
-    const bool hasSop = FindNote(comment, NoteKind::AscSop, &sopLine) && ReadAsc(sopLine, true, sop);
+    const bool hasSop =
+        FindNote(comment, NoteKind::AscSop, &sopLine) && ReadAsc(sopLine, true, sop);
     const bool hasSat =
         FindNote(comment, NoteKind::AscSat, &satLine) && ReadAsc(satLine, false, &sat);
     writer->StartObject();

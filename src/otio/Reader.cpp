@@ -845,8 +845,8 @@ bool Reader::KeptComment(const TrackClip& item, const std::int64_t* start, CClip
             return false;
         }
         notes = plain->text;
-    } else if (!NotesOfStructures(item.node, result_->rate, clip->pszReel, clip->dwClipIn,
-                                  &arena_, &held, &notes)) {
+    } else if (!NotesOfStructures(item.node, result_->rate, clip->pszReel, clip->dwClipIn, &arena_,
+                                  &held, &notes)) {
         return false;
     }
     const char* kept = nullptr;
@@ -858,8 +858,8 @@ bool Reader::KeptComment(const TrackClip& item, const std::int64_t* start, CClip
     if (kept != nullptr) {
         const std::size_t notesLength = notes != nullptr ? std::strlen(notes) : 0;
         const std::size_t keptLength = std::strlen(kept);
-        auto* whole = static_cast<char*>(
-            arena_.Take(notesLength + 1 + kKeptNoteLength + keptLength + 1, 8));
+        auto* whole =
+            static_cast<char*>(arena_.Take(notesLength + 1 + kKeptNoteLength + keptLength + 1, 8));
         if (whole == nullptr) return false;
         char* at = whole;
         if (notesLength > 0) {
@@ -939,7 +939,8 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
         return false;
     }
     // clip_name null: the writer's clip had a reel and no clip name.
-    const JsonNode* clipName = Member(Member(Member(item.node, "metadata"), "vantorel"), "clip_name");
+    const JsonNode* clipName =
+        Member(Member(Member(item.node, "metadata"), "vantorel"), "clip_name");
     const bool unnamed = clipName != nullptr && clipName->kind == JsonKind::Null;
     if (clip->pszReel != nullptr && !unnamed && clip->SetClipName(clip->pszReel) != 0) {
         return false;

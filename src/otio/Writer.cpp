@@ -462,7 +462,8 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
         Key("DEFAULT_MEDIA");
         EmitExternalReference(MediaUrl(media), &writer_);
         writer_.EndObject();
-    } else {        const bool black = IsClipName(clip, "::Black");
+    } else {
+        const bool black = IsClipName(clip, "::Black");
         const bool generator = black || IsClipName(clip, "::Bars");
         writer_.StartObject();
         Key("DEFAULT_MEDIA");

@@ -34,8 +34,9 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_EQ(harbour->dwVidChan, 1u);
     EXPECT_EQ(harbour->dwEffectLen, 0u);
     // The leading gap: the timeline starts 24 frames before the clip.
-    EXPECT_STREQ(harbour->pszComment,
-                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
+    EXPECT_STREQ(
+        harbour->pszComment,
+        "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
     const CClip* lighthouse = t.at(1);
     EXPECT_EQ(lighthouse->dwIn, 86466u);
     EXPECT_EQ(lighthouse->dwDur, 42u);
@@ -43,9 +44,10 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_EQ(lighthouse->dwEffectType, 0u);
     EXPECT_EQ(lighthouse->dwEffectLen, 12u);
     // The centred cut is kept, so that the writer gives the offsets back.
-    EXPECT_STREQ(lighthouse->pszComment,
-                 "* OTIO: {\"otio\":{\"transition\":{\"in_offset\":{\"OTIO_SCHEMA\":\"RationalTime.1\","
-                 "\"rate\":24.0,\"value\":6.0}}}}");
+    EXPECT_STREQ(
+        lighthouse->pszComment,
+        "* OTIO: {\"otio\":{\"transition\":{\"in_offset\":{\"OTIO_SCHEMA\":\"RationalTime.1\","
+        "\"rate\":24.0,\"value\":6.0}}}}");
 }
 
 TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart) {
@@ -67,9 +69,10 @@ TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart)
     EXPECT_EQ(t.at(3)->dwEffectLen, 20u);
     EXPECT_EQ(t.at(3)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
     // The wipe keeps what its code and offsets do not say.
-    EXPECT_STREQ(t.at(2)->pszComment,
-                 "* OTIO: {\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
-                 "10.0}},\"name\":\"SMPTE_Wipe from noon to dusk\"}}}");
+    EXPECT_STREQ(
+        t.at(2)->pszComment,
+        "* OTIO: {\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
+        "10.0}},\"name\":\"SMPTE_Wipe from noon to dusk\"}}}");
 }
 
 TEST_F(OtioReaderTest, AudioTracksGiveBitsWhereAVideoClipMatches) {
@@ -118,8 +121,9 @@ TEST_F(OtioReaderTest, OlderSchemasAndMediaNamesAreRead) {
     EXPECT_EQ(t.at(0)->dwIn, 24u);  // after the Filler.1
     EXPECT_STREQ(t.at(0)->pszReel, "OLD1");
     // The leading gap: where the timeline starts, so that it is written back.
-    EXPECT_STREQ(t.at(0)->pszComment,
-                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":0}}}}}");
+    EXPECT_STREQ(
+        t.at(0)->pszComment,
+        "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":0}}}}}");
     // No source_range: the media's available_range; the reel its name.
     EXPECT_EQ(t.at(1)->dwClipIn, 100u);
     EXPECT_EQ(t.at(1)->dwDur, 12u);
@@ -154,6 +158,41 @@ TEST_F(OtioReaderTest, GeneratorsMarkersEffectsAndUnknownDataAreKept) {
     }
     EXPECT_EQ(kept.find("\"reel\""), std::string::npos);  // the clip holds it
     EXPECT_STREQ(t.at(4)->pszReel, "PX");                 // the active reference of two
+}
+
+// A timeline the format's own CMX 3600 adapter made of a list: its speed
+// effect, media, cdl, markers and comments read as the list's note lines,
+// with nothing kept as JSON; written and read again, the same clips.
+TEST_F(OtioReaderTest, AnAdaptersStructuresReadAsTheListsNotes) {
+    Timeline t;
+    otiotest::Read(Fixture("adapter-notes.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    ASSERT_EQ(t.result.clipCount, 3u);
+    EXPECT_STREQ(t.at(0)->pszComment,
+                 "* FROM CLIP: /media/a001.mov\n"
+                 "*ASC_SOP (1.1 1.0 0.9) (0.01 0.0 -0.02) (1.0 1.0 1.0)\n"
+                 "*ASC_SAT 0.9\n"
+                 "* LOC: 01:00:01:00 green   FIX THIS\n"
+                 "* LOC: 01:00:02:00 YELLOW  \n"
+                 "* a plain note");
+    EXPECT_STREQ(t.at(1)->pszComment, "M2   B002      012.0 02:00:00:00");
+    EXPECT_EQ(t.at(1)->dwClipOut - t.at(1)->dwClipIn, 48u);  // 96 frames at half speed
+    EXPECT_EQ(t.at(2)->pszComment, nullptr);
+    EXPECT_STREQ(t.at(2)->pszReel, "AX");  // the adapter leaves an AX reel out
+    EXPECT_STREQ(t.at(0)->pszName, "shot_a");
+
+    std::int32_t status = 0;
+    const std::string written = otiotest::Write(t.chain.first(), t.result.rate, t.name, &status);
+    ASSERT_EQ(status, EDL_OK);
+    for (const char* structure : {"\"LinearTimeWarp.1\"", "\"target_url\": \"/media/a001.mov\"",
+                                  "\"asc_sat\": 0.9", "\"Marker.2\"", "\"a plain note\""}) {
+        EXPECT_NE(written.find(structure), std::string::npos) << structure;
+    }
+    Timeline back;
+    otiotest::Read(written, &back);
+    ASSERT_EQ(back.status, EDL_OK);
+    EXPECT_TRUE(back.diagnostics.empty());
+    EXPECT_EQ(edltest::States(back.chain.first()), edltest::States(t.chain.first()));
 }
 
 TEST_F(OtioReaderTest, SpeedEffectsGiveTheirScalar) {
@@ -362,8 +401,9 @@ TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
     otiotest::Read(OneTrack(Clip("1", ", \"nam\": 1, \"names\": 2, \"Name\": 3, \"metadatA\": {}")),
                    &t);
     ASSERT_EQ(t.status, EDL_OK);
-    EXPECT_STREQ(t.at(0)->pszComment,
-                 "* OTIO: {\"otio\":{\"clip\":{\"nam\":1,\"names\":2,\"Name\":3,\"metadatA\":{}}}}");
+    EXPECT_STREQ(
+        t.at(0)->pszComment,
+        "* OTIO: {\"otio\":{\"clip\":{\"nam\":1,\"names\":2,\"Name\":3,\"metadatA\":{}}}}");
     std::string other = OneTrack(Clip("1"));
     other.replace(other.rfind("\"DEFAULT_MEDIA\""), 15, "\"DEFAULT_MEDIb\"");
     Timeline reference;
@@ -392,9 +432,10 @@ TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
                    &t);
     ASSERT_EQ(t.status, EDL_OK);
     EXPECT_EQ(t.at(0)->dwClipIn, 0u);
-    EXPECT_STREQ(t.at(0)->pszComment,
-                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\",0.0,-0.0,0.0,"
-                 "2.5e-308]}}}}");
+    EXPECT_STREQ(
+        t.at(0)->pszComment,
+        "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\",0.0,-0.0,0.0,"
+        "2.5e-308]}}}}");
 }
 
 // A run of number bytes is one number and what follows it: only the number
