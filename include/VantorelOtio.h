@@ -82,7 +82,7 @@ enum class OtioProblem : std::uint32_t {
     // Refusals of the writer (OtioWriteResult::problem).
     ChainLoop = 40,    ///< pNext leads back to a clip already written
     RecordOrder = 41,  ///< a clip overlaps one before it on an audio track both use
-    KeptJson = 42,     ///< a comment that starts as kept JSON but is not
+    KeptJson = 42,     ///< a comment whose "* OTIO: " line is not kept JSON
 };
 
 /// What a problem code means, for a person; a static text, never released.
@@ -150,7 +150,8 @@ struct OtioReadResult {
  * - dwClipIn, dwClipOut: its source_range's start and end (the active
  *   media reference's available_range without one); dwClipStart 0,
  *   dwClipEnd dwClipOut;
- * - reel: metadata.cmx_3600.reel, else the active media reference's name;
+ * - reel: metadata.cmx_3600.reel, else the active media reference's name,
+ *   else AX (BL, BARS for the black and bars generators);
  *   the clip name SetClipName of the reel, or "::Black" and "::Bars" for
  *   the "black" and "SMPTEBars" generators; SetName of `name`;
  * - dwVidChan 1; dwAudChan bit n-1 for audio track n (1 to 32) when that
@@ -160,11 +161,15 @@ struct OtioReadResult {
  *   the wipe code for SMPTE_Wipe with metadata.cmx_3600.transition "Wnnn",
  *   length in_offset + out_offset; the clip starts in_offset earlier (record
  *   and source) and the one before it ends in_offset earlier;
- * - the comment: what the clip cannot hold, as one line of JSON (markers,
- *   effects, other metadata, references, unknown keys; see OtioSpeed), and
- *   on the first clip metadata.vantorel.timeline_start when the timeline
- *   starts before it (a leading gap); the writer's own speed effect of an
- *   M2 note in the comment is not kept;
+ * - the comment: CMX 3600 note lines, as a list gives them: the writer's
+ *   metadata.vantorel.comment, or, from another tool's file, the notes its
+ *   structures stand for (a speed effect an M2 line, markers * LOC lines,
+ *   metadata.cdl *ASC_SOP and *ASC_SAT, an ExternalReference's target_url
+ *   * FROM CLIP, metadata.cmx_3600.comments * notes); then what the clip
+ *   has that no note holds (other structures, metadata, references,
+ *   unknown keys; on the first clip metadata.vantorel.timeline_start for a
+ *   leading gap) as one note line "* OTIO: " of JSON. An M2 line's speed
+ *   gives dwClipOut: the source the record length plays;
  * - metadata.vantorel: what the writer put there (the comment, dwClipAux,
  *   dwClipOut, dwClipStart, dwClipEnd, dwVidChan, dwInfChan, the clip name,
  *   the place, an effect's kind and name) where the rest does not give it.
