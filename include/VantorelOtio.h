@@ -163,13 +163,20 @@ struct OtioReadResult {
  *   and source) and the one before it ends in_offset earlier;
  * - the comment: CMX 3600 note lines, as a list gives them: the writer's
  *   metadata.vantorel.comment, or, from another tool's file, the notes its
- *   structures stand for (a speed effect an M2 line, markers * LOC lines,
- *   metadata.cdl *ASC_SOP and *ASC_SAT, an ExternalReference's target_url
- *   * FROM CLIP, metadata.cmx_3600.comments * notes); then what the clip
- *   has that no note holds (other structures, metadata, references,
- *   unknown keys; on the first clip metadata.vantorel.timeline_start for a
- *   leading gap) as one note line "* OTIO: " of JSON. An M2 line's speed
- *   gives dwClipOut: the source the record length plays;
+ *   structures stand for (a speed effect an M2 line, markers LOC notes,
+ *   metadata.cdl ASC_SOP and ASC_SAT notes, an ExternalReference's
+ *   target_url a FROM CLIP note, metadata.cmx_3600.comments plain notes);
+ *   then what the clip has that no note holds (other structures, metadata,
+ *   references, unknown keys; on the first clip
+ *   metadata.vantorel.timeline_start for a leading gap) as one note line
+ *   of JSON, "* OTIO: {...}". An M2 line's speed gives dwClipOut: the
+ *   source the record length plays;
+ * - a dissolve or wipe: its sides as a list has them, the outgoing one a
+ *   clip of no length before the incoming clip (the clip before it played
+ *   on from its source out, or black, reel BL, after a gap or at the
+ *   track's start; none where metadata.vantorel.outgoing is false, a
+ *   one-line event's), and black as the incoming side into a gap or at the
+ *   track's end;
  * - metadata.vantorel: what the writer put there (the comment, dwClipAux,
  *   dwClipOut, dwClipStart, dwClipEnd, dwVidChan, dwInfChan, the clip name,
  *   the place, an effect's kind and name) where the rest does not give it.

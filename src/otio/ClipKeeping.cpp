@@ -43,6 +43,7 @@ struct Held {
     const char* cmx;  // the field of metadata.cmx_3600 held ("reel", "transition"), or null
     bool vantorel;    // the clip's fields of metadata.vantorel, its comment among them
     bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
+    bool outgoing;    // and its outgoing: false, a one-line event's
     HeldNotes notes;  // the clip's structures its note lines stand for
 };
 
@@ -57,7 +58,8 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
         return (held.cmx != nullptr && field.KeyIs(held.cmx)) ||
                (held.notes.comments && field.KeyIs("comments"));
     }
-    if (held.effect) return field.KeyIs("effect_kind") || field.KeyIs("effect_name");
+    if (held.effect && (field.KeyIs("effect_kind") || field.KeyIs("effect_name"))) return true;
+    if (held.outgoing && field.KeyIs("outgoing")) return true;
     if (!held.vantorel) return false;
     if (field.KeyIs("comment")) return IsPlainText(field);
     // copy_of is no field of a clip of the chain: kept there.
@@ -176,7 +178,7 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
 
 Held TransitionHeld(const TrackClip& item) {
     return Held{item.wipeFromMetadata ? "transition" : nullptr, false, item.effectFromMetadata,
-                HeldNotes{}};
+                item.noOutgoing, HeldNotes{}};
 }
 
 bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
@@ -312,10 +314,12 @@ bool KeptJsonOf(const TrackClip& item, double fps, const HeldNotes& notes,
          member && !keptTransition; member = member->Next()) {
         keptTransition = KeptTransitionMember(*member, item);
     }
-    const Held held{"reel", true, false, notes};
-    bool keptClip = start != nullptr || (!notes.media && !IsPlainMedia(item.node));
-    for (const JsonNode* member = item.node->First(); member && !keptClip;
-         member = member->Next()) {
+    const Held held{"reel", true, false, false, notes};
+    // A stand-in of a transition's side has no clip item of its own.
+    bool keptClip =
+        item.node != nullptr && (start != nullptr || (!notes.media && !IsPlainMedia(item.node)));
+    for (const JsonNode* member = item.node != nullptr ? item.node->First() : nullptr;
+         member && !keptClip; member = member->Next()) {
         keptClip = KeptClipMember(*member, held);
     }
     if (!keptClip && !keptTransition) return true;

@@ -137,6 +137,12 @@ private:
     bool ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip);
     void TimeRangeError(const TrackClip& clip);
     bool ReadTransition(const JsonNode* item, TrackClip* incoming);
+    bool AddStandin(const TrackClip& transition, Standin kind, std::int64_t at, TrackRead* read,
+                    std::uint64_t* capacity);
+    bool OutgoingSide(const TrackClip& transition, std::uint64_t previous, std::int64_t at,
+                      TrackRead* read, std::uint64_t* capacity);
+    bool CopyOutgoing(CClip* clip);
+    void PairStandins();
     bool MakeClip(const TrackClip& item, const std::int64_t* start);
     bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
     static bool HoldNumbers(const TrackClip& item, CClip* clip);
@@ -161,6 +167,13 @@ private:
     };
     Placed* placedClips_ = nullptr;
     std::uint64_t placedCount_ = 0;
+    // The outgoing sides made, for their event numbers and tracks.
+    struct MadeStandin {
+        CClip* clip;
+        Standin kind;
+    };
+    MadeStandin* standins_ = nullptr;
+    std::uint64_t standinCount_ = 0;
     std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
@@ -528,6 +541,12 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
     incoming->effectLength = in + out;
     incoming->inOffset = in;
     const JsonNode* vantorel = Member(metadata, "vantorel");
+    const JsonNode* outgoing = vantorel != nullptr ? Field(vantorel, "outgoing") : nullptr;
+    if (outgoing != nullptr && outgoing->kind != JsonKind::False) {
+        Error(outgoing, OtioProblem::FieldType, "metadata.vantorel.outgoing that is not false");
+        return false;
+    }
+    incoming->noOutgoing = outgoing != nullptr;
     const JsonNode* effectKind = vantorel != nullptr ? Field(vantorel, "effect_kind") : nullptr;
     const JsonNode* effectName = vantorel != nullptr ? Field(vantorel, "effect_name") : nullptr;
     if (effectKind != nullptr || effectName != nullptr) {
@@ -606,6 +625,33 @@ bool Reader::Room(TrackRead* read, std::uint64_t* capacity) {
     return true;
 }
 
+// The clips a list has for the sides of a transition that the track has
+// no clip for: the outgoing side (the clip before it, played on for no
+// time, or black) before the incoming clip; black as the incoming side.
+bool Reader::AddStandin(const TrackClip& transition, Standin kind, std::int64_t at, TrackRead* read,
+                        std::uint64_t* capacity) {
+    if (!Room(read, capacity)) return false;
+    TrackClip* clip = read->clips + read->count++;
+    *clip = kind == Standin::IncomingBlack ? transition : TrackClip{};
+    clip->standin = kind;
+    clip->recordIn = at;
+    clip->duration = kind == Standin::IncomingBlack ? transition.effectLength : 0;
+    return true;
+}
+
+// A transition's outgoing side, where the track does not give it (a clip
+// of no length before the transition) nor the file says there is none:
+// the clip before it (1 + its index `previous`), or black after anything
+// else. `at`: the transition's place, before its in_offset.
+bool Reader::OutgoingSide(const TrackClip& transition, std::uint64_t previous, std::int64_t at,
+                          TrackRead* read, std::uint64_t* capacity) {
+    if (transition.noOutgoing || (previous != 0 && read->clips[previous - 1].duration == 0)) {
+        return true;
+    }
+    return AddStandin(transition, previous != 0 ? Standin::Outgoing : Standin::OutgoingBlack,
+                      at - transition.inOffset, read, capacity);
+}
+
 bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, TrackRead* read,
                        std::uint64_t* capacity) {
     std::int64_t position = 0;
@@ -614,9 +660,19 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
     bool afterNested = false;         // and it is a nested stack or track
     std::uint64_t previous = 0;       // 1 + the index of the clip before the place, if it is one
     std::int64_t previousLength = 0;  // the record length of the item before it
+    // A dissolve or wipe of the picture: its sides as a list has them. (Keys,
+    // audio and nested items keep their own items.)
+    const bool sides = !audio && nested_ == 0;
+    auto sided = [sides](const TrackClip& transition) {
+        return sides && transition.transition != nullptr && transition.effectKind < 1000;
+    };
     for (const JsonNode* item = children->First(); item != nullptr; item = item->Next()) {
         const std::uint64_t errors = result_->errorCount;
         if (SchemaIs(item, "Clip", 2, false)) {
+            if (sided(pending) &&
+                !OutgoingSide(pending, previous, base + position, read, capacity)) {
+                return false;
+            }
             if (!Room(read, capacity)) return false;
             TrackClip* clip = read->clips + read->count;
             *clip = pending;
@@ -635,7 +691,14 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
             std::int64_t start = 0;
             std::int64_t duration = 0;
             if (range != nullptr && range->kind != JsonKind::Null) Range(range, &start, &duration);
-            if (pending.transition != nullptr) {
+            if (sided(pending)) {
+                if (!OutgoingSide(pending, previous, base + position, read, capacity) ||
+                    !AddStandin(pending, Standin::IncomingBlack,
+                                base + position - pending.inOffset, read, capacity)) {
+                    return false;
+                }
+                pending = TrackClip{};
+            } else if (pending.transition != nullptr) {
                 Error(pending.transition, OtioProblem::TransitionPlace,
                       "a transition into a gap, which no clip holds");
                 pending = TrackClip{};
@@ -648,19 +711,22 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
             afterNested = false;
         } else if (result_->errorCount == errors && SchemaIs(item, "Transition", 1, false)) {
             TrackClip transition{};
-            if (!afterItem || pending.transition != nullptr || afterNested) {
+            if ((!afterItem && !sides) || pending.transition != nullptr || afterNested) {
                 Error(item, OtioProblem::TransitionPlace,
                       afterNested ? "a transition out of a nested stack or track"
                       : afterItem ? "a transition right after another"
                                   : "a transition with no item before it to overlap");
             } else if (ReadTransition(item, &transition) && result_->errorCount == errors) {
                 // (One read with an error, a key of its metadata named
-                // twice, is left out.) The cut moves to the transition's start: the incoming clip
-                // starts in_offset earlier, the outgoing one ends so much
-                // sooner.
+                // twice, is left out.) The cut moves to the transition's
+                // start: the incoming clip starts in_offset earlier, the
+                // outgoing one ends so much sooner.
                 if (transition.inOffset > previousLength) {
                     Error(item, OtioProblem::TransitionPlace,
                           "an in_offset longer than the item before it");
+                } else if (!afterItem && !sided(transition)) {
+                    Error(item, OtioProblem::TransitionPlace,
+                          "a transition with no item before it to overlap");
                 } else {
                     if (previous != 0) read->clips[previous - 1].duration -= transition.inOffset;
                     previousLength -= transition.inOffset;
@@ -688,6 +754,11 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
             Error(item, OtioProblem::Schema, "an item this reader does not place in a track");
         }
         if (result_->errorCount != errors && options_.mode != EdlReadMode::Lenient) return false;
+    }
+    if (sided(pending)) {
+        return OutgoingSide(pending, previous, base + position, read, capacity) &&
+               AddStandin(pending, Standin::IncomingBlack, base + position - pending.inOffset,
+                          read, capacity);
     }
     if (pending.transition != nullptr) {
         Error(pending.transition, OtioProblem::TransitionPlace,
@@ -921,6 +992,7 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     clip->dwClipStart = 0;
     clip->dwClipEnd = clip->dwClipOut;
     clip->dwVidChan = 1;
+    if (item.standin == Standin::Outgoing) return CopyOutgoing(clip);
     if (item.effectLength > 0 || item.effectFromMetadata) {
         // SetEffect copies the name into the clip; it reads it only. The
         // default name of the kind applies without one.
@@ -935,7 +1007,7 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     const bool bars = generator != nullptr && generator->TextIs("SMPTEBars");
     if (item.reel != nullptr) {
         if (!SetText(clip, item.reel, true)) return false;
-    } else if (clip->SetReel(UnnamedReel(item.node)) != 0) {
+    } else if (clip->SetReel(item.standin != Standin::None ? "BL" : UnnamedReel(item.node)) != 0) {
         return false;
     }
     // clip_name null: the writer's clip had a reel and no clip name.
@@ -945,13 +1017,41 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     if (clip->pszReel != nullptr && !unnamed && clip->SetClipName(clip->pszReel) != 0) {
         return false;
     }
-    if ((black || bars) && clip->SetClipName(black ? "::Black" : "::Bars") != 0) return false;
+    if ((black || bars || item.standin != Standin::None) &&
+        clip->SetClipName(bars ? "::Bars" : "::Black") != 0) {
+        return false;
+    }
     const JsonNode* name = Member(item.node, "name");
     if (name != nullptr && name->kind == JsonKind::String && name->length > 0 &&
         !SetText(clip, name, false)) {
         return false;
     }
     return KeptComment(item, start, clip) && HoldNumbers(item, clip);
+}
+
+// The outgoing side of a transition: the clip before it, played on from
+// where it ends for no time, as a list's outgoing line gives it.
+bool Reader::CopyOutgoing(CClip* clip) {
+    const CClip* before = clip->pPrev;
+    if (before == nullptr) return true;
+    clip->dwClipIn = before->dwClipOut;
+    clip->dwClipOut = before->dwClipOut;
+    clip->dwClipEnd = before->dwClipOut;
+    return (before->pszReel == nullptr || clip->SetReel(before->pszReel) == 0) &&
+           (before->pszClipName == nullptr || clip->SetClipName(before->pszClipName) == 0) &&
+           (before->pszName == nullptr || clip->SetName(before->pszName) == 0);
+}
+
+// An outgoing side takes the event number of its incoming clip, and the
+// clip before it its tracks, once the audio tracks gave them.
+void Reader::PairStandins() {
+    for (std::uint64_t i = 0; i < standinCount_; ++i) {
+        CClip* clip = standins_[i].clip;
+        if (clip->pNext != nullptr) clip->dwClipAux = clip->pNext->dwClipAux;
+        if (standins_[i].kind == Standin::Outgoing && clip->pPrev != nullptr) {
+            clip->dwAudChan = clip->pPrev->dwAudChan;
+        }
+    }
 }
 
 bool SameReel(const CClip& clip, const TrackClip& audio) {
@@ -999,7 +1099,7 @@ bool Reader::MakeChain() {
     std::int64_t earliest = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         const TrackClip* clip = homes[i].clip;
-        if (clip->skipped) continue;
+        if (clip->skipped || clip->standin != Standin::None) continue;
         if (first == nullptr) first = clip;
         if (first == clip || clip->recordIn < earliest) earliest = clip->recordIn;
     }
@@ -1008,7 +1108,8 @@ bool Reader::MakeChain() {
         first != nullptr && origin >= 0 && origin < earliest &&
         Member(Member(Member(first->node, "metadata"), "vantorel"), kTimelineStart) == nullptr;
     placedClips_ = static_cast<Placed*>(arena_.Take(sizeof(Placed) * (count + 1)));
-    if (placedClips_ == nullptr) return false;
+    standins_ = static_cast<MadeStandin*>(arena_.Take(sizeof(MadeStandin) * (count + 1)));
+    if (placedClips_ == nullptr || standins_ == nullptr) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (homes[i].clip->skipped) {
             ++result_->skippedItems;
@@ -1019,6 +1120,10 @@ bool Reader::MakeChain() {
         }
         if (homes[i].clip->placed) {
             placedClips_[placedCount_++] = Placed{homes[i].clip->place, result_->last};
+        }
+        if (homes[i].clip->standin == Standin::Outgoing ||
+            homes[i].clip->standin == Standin::OutgoingBlack) {
+            standins_[standinCount_++] = MadeStandin{result_->last, homes[i].clip->standin};
         }
         result_->last->dwAudChan |= AudioBit(homes[i].audio);
     }
@@ -1207,6 +1312,7 @@ std::int32_t Reader::Run() {
     if (!MakeChain()) return EDL_NO_MEMORY;
     if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
     if (!MatchAudio()) return EDL_NO_MEMORY;
+    PairStandins();
     if (result_->errorCount > 0) {
         return options_.mode == EdlReadMode::Lenient ? EDL_LIST_PARTIAL : EDL_LIST_ERRORS;
     }

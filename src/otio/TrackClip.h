@@ -10,6 +10,12 @@
 
 namespace vantorel::otio {
 
+// A clip of the chain that the file has no item for, but that a CMX 3600
+// list has a line for: the outgoing side of a dissolve or wipe (the clip
+// before it, or black after a gap or at the track's start), and black as
+// the incoming side of one into a gap or at the track's end.
+enum class Standin : std::uint8_t { None, Outgoing, OutgoingBlack, IncomingBlack };
+
 struct TrackClip {
     std::int64_t recordIn;
     std::int64_t duration;
@@ -24,6 +30,8 @@ struct TrackClip {
     bool wipeFromMetadata;       // the kind came from metadata.cmx_3600.transition
     bool effectFromMetadata;     // kind and name came from metadata.vantorel
     const JsonNode* effectName;  // metadata.vantorel.effect_name, or null
+    bool noOutgoing;             // metadata.vantorel.outgoing false: a one-line event's transition
+    Standin standin;             // node is then null, or the transition's for IncomingBlack
     bool skipped;
     bool placed;           // metadata.vantorel.place gave its place in the chain
     std::uint32_t place;   // that place

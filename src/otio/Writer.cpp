@@ -30,16 +30,18 @@ struct Owned {
         bool isText;
         std::uint32_t number;
         const char* text;  // null: JSON null
+        bool isFalse;      // the value false
     };
     Field fields[12];
     std::uint32_t count;
 
     void Number(const char* name, std::uint32_t value) {
-        fields[count++] = Field{name, false, value, nullptr};
+        fields[count++] = Field{name, false, value, nullptr, false};
     }
     void Text(const char* name, const char* value) {
-        fields[count++] = Field{name, true, 0, value};
+        fields[count++] = Field{name, true, 0, value, false};
     }
+    void False(const char* name) { fields[count++] = Field{name, false, 0, nullptr, true}; }
 };
 
 bool IsClipName(const CClip& clip, const char* special);
@@ -84,9 +86,12 @@ Owned OwnedOfCopy(std::int64_t place) {
     return owned;
 }
 
-// A key's kind, or a name other than SetEffect's own for the kind.
-Owned OwnedOfEffect(const CClip& clip) {
+// A key's kind, or a name other than SetEffect's own for the kind; and
+// `oneLine`: a dissolve or wipe that a list gives on one line, with no
+// outgoing line, which the reader would otherwise give it.
+Owned OwnedOfEffect(const CClip& clip, bool oneLine) {
     Owned owned{};
+    if (oneLine) owned.False("outgoing");
     CTCRange plain;
     plain.SetEffect(clip.dwEffectType, nullptr, clip.dwEffectLen);
     if (clip.dwEffectType > 999 || std::strcmp(plain.szEffectName, clip.szEffectName) != 0) {
@@ -120,6 +125,7 @@ public:
     Writer(EdlRate rate, const char* name, std::uint64_t nameLength, BufferStream* out,
            ReservedAllocator* allocator, std::size_t levels, Arena* arena, OtioWriteResult* result)
         : lanes_(arena),
+          arena_(arena),
           rate_(rate),
           fps_(RateFps(rate)),
           name_(name),
@@ -150,15 +156,18 @@ private:
     void CmxFields(const Derived& derived);
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
-    std::int32_t Transition(const CClip& clip, const Kept& kept);
+    std::int32_t Transition(const CClip& clip, const Kept& kept, bool oneLine);
     void Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
               std::int64_t duration);
     std::int32_t Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
-                      std::int64_t extend, std::int64_t* end);
+                      bool oneLine, std::int64_t extend, std::int64_t* end);
+    bool Outgoing(const CClip& clip, const CClip* before, const CClip* after) const;
     std::int32_t Track(std::uint32_t video, std::uint32_t audio);
 
     Lanes lanes_;
-    std::int64_t start_ = 0;  // the timeline's start: where every track begins
+    Arena* arena_;
+    bool* leftOut_ = nullptr;  // by place in the chain: an outgoing line left out
+    std::int64_t start_ = 0;   // the timeline's start: where every track begins
     EdlRate rate_;
     double fps_;
     const char* name_;
@@ -264,7 +273,9 @@ void Writer::OwnFields(const Owned& owned) {
     for (std::uint32_t i = 0; i < owned.count; ++i) {
         const Owned::Field& field = owned.fields[i];
         Key(field.name);
-        if (!field.isText) {
+        if (field.isFalse) {
+            writer_.Bool(false);
+        } else if (!field.isText) {
             writer_.Uint(field.number);
         } else if (field.text == nullptr) {
             writer_.Null();
@@ -346,7 +357,7 @@ std::int32_t Writer::Take(const CClip* clip, Kept* kept) {
     return EDL_OK;
 }
 
-std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
+std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, bool oneLine) {
     const JsonNode* transition = kept.parts.transition;
     const JsonNode* type = Member(transition, "transition_type");
     writer_.StartObject();
@@ -364,7 +375,8 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept) {
     const bool custom = type == nullptr && clip.dwEffectType > 999;
     std::snprintf(code, sizeof code, "W%03u", clip.dwEffectType % 1000);
     Metadata(Member(transition, "metadata"),
-             Derived{"transition", wipe ? code : nullptr, nullptr, nullptr}, OwnedOfEffect(clip));
+             Derived{"transition", wipe ? code : nullptr, nullptr, nullptr},
+             OwnedOfEffect(clip, oneLine));
     const JsonNode* name = Member(transition, "name");
     Key("name");
     if (name != nullptr) {
@@ -516,7 +528,7 @@ void TrackEnd(Pretty* writer, const char* kind) {
 // in_offset moves the cut into the clip: the item before it (`extend` of
 // the one before, or the gap) is written so much longer.
 std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
-                          std::int64_t extend, std::int64_t* end) {
+                          bool oneLine, std::int64_t extend, std::int64_t* end) {
     const std::int64_t inOffset = kept != nullptr ? kept->inOffset : 0;
     // A key is an effect at any length, 0 too.
     const bool transition = kept != nullptr && (clip.dwEffectLen > 0 || clip.dwEffectType > 999 ||
@@ -526,13 +538,47 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
     // (of no time when the cut is at the clip's start).
     if (hole > 0 || (first && transition)) Gap(hole + inOffset);
     if (transition) {
-        const std::int32_t status = Transition(clip, *kept);
+        const std::int32_t status = Transition(clip, *kept, oneLine);
         if (status != EDL_OK) return status;
     }
     Clip(clip, kept, place, static_cast<std::int64_t>(clip.dwClipIn) + inOffset,
          static_cast<std::int64_t>(clip.dwDur) - inOffset + extend);
     *end = static_cast<std::int64_t>(clip.dwIn) + clip.dwDur;
     return EDL_OK;
+}
+
+bool SameText(const char* a, const char* b) {
+    return a == nullptr || b == nullptr ? a == b : std::strcmp(a, b) == 0;
+}
+
+// Whether `clip` is the outgoing line of a list's dissolve or wipe that the
+// reader gives back from the track alone, and so is left out: a clip of
+// no time, of nothing of its own, at the record in of the clip `after`
+// that holds the transition, with its event number; either the clip before
+// it on the track (`before`, the item before it there, ending there),
+// played on from its source out,
+// or, after a hole or at the track's start, black.
+bool Writer::Outgoing(const CClip& clip, const CClip* before, const CClip* after) const {
+    if (after == nullptr || after != clip.pNext || after->dwEffectLen == 0 ||
+        after->dwEffectType >= 1000 || after->dwIn != clip.dwIn || clip.dwDur != 0 ||
+        clip.dwClipAux != after->dwClipAux || clip.dwVidChan != 1 || clip.dwInfChan != 0 ||
+        clip.dwEffectLen != 0 || clip.dwEffectType != 0 ||
+        (clip.pszComment != nullptr && clip.pszComment[0] != '\0') ||
+        clip.dwClipOut != clip.dwClipIn || clip.dwClipStart != 0 ||
+        clip.dwClipEnd != clip.dwClipIn) {
+        return false;
+    }
+    const std::int64_t end = before != nullptr ? std::int64_t{before->dwIn} + before->dwDur : 0;
+    if (before != nullptr && before == clip.pPrev && before->dwDur > 0 &&
+        end == static_cast<std::int64_t>(clip.dwIn)) {
+        return clip.dwClipIn == before->dwClipOut && clip.dwAudChan == before->dwAudChan &&
+               SameText(clip.pszReel, before->pszReel) &&
+               SameText(clip.pszClipName, before->pszClipName) &&
+               SameText(clip.pszName, before->pszName);
+    }
+    return (before == nullptr || end < static_cast<std::int64_t>(clip.dwIn)) &&
+           clip.dwClipIn == 0 && clip.dwAudChan == 0 && SameText(clip.pszReel, "BL") &&
+           IsClipName(clip, "::Black") && clip.pszName == nullptr;
 }
 
 // Video track `video` (0 the first, "V"; then "V2"...) when `audio` is 0,
@@ -557,34 +603,60 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
     int current = 0;
     const CClip* held = nullptr;
     bool heldHome = false;
+    bool heldOneLine = false;
+    bool outgoingLeftOut = false;  // the clip before was the outgoing line of the next
     std::int64_t heldPlace = 0;
     std::int64_t end = start_;
     bool firstItem = true;
     const Lanes::Entry* order = lanes_.Order(audio > 0);
     const std::uint64_t count = lanes_.Count(audio > 0);
+    // The next clip at home on this track after entry i, or null.
+    auto nextHome = [&](std::uint64_t i) -> const CClip* {
+        for (std::uint64_t j = i + 1; j < count; ++j) {
+            const Lanes::Role role = lanes_.RoleOn(order[j], video, audio);
+            if (role != Lanes::Role::None)
+                return role == Lanes::Role::Home ? order[j].clip : nullptr;
+        }
+        return nullptr;
+    };
     for (std::uint64_t i = 0;; ++i) {
         const CClip* clip = i < count ? order[i].clip : nullptr;
         const Lanes::Role role =
             clip != nullptr ? lanes_.RoleOn(order[i], video, audio) : Lanes::Role::None;
         if (clip != nullptr && role == Lanes::Role::None) continue;
-        Kept& next = slots[1 - current];
+        if (clip != nullptr && leftOut_[order[i].ordinal]) continue;  // on an audio track too
         const bool home = role == Lanes::Role::Home;
+        if (home && audio == 0 && Outgoing(*clip, held, nextHome(i))) {
+            leftOut_[order[i].ordinal] = true;
+            outgoingLeftOut = true;
+            continue;
+        }
+        Kept& next = slots[1 - current];
         std::int64_t extend = 0;
+        bool oneLine = false;
         if (home) {
             const std::int32_t status = Take(clip, &next);
             if (status != EDL_OK) return status;
             if (held != nullptr && clip->dwIn == held->dwIn + held->dwDur) extend = next.inOffset;
+            // A dissolve or wipe with no outgoing line before it.
+            const bool outgoingLine =
+                outgoingLeftOut || (held != nullptr && held == clip->pPrev && held->dwDur == 0 &&
+                                    held->dwIn == clip->dwIn);
+            oneLine =
+                audio == 0 && clip->dwEffectLen > 0 && clip->dwEffectType < 1000 && !outgoingLine;
         }
+        outgoingLeftOut = false;
         if (held != nullptr) {
             const std::int64_t place = lanes_.Placed() ? heldPlace : -1;
-            const std::int32_t status =
-                Item(*held, heldHome ? &slots[current] : nullptr, place, firstItem, extend, &end);
+            const std::int32_t status = Item(*held, heldHome ? &slots[current] : nullptr, place,
+                                             firstItem, heldOneLine, extend, &end);
             if (status != EDL_OK) return status;
             firstItem = false;
         }
         if (clip == nullptr) break;
         held = clip;
         heldHome = home;
+        heldOneLine = oneLine;
         heldPlace = static_cast<std::int64_t>(order[i].ordinal);
         current = 1 - current;
     }
@@ -598,6 +670,11 @@ std::int32_t Writer::Run(const CClip* first) {
     const std::int32_t placed = lanes_.Place(first, &refused, &problem);
     if (placed == EDL_UNWRITABLE) return Refuse(refused, problem);
     if (placed != EDL_OK) return placed;
+    std::uint64_t clips = 0;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) ++clips;
+    leftOut_ = static_cast<bool*>(arena_->Take(clips + 1, 8));
+    if (leftOut_ == nullptr) return EDL_NO_MEMORY;
+    std::memset(leftOut_, 0, clips + 1);
     // The start the first clip keeps (a leading gap read), when not after
     // the chain's first record in.
     start_ = lanes_.Start();

@@ -22,7 +22,7 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_TRUE(t.diagnostics.empty());
     EXPECT_EQ(t.name, "harbour");
     EXPECT_EQ(t.result.rate, EdlRate::Fps24);
-    ASSERT_EQ(t.result.clipCount, 2u);
+    ASSERT_EQ(t.result.clipCount, 3u);  // the dissolve's outgoing side between them
     const CClip* harbour = t.at(0);
     EXPECT_EQ(harbour->dwIn, 86424u);
     EXPECT_EQ(harbour->dwDur, 42u);  // ends where the dissolve starts
@@ -37,7 +37,12 @@ TEST_F(OtioReaderTest, GapDissolveAndGlobalStartPlaceTheClips) {
     EXPECT_STREQ(
         harbour->pszComment,
         "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"vantorel\":{\"timeline_start\":86400}}}}}");
-    const CClip* lighthouse = t.at(1);
+    const CClip* outgoing = t.at(1);
+    EXPECT_EQ(outgoing->dwIn, 86466u);
+    EXPECT_EQ(outgoing->dwDur, 0u);
+    EXPECT_EQ(outgoing->dwClipIn, 1042u);
+    EXPECT_STREQ(outgoing->pszName, "harbour");
+    const CClip* lighthouse = t.at(2);
     EXPECT_EQ(lighthouse->dwIn, 86466u);
     EXPECT_EQ(lighthouse->dwDur, 42u);
     EXPECT_EQ(lighthouse->dwClipIn, 494u);
@@ -58,19 +63,20 @@ TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart)
               "tide \xE2\x80\x94 mar\xC3\xA9"
               "e");
     EXPECT_EQ(t.result.rate, EdlRate::Fps25);
-    ASSERT_EQ(t.result.clipCount, 4u);
+    ASSERT_EQ(t.result.clipCount, 6u);  // each transition's outgoing side too
     EXPECT_EQ(t.at(0)->dwIn + t.at(0)->dwDur + 25, t.at(1)->dwIn);  // the gap
-    EXPECT_EQ(t.at(2)->dwEffectType, 1u);                           // W001
-    EXPECT_EQ(t.at(2)->dwEffectLen, 10u);
+    EXPECT_EQ(t.at(2)->dwDur, 0u);
+    EXPECT_EQ(t.at(3)->dwEffectType, 1u);  // W001
+    EXPECT_EQ(t.at(3)->dwEffectLen, 10u);
     CTCRange plainWipe;  // the name is the kind's own: the file's is kept below
     plainWipe.SetEffect(1, nullptr, 10);
-    EXPECT_STREQ(t.at(2)->szEffectName, plainWipe.szEffectName);
-    EXPECT_EQ(t.at(3)->dwEffectType, 0u);
-    EXPECT_EQ(t.at(3)->dwEffectLen, 20u);
-    EXPECT_EQ(t.at(3)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
+    EXPECT_STREQ(t.at(3)->szEffectName, plainWipe.szEffectName);
+    EXPECT_EQ(t.at(5)->dwEffectType, 0u);
+    EXPECT_EQ(t.at(5)->dwEffectLen, 20u);
+    EXPECT_EQ(t.at(5)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
     // The wipe keeps what its code and offsets do not say.
     EXPECT_STREQ(
-        t.at(2)->pszComment,
+        t.at(3)->pszComment,
         "* OTIO: {\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
         "10.0}},\"name\":\"SMPTE_Wipe from noon to dusk\"}}}");
 }
@@ -348,19 +354,12 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
          OtioProblem::MissingField, 0, 0},
         {"a name of another type", OneTrack(Clip("1", ", \"name\": 7")), OtioProblem::FieldType, 0,
          0},
-        {"a transition first", OneTrack(Transition("0", "4") + ", " + Clip("1")),
-         OtioProblem::TransitionPlace, 0, 0},
-        {"a transition into a gap",
-         OneTrack(Clip("1") + ", " + Transition("0", "4") + ", " + Gap("5")),
-         OtioProblem::TransitionPlace, 0, 0},
         {"two transitions in a row",
          OneTrack(Clip("1") + ", " + Transition("0", "4") + ", " + Transition("0", "4") + ", " +
                   Clip("1")),
          OtioProblem::TransitionPlace, 0, 0},
         {"an in_offset past the gap before it",
          OneTrack(Clip("1") + ", " + Gap("2") + ", " + Transition("3", "0") + ", " + Clip("1")),
-         OtioProblem::TransitionPlace, 0, 0},
-        {"a transition last", OneTrack(Clip("1") + ", " + Transition("0", "4")),
          OtioProblem::TransitionPlace, 0, 0},
         {"a Clip.2 key in a Clip.1",
          OneTrack("{\"OTIO_SCHEMA\": \"Clip.1\", \"active_media_reference_key\": \"x\"}"),
@@ -396,6 +395,76 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
 // Keys and texts a byte away from those the reader looks for are not
 // taken as them: the keys are kept as unknown, a reference key that is not
 // DEFAULT_MEDIA is kept, and a kind that is not Video gives no video track.
+// A dissolve has two sides in a list: the outgoing one, a line of no
+// length (the clip before it played on, or black after a gap or at the
+// track's start), and the incoming one (black into a gap or at the end).
+TEST_F(OtioReaderTest, ADissolvesSidesAreTheListsLines) {
+    struct Side {
+        const char* reel;
+        std::uint32_t in;
+        std::uint32_t duration;
+        std::uint32_t sourceIn;
+        std::uint32_t effectLength;
+    };
+    const struct {
+        const char* what;
+        std::string items;
+        std::vector<Side> clips;
+    } cases[] = {
+        {"between clips",
+         Clip("100") + ", " + Transition("0", "4") + ", " + Clip("500"),
+         {{"AX", 0, 10, 100, 0}, {"AX", 10, 0, 110, 0}, {"AX", 10, 10, 500, 4}}},
+        {"at the start",
+         Transition("0", "4") + ", " + Clip("500"),
+         {{"BL", 0, 0, 0, 0}, {"AX", 0, 10, 500, 4}}},
+        {"after a gap",
+         Clip("100") + ", " + Gap("5") + ", " + Transition("0", "4") + ", " + Clip("500"),
+         {{"AX", 0, 10, 100, 0}, {"BL", 15, 0, 0, 0}, {"AX", 15, 10, 500, 4}}},
+        {"into a gap",
+         Clip("100") + ", " + Transition("0", "4") + ", " + Gap("5"),
+         {{"AX", 0, 10, 100, 0}, {"AX", 10, 0, 110, 0}, {"BL", 10, 4, 0, 4}}},
+        {"at the end",
+         Clip("100") + ", " + Transition("0", "4"),
+         {{"AX", 0, 10, 100, 0}, {"AX", 10, 0, 110, 0}, {"BL", 10, 4, 0, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Timeline t;
+        otiotest::Read(OneTrack(c.items), &t);
+        ASSERT_EQ(t.status, EDL_OK);
+        EXPECT_TRUE(t.diagnostics.empty());
+        ASSERT_EQ(t.result.clipCount, c.clips.size());
+        for (std::size_t i = 0; i < c.clips.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(t.at(i)->pszReel, c.clips[i].reel);
+            EXPECT_EQ(t.at(i)->dwIn, c.clips[i].in);
+            EXPECT_EQ(t.at(i)->dwDur, c.clips[i].duration);
+            EXPECT_EQ(t.at(i)->dwClipIn, c.clips[i].sourceIn);
+            EXPECT_EQ(t.at(i)->dwEffectLen, c.clips[i].effectLength);
+        }
+        // The list of it is the two-line form, and written back as .otio it
+        // is the track it was: no clip of no time.
+        std::int32_t status = 0;
+        const std::string edl = edltest::Write(t.chain.first(), t.result.rate, "", &status);
+        ASSERT_EQ(status, EDL_OK);
+        const std::string otio = otiotest::Write(t.chain.first(), t.result.rate, "", &status);
+        ASSERT_EQ(status, EDL_OK);
+        Timeline back;
+        otiotest::Read(otio, &back);
+        EXPECT_EQ(edltest::States(back.chain.first()), edltest::States(t.chain.first()));
+        std::size_t items = 0;
+        for (std::size_t at = otio.find("\"Clip.2\""); at != std::string::npos;
+             at = otio.find("\"Clip.2\"", at + 1)) {
+            ++items;
+        }
+        std::size_t timed = 0;
+        for (const CClip* clip = t.chain.first(); clip != nullptr; clip = clip->pNext) {
+            timed += clip->dwDur > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(items, timed) << otio;
+    }
+}
+
 TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
     Timeline t;
     otiotest::Read(OneTrack(Clip("1", ", \"nam\": 1, \"names\": 2, \"Name\": 3, \"metadatA\": {}")),
