@@ -2,6 +2,7 @@
 #include "ClipKeeping.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "JsonOut.h"
 #include "KeptJson.h"
@@ -43,7 +44,8 @@ struct Held {
     const char* cmx;  // the field of metadata.cmx_3600 held ("reel", "transition"), or null
     bool vantorel;    // the clip's fields of metadata.vantorel, its comment among them
     bool effect;      // a transition's metadata.vantorel.effect_kind and effect_name
-    bool outgoing;    // and its outgoing: false, a one-line event's
+    bool sides;       // and its outgoing and outgoing_name: its sides in a list
+    bool duration;    // a transition's cmx_3600.transition_duration, its length
     HeldNotes notes;  // the clip's structures its note lines stand for
 };
 
@@ -56,10 +58,11 @@ bool IsHeldDictionary(const JsonNode& member) {
 bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& held) {
     if (dictionary.KeyIs("cmx_3600")) {
         return (held.cmx != nullptr && field.KeyIs(held.cmx)) ||
-               (held.notes.comments && field.KeyIs("comments"));
+               (held.notes.comments && field.KeyIs("comments")) ||
+               (held.duration && field.KeyIs("transition_duration"));
     }
     if (held.effect && (field.KeyIs("effect_kind") || field.KeyIs("effect_name"))) return true;
-    if (held.outgoing && field.KeyIs("outgoing")) return true;
+    if (held.sides && (field.KeyIs("outgoing") || field.KeyIs("outgoing_name"))) return true;
     if (!held.vantorel) return false;
     if (field.KeyIs("comment")) return IsPlainText(field);
     // copy_of is no field of a clip of the chain: kept there.
@@ -177,8 +180,39 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
 }
 
 Held TransitionHeld(const TrackClip& item) {
-    return Held{item.wipeFromMetadata ? "transition" : nullptr, false, item.effectFromMetadata,
-                item.noOutgoing, HeldNotes{}};
+    return Held{item.codeFromMetadata ? "transition" : nullptr, false, item.effectFromMetadata,
+                true, item.durationHeld, HeldNotes{}};
+}
+
+// Whether `text` is the parts given, one after another.
+bool Joins(const JsonNode& text, std::initializer_list<const JsonNode*> parts) {
+    std::uint32_t at = 0;
+    for (const JsonNode* part : parts) {
+        if (part == nullptr || part->kind != JsonKind::String || part->length > text.length - at ||
+            std::memcmp(text.text + at, part->text, part->length) != 0) {
+            return false;
+        }
+        at += part->length;
+    }
+    return at == text.length;
+}
+
+// The name a transition has as the format's CMX adapter and this writer
+// give it: "<type> from <outgoing> to <incoming>", or "<type> to
+// <incoming>", of the clips' names.
+bool IsListTransitionName(const JsonNode& name, const TrackClip& item) {
+    const JsonNode* type = Member(item.transition, "transition_type");
+    const JsonNode* incoming = Member(item.node, "name");
+    if (name.kind != JsonKind::String || type == nullptr || incoming == nullptr) return false;
+    JsonNode from{};
+    from.kind = JsonKind::String;
+    from.text = " from ";
+    from.length = 6;
+    JsonNode to = from;
+    to.text = " to ";
+    to.length = 4;
+    return Joins(name, {type, &from, item.outgoingName, &to, incoming}) ||
+           Joins(name, {type, &to, incoming});
 }
 
 bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
@@ -186,13 +220,13 @@ bool KeptTransitionMember(const JsonNode& member, const TrackClip& item) {
     if (member.KeyIs("in_offset")) return item.inOffset != 0;
     if (member.KeyIs("transition_type")) {
         return !(member.TextIs("SMPTE_Dissolve") ||
-                 (member.TextIs("SMPTE_Wipe") && item.wipeFromMetadata) ||
+                 (member.TextIs("SMPTE_Wipe") && item.codeFromMetadata) ||
                  (member.TextIs("Custom_Transition") && item.effectFromMetadata));
     }
     if (member.KeyIs("metadata")) {
         return KeptMetadataCount(&member, TransitionHeld(item)) > 0;
     }
-    if (member.KeyIs("name")) return !member.TextIs("");
+    if (member.KeyIs("name")) return !member.TextIs("") && !IsListTransitionName(member, item);
     return true;
 }
 
@@ -314,7 +348,7 @@ bool KeptJsonOf(const TrackClip& item, double fps, const HeldNotes& notes,
          member && !keptTransition; member = member->Next()) {
         keptTransition = KeptTransitionMember(*member, item);
     }
-    const Held held{"reel", true, false, false, notes};
+    const Held held{"reel", true, false, false, false, notes};
     // A stand-in of a transition's side has no clip item of its own.
     bool keptClip =
         item.node != nullptr && (start != nullptr || (!notes.media && !IsPlainMedia(item.node)));

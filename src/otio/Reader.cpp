@@ -141,7 +141,7 @@ private:
                     std::uint64_t* capacity);
     bool OutgoingSide(const TrackClip& transition, std::uint64_t previous, std::int64_t at,
                       TrackRead* read, std::uint64_t* capacity);
-    bool CopyOutgoing(CClip* clip);
+    bool CopyOutgoing(const TrackClip& item, CClip* clip);
     void PairStandins();
     bool MakeClip(const TrackClip& item, const std::int64_t* start);
     bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
@@ -546,6 +546,14 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
         Error(outgoing, OtioProblem::FieldType, "metadata.vantorel.outgoing that is not false");
         return false;
     }
+    const JsonNode* outgoingName =
+        vantorel != nullptr ? Field(vantorel, "outgoing_name") : nullptr;
+    if (outgoingName != nullptr && !IsPlainText(*outgoingName) &&
+        outgoingName->kind != JsonKind::Null) {
+        Error(outgoingName, OtioProblem::FieldType,
+              "metadata.vantorel.outgoing_name that is not a text or null");
+        return false;
+    }
     incoming->noOutgoing = outgoing != nullptr;
     const JsonNode* effectKind = vantorel != nullptr ? Field(vantorel, "effect_kind") : nullptr;
     const JsonNode* effectName = vantorel != nullptr ? Field(vantorel, "effect_name") : nullptr;
@@ -566,9 +574,17 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
         incoming->effectName = effectName;
         incoming->effectFromMetadata = true;
     }
-    // A wipe's code gives its kind, unless the kind is given above.
-    if (type->TextIs("SMPTE_Wipe")) {
-        const JsonNode* code = Member(Member(Field(item, "metadata"), "cmx_3600"), "transition");
+    // The format's CMX adapter gives the list's code and length: a wipe's
+    // code gives its kind, unless the kind is given above.
+    const JsonNode* cmx = Member(Field(item, "metadata"), "cmx_3600");
+    const JsonNode* duration = Member(cmx, "transition_duration");
+    incoming->durationHeld = duration != nullptr && duration->IsNumber() &&
+                             duration->Number() == static_cast<double>(incoming->effectLength);
+    if (type->TextIs("SMPTE_Dissolve")) {
+        const JsonNode* code = Member(cmx, "transition");
+        incoming->codeFromMetadata = code != nullptr && code->TextIs("D");
+    } else if (type->TextIs("SMPTE_Wipe")) {
+        const JsonNode* code = Member(cmx, "transition");
         if (code != nullptr && code->kind == JsonKind::String && code->length == 4 &&
             code->text[0] == 'W') {
             std::uint32_t kind = 0;
@@ -579,7 +595,7 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
             }
             if (kind >= 1 && kind <= 999) {
                 if (!incoming->effectFromMetadata) incoming->effectKind = kind;
-                incoming->wipeFromMetadata = true;
+                incoming->codeFromMetadata = true;
             }
         }
     }
@@ -633,6 +649,7 @@ bool Reader::AddStandin(const TrackClip& transition, Standin kind, std::int64_t 
     if (!Room(read, capacity)) return false;
     TrackClip* clip = read->clips + read->count++;
     *clip = kind == Standin::IncomingBlack ? transition : TrackClip{};
+    clip->sideOf = transition.transition;
     clip->standin = kind;
     clip->recordIn = at;
     clip->duration = kind == Standin::IncomingBlack ? transition.effectLength : 0;
@@ -731,6 +748,9 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
                     if (previous != 0) read->clips[previous - 1].duration -= transition.inOffset;
                     previousLength -= transition.inOffset;
                     pending = transition;
+                    if (previous != 0) {
+                        pending.outgoingName = Member(read->clips[previous - 1].node, "name");
+                    }
                 }
             }
         } else if (result_->errorCount == errors &&
@@ -873,7 +893,7 @@ bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, Track
                 clip.effectKind = 0;
                 clip.effectLength = 0;
                 clip.inOffset = 0;
-                clip.wipeFromMetadata = false;
+                clip.codeFromMetadata = false;
                 clip.effectFromMetadata = false;
                 clip.effectName = nullptr;
             }
@@ -992,7 +1012,7 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     clip->dwClipStart = 0;
     clip->dwClipEnd = clip->dwClipOut;
     clip->dwVidChan = 1;
-    if (item.standin == Standin::Outgoing) return CopyOutgoing(clip);
+    if (item.standin == Standin::Outgoing) return CopyOutgoing(item, clip);
     if (item.effectLength > 0 || item.effectFromMetadata) {
         // SetEffect copies the name into the clip; it reads it only. The
         // default name of the kind applies without one.
@@ -1031,15 +1051,21 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
 
 // The outgoing side of a transition: the clip before it, played on from
 // where it ends for no time, as a list's outgoing line gives it.
-bool Reader::CopyOutgoing(CClip* clip) {
+bool Reader::CopyOutgoing(const TrackClip& item, CClip* clip) {
     const CClip* before = clip->pPrev;
     if (before == nullptr) return true;
     clip->dwClipIn = before->dwClipOut;
     clip->dwClipOut = before->dwClipOut;
     clip->dwClipEnd = before->dwClipOut;
+    // The name the writer gave the outgoing line where it is not the clip's.
+    const JsonNode* own =
+        Member(Member(Member(item.sideOf, "metadata"), "vantorel"), "outgoing_name");
+    const char* name = own == nullptr ? before->pszName
+                       : own->kind == JsonKind::String ? own->text
+                                                       : nullptr;
     return (before->pszReel == nullptr || clip->SetReel(before->pszReel) == 0) &&
            (before->pszClipName == nullptr || clip->SetClipName(before->pszClipName) == 0) &&
-           (before->pszName == nullptr || clip->SetName(before->pszName) == 0);
+           (name == nullptr || clip->SetName(name) == 0);
 }
 
 // An outgoing side takes the event number of its incoming clip, and the

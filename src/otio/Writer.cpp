@@ -86,12 +86,44 @@ Owned OwnedOfCopy(std::int64_t place) {
     return owned;
 }
 
+// What the writer adds to an item's metadata: cmx_3600.`key` (value null:
+// none), and what the note lines give: cmx_3600.comments and cdl (each the
+// comment whose notes give it, or null).
+struct Derived {
+    const char* key;
+    const char* value;
+    const char* comments;
+    const char* cdl;
+    double duration;  // cmx_3600.transition_duration, or below 0 for none
+};
+
+// What a transition's track says of the list's two lines for it: whether
+// the list has an outgoing line (`oneLine`: none), the outgoing line left
+// out (null: none), and the name of the clip before the transition on the
+// track (null: a gap, or none).
+struct Sides {
+    bool oneLine;
+    const CClip* leftOut;
+    const char* before;
+};
+
+bool SameText(const char* a, const char* b) {
+    return a == nullptr || b == nullptr ? a == b : std::strcmp(a, b) == 0;
+}
+
 // A key's kind, or a name other than SetEffect's own for the kind; and
-// `oneLine`: a dissolve or wipe that a list gives on one line, with no
-// outgoing line, which the reader would otherwise give it.
-Owned OwnedOfEffect(const CClip& clip, bool oneLine) {
+// what the track does not say of the list's lines for it: that it has no
+// outgoing line, or the name of the outgoing line left out where it is not
+// that of the clip before it.
+Owned OwnedOfEffect(const CClip& clip, const Sides& sides) {
     Owned owned{};
-    if (oneLine) owned.False("outgoing");
+    if (sides.oneLine) owned.False("outgoing");
+    // The reader names the outgoing line after the clip before it.
+    const CClip* left = sides.leftOut;
+    if (left != nullptr && left->pPrev != nullptr &&
+        !SameText(left->pszName, left->pPrev->pszName)) {
+        owned.Text("outgoing_name", left->pszName);
+    }
     CTCRange plain;
     plain.SetEffect(clip.dwEffectType, nullptr, clip.dwEffectLen);
     if (clip.dwEffectType > 999 || std::strcmp(plain.szEffectName, clip.szEffectName) != 0) {
@@ -108,16 +140,6 @@ struct Kept {
     KeptParts parts{};
     const char* plain = nullptr;
     std::int64_t inOffset = 0;
-};
-
-// What the writer adds to an item's metadata: cmx_3600.`key` (value null:
-// none), and what the note lines give: cmx_3600.comments and cdl (each the
-// comment whose notes give it, or null).
-struct Derived {
-    const char* key;
-    const char* value;
-    const char* comments;
-    const char* cdl;
 };
 
 class Writer {
@@ -156,18 +178,19 @@ private:
     void CmxFields(const Derived& derived);
     void OwnFields(const Owned& owned);
     void Gap(std::int64_t duration);
-    std::int32_t Transition(const CClip& clip, const Kept& kept, bool oneLine);
+    std::int32_t Transition(const CClip& clip, const Kept& kept, const Sides& sides);
     void Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
               std::int64_t duration);
     std::int32_t Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
-                      bool oneLine, std::int64_t extend, std::int64_t* end);
+                      Sides sides, std::int64_t extend, std::int64_t* end);
     bool Outgoing(const CClip& clip, const CClip* before, const CClip* after) const;
     std::int32_t Track(std::uint32_t video, std::uint32_t audio);
 
     Lanes lanes_;
     Arena* arena_;
-    bool* leftOut_ = nullptr;  // by place in the chain: an outgoing line left out
-    std::int64_t start_ = 0;   // the timeline's start: where every track begins
+    bool* leftOut_ = nullptr;             // by place in the chain: an outgoing line left out
+    const CClip* lastWritten_ = nullptr;  // the clip written last on the track
+    std::int64_t start_ = 0;              // the timeline's start: where every track begins
     EdlRate rate_;
     double fps_;
     const char* name_;
@@ -215,7 +238,8 @@ void Writer::Metadata(const JsonNode* kept, const Derived& derived, const Owned&
     const bool own = owned.count > 0;
     Key("metadata");
     writer_.StartObject();
-    bool cmxPlaced = derived.value == nullptr && derived.comments == nullptr;
+    bool cmxPlaced =
+        derived.value == nullptr && derived.comments == nullptr && derived.duration < 0.0;
     bool ownPlaced = !own;
     for (const JsonNode* child = kept != nullptr ? kept->First() : nullptr; child;
          child = child->Next()) {
@@ -267,6 +291,10 @@ void Writer::CmxFields(const Derived& derived) {
         Key(derived.key);
         writer_.String(derived.value);
     }
+    if (derived.duration >= 0.0) {
+        Key("transition_duration");
+        writer_.Double(derived.duration);
+    }
 }
 
 void Writer::OwnFields(const Owned& owned) {
@@ -291,7 +319,7 @@ void Writer::PlainStart(const char* schema) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String(schema);
-    Metadata(nullptr, Derived{}, Owned{});
+    Metadata(nullptr, Derived{nullptr, nullptr, nullptr, nullptr, -1.0}, Owned{});
     Key("name");
     writer_.String("");
 }
@@ -357,7 +385,7 @@ std::int32_t Writer::Take(const CClip* clip, Kept* kept) {
     return EDL_OK;
 }
 
-std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, bool oneLine) {
+std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, const Sides& sides) {
     const JsonNode* transition = kept.parts.transition;
     const JsonNode* type = Member(transition, "transition_type");
     writer_.StartObject();
@@ -370,17 +398,34 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, bool oneLin
             EmitMember(*m, &writer_);
         }
     }
+    // The list's code and length, as the format's CMX adapter gives them,
+    // where what is kept does not say them.
     char code[8];
     const bool wipe = type == nullptr && clip.dwEffectType > 0 && clip.dwEffectType <= 999;
     const bool custom = type == nullptr && clip.dwEffectType > 999;
-    std::snprintf(code, sizeof code, "W%03u", clip.dwEffectType % 1000);
-    Metadata(Member(transition, "metadata"),
-             Derived{"transition", wipe ? code : nullptr, nullptr, nullptr},
-             OwnedOfEffect(clip, oneLine));
+    const bool dissolve = type == nullptr && clip.dwEffectType == 0;
+    std::snprintf(code, sizeof code, wipe ? "W%03u" : "D", clip.dwEffectType % 1000);
+    const JsonNode* keptMetadata = Member(transition, "metadata");
+    const JsonNode* keptCmx = Member(keptMetadata, "cmx_3600");
+    Derived derived{"transition", nullptr, nullptr, nullptr, -1.0};
+    if ((wipe || dissolve) && Member(keptCmx, "transition") == nullptr) derived.value = code;
+    if (!custom && Member(keptCmx, "transition_duration") == nullptr) {
+        derived.duration = static_cast<double>(clip.dwEffectLen);
+    }
+    Metadata(keptMetadata, derived, OwnedOfEffect(clip, sides));
     const JsonNode* name = Member(transition, "name");
+    const char* typeName = custom ? "Custom_Transition" : wipe ? "SMPTE_Wipe" : "SMPTE_Dissolve";
     Key("name");
     if (name != nullptr) {
         EmitValue(*name, &writer_);
+    } else if (type == nullptr && !custom && clip.pszName != nullptr && clip.pszName[0] != '\0') {
+        // As the adapter names it, which the reader takes back.
+        char named[3 * 512];
+        const bool from = sides.before != nullptr && sides.before[0] != '\0';
+        const int length =
+            std::snprintf(named, sizeof named, from ? "%s from %s to %s" : "%s to %s%s", typeName,
+                          from ? sides.before : clip.pszName, from ? clip.pszName : "");
+        writer_.String(length > 0 && static_cast<std::size_t>(length) < sizeof named ? named : "");
     } else {
         writer_.String("");
     }
@@ -390,7 +435,7 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, bool oneLin
     if (type != nullptr) {
         EmitValue(*type, &writer_);
     } else {
-        writer_.String(custom ? "Custom_Transition" : wipe ? "SMPTE_Wipe" : "SMPTE_Dissolve");
+        writer_.String(typeName);
     }
     writer_.EndObject();
     return EDL_OK;
@@ -430,7 +475,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     // What the note lines give where the kept JSON does not have it.
     const char* notes = kept != nullptr ? kept->plain : nullptr;
     const JsonNode* keptMetadata = Member(keptClip, "metadata");
-    Derived derived{"reel", nullptr, nullptr, nullptr};
+    Derived derived{"reel", nullptr, nullptr, nullptr, -1.0};
     // A reel of AX is no reel: an unknown source.
     if (clip.pszReel != nullptr && std::strcmp(clip.pszReel, "AX") != 0) {
         derived.value = clip.pszReel;
@@ -528,7 +573,7 @@ void TrackEnd(Pretty* writer, const char* kind) {
 // in_offset moves the cut into the clip: the item before it (`extend` of
 // the one before, or the gap) is written so much longer.
 std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
-                          bool oneLine, std::int64_t extend, std::int64_t* end) {
+                          Sides sides, std::int64_t extend, std::int64_t* end) {
     const std::int64_t inOffset = kept != nullptr ? kept->inOffset : 0;
     // A key is an effect at any length, 0 too.
     const bool transition = kept != nullptr && (clip.dwEffectLen > 0 || clip.dwEffectType > 999 ||
@@ -536,19 +581,18 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
     const std::int64_t hole = clip.dwIn - *end;
     // A transition needs an item before it to overlap: at the start, a gap
     // (of no time when the cut is at the clip's start).
-    if (hole > 0 || (first && transition)) Gap(hole + inOffset);
+    const bool gap = hole > 0 || (first && transition);
+    if (gap) Gap(hole + inOffset);
     if (transition) {
-        const std::int32_t status = Transition(clip, *kept, oneLine);
+        sides.before = gap || lastWritten_ == nullptr ? nullptr : lastWritten_->pszName;
+        const std::int32_t status = Transition(clip, *kept, sides);
         if (status != EDL_OK) return status;
     }
     Clip(clip, kept, place, static_cast<std::int64_t>(clip.dwClipIn) + inOffset,
          static_cast<std::int64_t>(clip.dwDur) - inOffset + extend);
     *end = static_cast<std::int64_t>(clip.dwIn) + clip.dwDur;
+    lastWritten_ = &clip;
     return EDL_OK;
-}
-
-bool SameText(const char* a, const char* b) {
-    return a == nullptr || b == nullptr ? a == b : std::strcmp(a, b) == 0;
 }
 
 // Whether `clip` is the outgoing line of a list's dissolve or wipe that the
@@ -571,10 +615,10 @@ bool Writer::Outgoing(const CClip& clip, const CClip* before, const CClip* after
     const std::int64_t end = before != nullptr ? std::int64_t{before->dwIn} + before->dwDur : 0;
     if (before != nullptr && before == clip.pPrev && before->dwDur > 0 &&
         end == static_cast<std::int64_t>(clip.dwIn)) {
+        // (A name of its own the transition keeps.)
         return clip.dwClipIn == before->dwClipOut && clip.dwAudChan == before->dwAudChan &&
                SameText(clip.pszReel, before->pszReel) &&
-               SameText(clip.pszClipName, before->pszClipName) &&
-               SameText(clip.pszName, before->pszName);
+               SameText(clip.pszClipName, before->pszClipName);
     }
     return (before == nullptr || end < static_cast<std::int64_t>(clip.dwIn)) &&
            clip.dwClipIn == 0 && clip.dwAudChan == 0 && SameText(clip.pszReel, "BL") &&
@@ -603,8 +647,9 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
     int current = 0;
     const CClip* held = nullptr;
     bool heldHome = false;
-    bool heldOneLine = false;
-    bool outgoingLeftOut = false;  // the clip before was the outgoing line of the next
+    Sides heldSides{};
+    const CClip* leftOut = nullptr;  // the outgoing line of the next clip, left out
+    lastWritten_ = nullptr;
     std::int64_t heldPlace = 0;
     std::int64_t end = start_;
     bool firstItem = true;
@@ -628,35 +673,35 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
         const bool home = role == Lanes::Role::Home;
         if (home && audio == 0 && Outgoing(*clip, held, nextHome(i))) {
             leftOut_[order[i].ordinal] = true;
-            outgoingLeftOut = true;
+            leftOut = clip;
             continue;
         }
         Kept& next = slots[1 - current];
         std::int64_t extend = 0;
-        bool oneLine = false;
+        Sides sides{false, leftOut, nullptr};
         if (home) {
             const std::int32_t status = Take(clip, &next);
             if (status != EDL_OK) return status;
             if (held != nullptr && clip->dwIn == held->dwIn + held->dwDur) extend = next.inOffset;
             // A dissolve or wipe with no outgoing line before it.
             const bool outgoingLine =
-                outgoingLeftOut || (held != nullptr && held == clip->pPrev && held->dwDur == 0 &&
-                                    held->dwIn == clip->dwIn);
-            oneLine =
+                leftOut != nullptr || (held != nullptr && held == clip->pPrev && held->dwDur == 0 &&
+                                       held->dwIn == clip->dwIn);
+            sides.oneLine =
                 audio == 0 && clip->dwEffectLen > 0 && clip->dwEffectType < 1000 && !outgoingLine;
         }
-        outgoingLeftOut = false;
+        leftOut = nullptr;
         if (held != nullptr) {
             const std::int64_t place = lanes_.Placed() ? heldPlace : -1;
             const std::int32_t status = Item(*held, heldHome ? &slots[current] : nullptr, place,
-                                             firstItem, heldOneLine, extend, &end);
+                                             firstItem, heldSides, extend, &end);
             if (status != EDL_OK) return status;
             firstItem = false;
         }
         if (clip == nullptr) break;
         held = clip;
         heldHome = home;
-        heldOneLine = oneLine;
+        heldSides = sides;
         heldPlace = static_cast<std::int64_t>(order[i].ordinal);
         current = 1 - current;
     }
@@ -710,7 +755,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.StartObject();
     Key("OTIO_SCHEMA");
     writer_.String("Stack.1");
-    Metadata(nullptr, Derived{}, Owned{});
+    Metadata(nullptr, Derived{nullptr, nullptr, nullptr, nullptr, -1.0}, Owned{});
     Key("name");
     writer_.String("tracks");
     Key("source_range");

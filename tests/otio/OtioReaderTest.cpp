@@ -74,11 +74,9 @@ TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart)
     EXPECT_EQ(t.at(5)->dwEffectType, 0u);
     EXPECT_EQ(t.at(5)->dwEffectLen, 20u);
     EXPECT_EQ(t.at(5)->pszComment, nullptr);  // a dissolve of in_offset 0 keeps nothing
-    // The wipe keeps what its code and offsets do not say.
-    EXPECT_STREQ(
-        t.at(3)->pszComment,
-        "* OTIO: {\"otio\":{\"transition\":{\"metadata\":{\"cmx_3600\":{\"transition_duration\":"
-        "10.0}},\"name\":\"SMPTE_Wipe from noon to dusk\"}}}");
+    // The wipe's code, length and name are the list's, as the format's CMX
+    // adapter gives them: nothing is kept.
+    EXPECT_EQ(t.at(3)->pszComment, nullptr);
 }
 
 TEST_F(OtioReaderTest, AudioTracksGiveBitsWhereAVideoClipMatches) {
