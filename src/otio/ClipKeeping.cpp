@@ -180,8 +180,12 @@ bool KeptClipMember(const JsonNode& member, const Held& held) {
 }
 
 Held TransitionHeld(const TrackClip& item) {
-    return Held{item.codeFromMetadata ? "transition" : nullptr, false, item.effectFromMetadata,
-                true, item.durationHeld, HeldNotes{}};
+    return Held{item.codeFromMetadata ? "transition" : nullptr,
+                false,
+                item.effectFromMetadata,
+                true,
+                item.durationHeld,
+                HeldNotes{}};
 }
 
 // Whether `text` is the parts given, one after another.

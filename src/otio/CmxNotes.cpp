@@ -520,6 +520,38 @@ bool ReadPlainDecimal(const char* text, std::size_t length, double* value) {
     return true;
 }
 
+bool UnnamedClipName(const CClip& clip, char* out, std::size_t size) {
+    NoteLines lines(clip.pszComment);
+    NoteText line;
+    NoteKind kind;
+    NoteText name{nullptr, 0};
+    while (clip.dwEffectLen == 0 && name.text == nullptr && lines.Next(&line, &kind)) {
+        const std::size_t words = NoteWords(line);
+        if (kind == NoteKind::Other && words > 0 && StartsWith(line, words, "TO CLIP NAME:")) {
+            name = Rest(line, words + 13);
+        }
+    }
+    if (name.text == nullptr && FindNote(clip.pszComment, NoteKind::Media, &line)) {
+        const NoteText url = MediaUrl(line);
+        std::size_t base = url.length;
+        while (base > 0 && url.text[base - 1] != '/' && url.text[base - 1] != '\\') --base;
+        std::size_t end = url.length;
+        while (end > base + 1 && url.text[end - 1] != '.') --end;
+        name = NoteText{url.text + base, end > base + 1 ? end - 1 - base : url.length - base};
+    }
+    char number[24];
+    if (name.text == nullptr && EdlEventNumberWidth(clip.dwClipAux) != 0) {
+        const int length = std::snprintf(number, sizeof number, "%0*u",
+                                         static_cast<int>(EdlEventNumberWidth(clip.dwClipAux)),
+                                         EdlEventNumberValue(clip.dwClipAux));
+        name = NoteText{number, length > 0 ? static_cast<std::size_t>(length) : 0};
+    }
+    if (name.text == nullptr || name.length == 0 || name.length >= size) return false;
+    std::memcpy(out, name.text, name.length);
+    out[name.length] = '\0';
+    return true;
+}
+
 const JsonNode* ActiveReference(const JsonNode* clip) {
     const JsonNode* single = Member(clip, "media_reference");
     if (single != nullptr) return single->kind == JsonKind::Object ? single : nullptr;

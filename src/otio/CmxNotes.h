@@ -95,6 +95,12 @@ bool ScalarSpeed(double scalar, double fps, std::int32_t* milliFps);
 // other text.
 bool ReadPlainDecimal(const char* text, std::size_t length, double* value);
 
+// The name the format's CMX adapter gives a clip that a list does not name
+// (no FROM CLIP NAME): a cut's TO CLIP NAME note, else its media note's
+// base name without its extension, else its event number as written.
+// Into out[0, size), NUL-ended; false for none (or one that does not fit).
+bool UnnamedClipName(const CClip& clip, char* out, std::size_t size);
+
 // Which structures of a clip of the file its note lines stand for.
 struct HeldNotes {
     bool effects;   // its effects are the M2 line's speed effect

@@ -546,8 +546,7 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
         Error(outgoing, OtioProblem::FieldType, "metadata.vantorel.outgoing that is not false");
         return false;
     }
-    const JsonNode* outgoingName =
-        vantorel != nullptr ? Field(vantorel, "outgoing_name") : nullptr;
+    const JsonNode* outgoingName = vantorel != nullptr ? Field(vantorel, "outgoing_name") : nullptr;
     if (outgoingName != nullptr && !IsPlainText(*outgoingName) &&
         outgoingName->kind != JsonKind::Null) {
         Error(outgoingName, OtioProblem::FieldType,
@@ -710,8 +709,8 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
             if (range != nullptr && range->kind != JsonKind::Null) Range(range, &start, &duration);
             if (sided(pending)) {
                 if (!OutgoingSide(pending, previous, base + position, read, capacity) ||
-                    !AddStandin(pending, Standin::IncomingBlack,
-                                base + position - pending.inOffset, read, capacity)) {
+                    !AddStandin(pending, Standin::IncomingBlack, base + position - pending.inOffset,
+                                read, capacity)) {
                     return false;
                 }
                 pending = TrackClip{};
@@ -777,8 +776,8 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
     }
     if (sided(pending)) {
         return OutgoingSide(pending, previous, base + position, read, capacity) &&
-               AddStandin(pending, Standin::IncomingBlack, base + position - pending.inOffset,
-                          read, capacity);
+               AddStandin(pending, Standin::IncomingBlack, base + position - pending.inOffset, read,
+                          capacity);
     }
     if (pending.transition != nullptr) {
         Error(pending.transition, OtioProblem::TransitionPlace,
@@ -1041,12 +1040,15 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
         clip->SetClipName(bars ? "::Bars" : "::Black") != 0) {
         return false;
     }
+    if (!KeptComment(item, start, clip) || !HoldNumbers(item, clip)) return false;
+    // A name the writer gives a clip that has none is no name of its own.
     const JsonNode* name = Member(item.node, "name");
-    if (name != nullptr && name->kind == JsonKind::String && name->length > 0 &&
-        !SetText(clip, name, false)) {
-        return false;
+    char given[EFFECT_NAME_SIZE];
+    if (name == nullptr || name->kind != JsonKind::String || name->length == 0 ||
+        (UnnamedClipName(*clip, given, sizeof given) && name->TextIs(given))) {
+        return true;
     }
-    return KeptComment(item, start, clip) && HoldNumbers(item, clip);
+    return SetText(clip, name, false);
 }
 
 // The outgoing side of a transition: the clip before it, played on from
@@ -1060,7 +1062,7 @@ bool Reader::CopyOutgoing(const TrackClip& item, CClip* clip) {
     // The name the writer gave the outgoing line where it is not the clip's.
     const JsonNode* own =
         Member(Member(Member(item.sideOf, "metadata"), "vantorel"), "outgoing_name");
-    const char* name = own == nullptr ? before->pszName
+    const char* name = own == nullptr                  ? before->pszName
                        : own->kind == JsonKind::String ? own->text
                                                        : nullptr;
     return (before->pszReel == nullptr || clip->SetReel(before->pszReel) == 0) &&

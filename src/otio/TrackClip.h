@@ -25,16 +25,16 @@ struct TrackClip {
     const JsonNode* transition;  // the Transition.1 before it, or null
     std::uint32_t effectKind;
     std::int64_t effectLength;
-    std::int64_t inOffset;       // the transition's, by which the clip starts earlier
-    std::int64_t advance;        // the track time it takes (its source_range's duration)
-    bool codeFromMetadata;       // metadata.cmx_3600.transition gave the kind ("Wnnn", "D")
-    bool durationHeld;           // metadata.cmx_3600.transition_duration is its length
+    std::int64_t inOffset;         // the transition's, by which the clip starts earlier
+    std::int64_t advance;          // the track time it takes (its source_range's duration)
+    bool codeFromMetadata;         // metadata.cmx_3600.transition gave the kind ("Wnnn", "D")
+    bool durationHeld;             // metadata.cmx_3600.transition_duration is its length
     const JsonNode* outgoingName;  // the name of the item before the transition, or null
-    bool effectFromMetadata;     // kind and name came from metadata.vantorel
-    const JsonNode* effectName;  // metadata.vantorel.effect_name, or null
-    bool noOutgoing;             // metadata.vantorel.outgoing false: a one-line event's transition
-    Standin standin;             // node is then null
-    const JsonNode* sideOf;      // a stand-in: the Transition.1 it is a side of
+    bool effectFromMetadata;       // kind and name came from metadata.vantorel
+    const JsonNode* effectName;    // metadata.vantorel.effect_name, or null
+    bool noOutgoing;         // metadata.vantorel.outgoing false: a one-line event's transition
+    Standin standin;         // node is then null
+    const JsonNode* sideOf;  // a stand-in: the Transition.1 it is a side of
     bool skipped;
     bool placed;           // metadata.vantorel.place gave its place in the chain
     std::uint32_t place;   // that place

@@ -487,8 +487,12 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     if (HasCdl(notes) && Member(keptMetadata, "cdl") == nullptr) derived.cdl = notes;
     Metadata(keptMetadata, derived,
              kept != nullptr ? OwnedOfClip(clip, kept->plain, place, fps_) : OwnedOfCopy(place));
+    // A clip a list does not name gets the name the format's CMX adapter
+    // gives it, so that OTIO's tools list no clip as blank.
+    char unnamed[EFFECT_NAME_SIZE] = "";
+    if (clip.pszName == nullptr) UnnamedClipName(clip, unnamed, sizeof unnamed);
     Key("name");
-    writer_.String(clip.pszName != nullptr ? clip.pszName : "");
+    writer_.String(clip.pszName != nullptr ? clip.pszName : unnamed);
     Range(sourceIn, duration);
     std::int32_t speed = 0;
     Key("effects");
