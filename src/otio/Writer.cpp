@@ -503,8 +503,8 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
     std::int64_t heldPlace = 0;
     std::int64_t end = start_;
     bool firstItem = true;
-    const Lanes::Entry* order = lanes_.Order(audio > 0);
-    const std::uint64_t count = lanes_.Count(audio > 0);
+    const Lanes::Entry* order = lanes_.Order(video, audio);
+    const std::uint64_t count = lanes_.Count(video, audio);
     for (std::uint64_t i = 0;; ++i) {
         const CClip* clip = i < count ? order[i].clip : nullptr;
         const Lanes::Role role =
