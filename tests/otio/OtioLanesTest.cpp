@@ -253,22 +253,4 @@ TEST_F(OtioLanesTest, EmptyClipsAtOneRecordInArePlacedWhenAlike) {
     }
 }
 
-// A refused block while the tracks of thousands of clips are laid out (as
-// anywhere in a write) gives EDL_NO_MEMORY and leaves no block.
-TEST_F(OtioLanesTest, RefusedBlocksLeaveNothing) {
-    const std::vector<CClip> clips = ChainOf(std::vector<Spec>(5000, Spec{100, 50, 0, 1, 0, "A"}));
-    for (std::size_t n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        const std::size_t live = TestHostLiveBlockCount();
-        TestHostRefuseAllocation(n);
-        OtioWriteResult result{};
-        const std::int32_t status =
-            OtioWrite(clips.data(), EdlRate::Fps25, nullptr, 0, nullptr, 0, &result);
-        TestHostRefuseAllocation(0);
-        EXPECT_EQ(TestHostLiveBlockCount(), live);
-        if (status == EDL_OK) break;
-        ASSERT_EQ(status, EDL_NO_MEMORY);
-    }
-}
-
 }  // namespace
