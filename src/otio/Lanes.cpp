@@ -112,10 +112,11 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
             videoOrder_[videoEnds_[homes_[ordinal]]++] = Entry{clip, ordinal};
         }
     }
-    // On one video track clips of one record in follow one another: two
-    // that an audio copy could both stand for (empty ones) need places, so
-    // that the copy names its own. Each run of one record in is sorted, in
-    // audioOrder_ before it is filled, to find two alike.
+    // On one video track (videoOrder_ is then the chain) clips of one
+    // record in follow one another: two that an audio copy could both
+    // stand for (empty ones) need places, so that the copy names its own.
+    // Each run of one record in is sorted, in audioOrder_ before it is
+    // filled, to find two alike.
     for (std::uint64_t run = 0; !placed_ && withAudio && run < count;) {
         std::uint64_t next = run + 1;
         while (next < count && videoOrder_[next].clip->dwIn == videoOrder_[run].clip->dwIn) ++next;
