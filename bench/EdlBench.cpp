@@ -270,11 +270,6 @@ int main(int argc, char** argv) {
     }
     Add("EdlWrite/10000", WriteList, tenThousand, benchmark::kMillisecond);
 
-    bench::RoundCollector collector(bench::Clock::Cpu);
-    if (const int status = bench::RunInRounds(argc, argv, &collector); status != 0) return status;
-    const int missed = bench::PrintComparisons(collector, kComparisons);
-    bench::PrintThroughput(collector, Registered(), "events per second", "events/s");
-    std::fflush(stdout);
-    std::fprintf(stderr, "%d comparison(s) missed a target\n", missed);
-    return 0;
+    return bench::RunAndReport(argc, argv, kComparisons, Registered(), "events per second",
+                               "events/s");
 }

@@ -191,11 +191,5 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         benchmark::RegisterBenchmark(names[i].c_str(), work[i])->Unit(benchmark::kMillisecond);
     }
-    bench::RoundCollector collector(bench::Clock::Cpu);
-    if (const int status = bench::RunInRounds(argc, argv, &collector); status != 0) return status;
-    const int missed = bench::PrintComparisons(collector, kComparisons);
-    bench::PrintThroughput(collector, names, "clips per second", "clips/s");
-    std::fflush(stdout);
-    std::fprintf(stderr, "%d comparison(s) missed a target\n", missed);
-    return 0;
+    return bench::RunAndReport(argc, argv, kComparisons, names, "clips per second", "clips/s");
 }

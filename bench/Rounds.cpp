@@ -125,4 +125,16 @@ int RunInRounds(int argc, char** argv, RoundCollector* collector) {
     return 0;
 }
 
+int RunAndReport(int argc, char** argv, const std::vector<Comparison>& comparisons,
+                 const std::vector<std::string>& names, const char* countHeading,
+                 const char* counted) {
+    RoundCollector collector(Clock::Cpu);
+    if (const int status = RunInRounds(argc, argv, &collector); status != 0) return status;
+    const int missed = PrintComparisons(collector, comparisons);
+    PrintThroughput(collector, names, countHeading, counted);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%d comparison(s) missed a target\n", missed);
+    return 0;
+}
+
 }  // namespace bench

@@ -85,6 +85,14 @@ void PrintThroughput(RoundCollector& collector, const std::vector<std::string>& 
 // command line.
 int RunInRounds(int argc, char** argv, RoundCollector* collector);
 
+// A suite's whole run: the rounds on CPU time (RunInRounds), then the
+// comparisons' table and the throughput of the named benchmarks
+// (PrintThroughput) on stdout, and how many comparisons missed their
+// target on stderr. Returns 0, or RunInRounds' status.
+int RunAndReport(int argc, char** argv, const std::vector<Comparison>& comparisons,
+                 const std::vector<std::string>& names, const char* countHeading,
+                 const char* counted);
+
 }  // namespace bench
 
 #endif

@@ -38,9 +38,10 @@ std::string SampleList(const ListShape& shape) {
     std::string text = "TITLE: HARBOUR FEATURE REEL 1\nFCM: NON-DROP FRAME\n\n";
     const std::string dissolve = Transition("D   ", shape.dissolveFrames);
     const std::string wipe = Transition("W012", shape.wipeFrames);
-    const char* video = shape.tracksComeAndGo ? "V" : "AA/V";
-    const char* audio = shape.tracksComeAndGo ? "AA" : "AA/V";
-    const std::string addedTracks = shape.tracksComeAndGo ? "AUD 3 4\n" : "";
+    const char* both = shape.videoAlone ? "V" : "AA/V";
+    const char* video = shape.tracksComeAndGo || shape.videoAlone ? "V" : "AA/V";
+    const char* audio = shape.videoAlone ? "V" : shape.tracksComeAndGo ? "AA" : "AA/V";
+    const std::string addedTracks = shape.tracksComeAndGo && !shape.videoAlone ? "AUD 3 4\n" : "";
     std::uint32_t record = 108000;  // 01:00:00:00
     for (std::uint32_t event = 1; event <= shape.events; ++event) {
         const std::uint32_t length = shape.firstLength + event * 7 % shape.lengthSpread;
@@ -49,8 +50,8 @@ std::string SampleList(const ListShape& shape) {
         std::snprintf(reel, sizeof reel, "A%03uC%03u", event % 97, event % 13);
         switch (event % 10) {
             case 6:
-                AddLine(&text, event, "A001C002", "AA/V", "C", source, record, 0);
-                AddLine(&text, event, reel, "AA/V", dissolve, source, record, length);
+                AddLine(&text, event, "A001C002", both, "C", source, record, 0);
+                AddLine(&text, event, reel, both, dissolve, source, record, length);
                 text += "* FROM CLIP NAME: HARBOUR AT DAWN\n* TO CLIP NAME: GULLS OVER WATER\n";
                 break;
             case 7:
@@ -65,11 +66,11 @@ std::string SampleList(const ListShape& shape) {
                         Timecode(source) + "\n* COMMENT: ROOM TONE UNDER\n";
                 break;
             default:
-                AddLine(&text, event, reel, "AA/V", "C", source, record, length);
+                AddLine(&text, event, reel, both, "C", source, record, length);
                 text += "* FROM CLIP NAME: " + std::string(reel) + ".MOV\n";
                 break;
         }
-        record += length;
+        if (!shape.allAtOnce) record += length;
     }
     return text;
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # Builds the benchmark suite (preset "bench") and runs it: every operation
 # beside its floor, in rounds, then the scale run, then the EDL companion's
-# lists, timecodes and tool, then the .otio companion, in rounds. Tables go
+# lists, timecodes and tool, then the .otio companion, in rounds, and its
+# inputs of a quirk beside the same size without it. Tables go
 # to stdout and to build/bench/results/; extra arguments go to the timing
 # program of the operations (for example --rounds=5 or
 # --benchmark_filter=CClip).
@@ -41,4 +42,10 @@ if [ -x "$bin/vantorel-otio-bench" ]; then
     echo "== The .otio companion (ms: median of 15 rounds, CPU time; ratio: median and range)"
     "${pin[@]}" "$bin/vantorel-otio-bench" --rounds=15 --benchmark_min_time=0.05 \
         2>"$results/otio.log" | tee "$results/otio.md"
+
+    # A write of a million events takes seconds: fewer rounds.
+    echo
+    echo "== The .otio companion's quirks (ms: median of 3 rounds, CPU time; ratio: median and range)"
+    "${pin[@]}" "$bin/vantorel-otio-quirks" --rounds=3 --benchmark_min_time=0.05 \
+        2>"$results/otio-quirks.log" | tee "$results/otio-quirks.md"
 fi

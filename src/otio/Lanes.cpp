@@ -10,13 +10,16 @@ bool IsAudioOnly(const CClip& clip) { return clip.dwVidChan == 0 && clip.dwAudCh
 
 namespace {
 
-// Whether an audio copy of one could stand for the other: the reader
-// matches record range, source in and reel.
-bool AlikeForAudio(const CClip& a, const CClip& b) {
-    const bool reels = a.pszReel == nullptr || b.pszReel == nullptr
-                           ? a.pszReel == b.pszReel
-                           : std::strcmp(a.pszReel, b.pszReel) == 0;
-    return a.dwIn == b.dwIn && a.dwDur == b.dwDur && a.dwClipIn == b.dwClipIn && reels;
+// The order of clips an audio copy could stand for, 0 for two alike: the
+// reader matches record range, source in and reel.
+int CompareForAudio(const CClip& a, const CClip& b) {
+    if (a.dwIn != b.dwIn) return a.dwIn < b.dwIn ? -1 : 1;
+    if (a.dwDur != b.dwDur) return a.dwDur < b.dwDur ? -1 : 1;
+    if (a.dwClipIn != b.dwClipIn) return a.dwClipIn < b.dwClipIn ? -1 : 1;
+    if (a.pszReel == nullptr || b.pszReel == nullptr) {
+        return a.pszReel == b.pszReel ? 0 : a.pszReel == nullptr ? -1 : 1;
+    }
+    return std::strcmp(a.pszReel, b.pszReel);
 }
 
 std::uint32_t LowestTrack(std::uint32_t channels) {
@@ -26,6 +29,23 @@ std::uint32_t LowestTrack(std::uint32_t channels) {
         ++track;
     }
     return track;
+}
+
+// The video tracks' ends as a tree of minima over `leaves` leaves (a power
+// of two, above the tracks open), so that the first track free at a frame
+// is found in log time however many tracks there are: node 1 the root,
+// node k's children 2k and 2k+1, track t's end at leaves + t. A track not
+// yet open ends at 0, free for any clip.
+std::uint32_t FirstFree(const std::uint64_t* tree, std::uint64_t leaves, std::uint64_t frame) {
+    std::uint64_t node = 1;
+    while (node < leaves) node = tree[2 * node] <= frame ? 2 * node : 2 * node + 1;
+    return static_cast<std::uint32_t>(node - leaves);
+}
+
+void SetEnd(std::uint64_t* tree, std::uint64_t leaves, std::uint32_t track, std::uint64_t end) {
+    std::uint64_t node = leaves + track;
+    tree[node] = end;
+    for (node /= 2; node > 0; node /= 2) tree[node] = std::min(tree[2 * node], tree[2 * node + 1]);
 }
 
 }  // namespace
@@ -44,41 +64,77 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
     }
     if (count == 0) return EDL_OK;
     // At most one video track a clip.
+    std::uint64_t leaves = 1;
+    while (leaves < count) leaves *= 2;
     homes_ = static_cast<std::uint32_t*>(arena_->Take(count * sizeof(std::uint32_t)));
-    auto* videoEnds = static_cast<std::uint64_t*>(arena_->Take(count * sizeof(std::uint64_t)));
-    chain_ = static_cast<Entry*>(arena_->Take(count * sizeof(Entry)));
+    auto* tree = static_cast<std::uint64_t*>(arena_->Take(2 * leaves * sizeof(std::uint64_t)));
+    videoOrder_ = static_cast<Entry*>(arena_->Take(count * sizeof(Entry)));
     audioOrder_ = static_cast<Entry*>(arena_->Take(count * sizeof(Entry)));
-    if (homes_ == nullptr || videoEnds == nullptr || chain_ == nullptr || audioOrder_ == nullptr) {
+    if (homes_ == nullptr || tree == nullptr || videoOrder_ == nullptr || audioOrder_ == nullptr) {
         return EDL_NO_MEMORY;
     }
+    std::fill(tree, tree + 2 * leaves, 0);
     start_ = first->dwIn;
     videoTracks_ = 0;
+    bool withAudio = false;
     std::uint64_t ordinal = 0;
     for (const CClip* clip = first; clip != nullptr; clip = clip->pNext, ++ordinal) {
-        chain_[ordinal] = Entry{clip, ordinal};
-        if (clip->dwAudChan != 0) audioOrder_[audioCount_++] = Entry{clip, ordinal};
+        withAudio = withAudio || clip->dwAudChan != 0;
         if (clip->dwIn < start_) start_ = clip->dwIn;
         if (IsAudioOnly(*clip)) {
             homes_[ordinal] = kAudioHome;
             placed_ = true;
             continue;
         }
-        std::uint32_t video = 0;
-        while (video < videoTracks_ && clip->dwIn < videoEnds[video]) ++video;
+        const std::uint32_t video = FirstFree(tree, leaves, clip->dwIn);
         if (video == videoTracks_) ++videoTracks_;
-        videoEnds[video] = static_cast<std::uint64_t>(clip->dwIn) + clip->dwDur;
+        SetEnd(tree, leaves, video, static_cast<std::uint64_t>(clip->dwIn) + clip->dwDur);
         homes_[ordinal] = video;
         placed_ = placed_ || video > 0;
     }
-    chainCount_ = count;
     if (videoTracks_ == 0) videoTracks_ = 1;
-    // On one video track clips of one record in follow one another: two
-    // that an audio copy could both stand for (empty ones) need places, so
-    // that the copy names its own.
-    for (std::uint64_t i = 1; !placed_ && audioCount_ > 0 && i < count; ++i) {
-        for (std::uint64_t j = i; j-- > 0 && chain_[j].clip->dwIn == chain_[i].clip->dwIn;) {
-            if (AlikeForAudio(*chain_[j].clip, *chain_[i].clip)) placed_ = true;
+    // The tree is done with: its memory counts each track's clips, then
+    // holds where they start in videoOrder_ and, once they are there, end.
+    videoEnds_ = tree;
+    std::fill(videoEnds_, videoEnds_ + videoTracks_, 0);
+    for (std::uint64_t i = 0; i < count; ++i) {
+        if (homes_[i] != kAudioHome) ++videoEnds_[homes_[i]];
+    }
+    std::uint64_t before = 0;
+    for (std::uint32_t video = 0; video < videoTracks_; ++video) {
+        const std::uint64_t clips = videoEnds_[video];
+        videoEnds_[video] = before;
+        before += clips;
+    }
+    ordinal = 0;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext, ++ordinal) {
+        if (homes_[ordinal] != kAudioHome) {
+            videoOrder_[videoEnds_[homes_[ordinal]]++] = Entry{clip, ordinal};
         }
+    }
+    // On one video track (videoOrder_ is then the chain) clips of one
+    // record in follow one another: two that an audio copy could both
+    // stand for (empty ones) need places, so that the copy names its own.
+    // Each run of one record in is sorted, in audioOrder_ before it is
+    // filled, to find two alike.
+    for (std::uint64_t run = 0; !placed_ && withAudio && run < count;) {
+        std::uint64_t next = run + 1;
+        while (next < count && videoOrder_[next].clip->dwIn == videoOrder_[run].clip->dwIn) ++next;
+        if (next - run > 1) {
+            Entry* sorted = audioOrder_;
+            std::copy(videoOrder_ + run, videoOrder_ + next, sorted);
+            std::sort(sorted, sorted + (next - run), [](const Entry& a, const Entry& b) {
+                return CompareForAudio(*a.clip, *b.clip) < 0;
+            });
+            for (std::uint64_t i = 1; i < next - run; ++i) {
+                if (CompareForAudio(*sorted[i - 1].clip, *sorted[i].clip) == 0) placed_ = true;
+            }
+        }
+        run = next;
+    }
+    ordinal = 0;
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext, ++ordinal) {
+        if (clip->dwAudChan != 0) audioOrder_[audioCount_++] = Entry{clip, ordinal};
     }
     std::sort(audioOrder_, audioOrder_ + audioCount_, [](const Entry& a, const Entry& b) {
         return a.clip->dwIn != b.clip->dwIn ? a.clip->dwIn < b.clip->dwIn : a.ordinal < b.ordinal;
@@ -98,6 +154,17 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
         }
     }
     return EDL_OK;
+}
+
+const Lanes::Entry* Lanes::Order(std::uint32_t video, std::uint32_t audio) const {
+    if (audio > 0) return audioOrder_;
+    return video == 0 || videoEnds_ == nullptr ? videoOrder_ : videoOrder_ + videoEnds_[video - 1];
+}
+
+std::uint64_t Lanes::Count(std::uint32_t video, std::uint32_t audio) const {
+    if (audio > 0) return audioCount_;
+    if (videoEnds_ == nullptr) return 0;
+    return videoEnds_[video] - (video == 0 ? 0 : videoEnds_[video - 1]);
 }
 
 Lanes::Role Lanes::RoleOn(const Entry& entry, std::uint32_t video, std::uint32_t audio) const {

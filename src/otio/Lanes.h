@@ -28,7 +28,8 @@ public:
     };
 
     explicit Lanes(Arena* arena) : arena_(arena) {}
-    // Lays the chain from `first` out. EDL_OK; EDL_NO_MEMORY; EDL_UNWRITABLE
+    // Lays the chain from `first` out, in time n log n for n clips however
+    // many tracks they need. EDL_OK; EDL_NO_MEMORY; EDL_UNWRITABLE
     // with *refused and *problem: a pNext that loops (ChainLoop), or a clip
     // that overlaps one before it on an audio track (RecordOrder).
     std::int32_t Place(const CClip* first, const CClip** refused, OtioProblem* problem);
@@ -42,12 +43,13 @@ public:
     // tracks' own (a clip on a further video track, or at home on an audio
     // track), or an audio copy could stand for two clips alike.
     bool Placed() const { return placed_; }
-    // The clips in the order a track is written: the chain's for the video
-    // tracks; for the audio tracks, of those with audio, by record in (the
-    // chain's order among equals), since an audio track cannot take a
-    // clip out of its time on a further track.
-    const Entry* Order(bool audio) const { return audio ? audioOrder_ : chain_; }
-    std::uint64_t Count(bool audio) const { return audio ? audioCount_ : chainCount_; }
+    // The clips of a track in the order it is written: on video track
+    // `video` (0 the first) when `audio` is 0, the clips at home there in
+    // the chain's order; on audio track `audio`, every clip with audio, by
+    // record in (the chain's order among equals), since an audio track
+    // cannot take a clip out of its time on a further track.
+    const Entry* Order(std::uint32_t video, std::uint32_t audio) const;
+    std::uint64_t Count(std::uint32_t video, std::uint32_t audio) const;
     // What a clip is on video track `video` (0 the first) when `audio` is
     // 0, else on audio track `audio`.
     Role RoleOn(const Entry& entry, std::uint32_t video, std::uint32_t audio) const;
@@ -57,9 +59,10 @@ private:
 
     Arena* arena_;
     std::uint32_t* homes_ = nullptr;  // per clip, its video track, or kAudioHome
-    Entry* chain_ = nullptr;
+    Entry* videoOrder_ = nullptr;     // the video tracks' clips, track after track
+    // Per video track, where its clips end in videoOrder_.
+    std::uint64_t* videoEnds_ = nullptr;
     Entry* audioOrder_ = nullptr;
-    std::uint64_t chainCount_ = 0;
     std::uint64_t audioCount_ = 0;
     std::int64_t start_ = 0;
     std::uint32_t videoTracks_ = 1;

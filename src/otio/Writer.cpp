@@ -657,8 +657,8 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
     std::int64_t heldPlace = 0;
     std::int64_t end = start_;
     bool firstItem = true;
-    const Lanes::Entry* order = lanes_.Order(audio > 0);
-    const std::uint64_t count = lanes_.Count(audio > 0);
+    const Lanes::Entry* order = lanes_.Order(video, audio);
+    const std::uint64_t count = lanes_.Count(video, audio);
     // The next clip at home on this track after entry i, or null.
     auto nextHome = [&](std::uint64_t i) -> const CClip* {
         for (std::uint64_t j = i + 1; j < count; ++j) {
