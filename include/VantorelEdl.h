@@ -227,6 +227,7 @@ enum class EdlProblem : std::uint32_t {
     NotAnEvent = 28,            ///< a line like an event line, kept as a note
     Padding = 29,               ///< trailing ^Z and NUL bytes, ignored
     HighTrack = 30,             ///< an audio track above 32, kept in a note
+    BareLine = 31,              ///< a line of no CMX 3600 kind, kept: written as a note
     // Refusals of the writer (EdlWriteResult::problem).
     Reel = 40,        ///< a reel with a blank, CR or LF in it
     Name = 41,        ///< a name with a line break, or of blanks only

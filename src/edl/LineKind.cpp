@@ -116,6 +116,20 @@ LineInfo ClassifyLine(const char* line, std::size_t length) {
     return info;
 }
 
+bool IsBareLine(const LineInfo& info) {
+    const Field& first = info.first;
+    switch (info.kind) {
+        case LineKind::kOther:
+            return first.text[0] != '*' && !first.Is("M2") && !first.Is("EFFECTS") &&
+                   !StartsInAnyCase(first.text, first.text + first.length, "SPLIT:");
+        case LineKind::kFromName:
+        case LineKind::kToName:
+            return first.text[0] != '*';  // a name note without its star
+        default:
+            return false;
+    }
+}
+
 Field ChannelsNoteField(const char* line, std::size_t length) {
     const std::size_t prefix = sizeof kChannelsNote - 1;
     if (length <= prefix || std::memcmp(line, kChannelsNote, prefix) != 0) return Field{line, 0};

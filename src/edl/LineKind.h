@@ -38,6 +38,12 @@ struct LineInfo {
 // needs: an event line only to the end of its first field.
 LineInfo ClassifyLine(const char* line, std::size_t length);
 
+// A line of none of CMX 3600's kinds: no event line, no line the format
+// names (TITLE:, FCM:, M2, SPLIT:, AUD, EFFECTS NAME IS), no "*" note. The
+// reader keeps it; the writer gives it as a note, "* " before it, which
+// other readers take.
+bool IsBareLine(const LineInfo& info);
+
 // A "* CHANNELS: field" note, as the reader keeps a channel field with a
 // track above 32: the field, or an empty one for any other line.
 Field ChannelsNoteField(const char* line, std::size_t length);

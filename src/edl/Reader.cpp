@@ -538,8 +538,17 @@ bool Reader::FlushComment() {
 
 // "0O2  R2  V  C  ..." or "#003 ...": an event to the eye, a note to the
 // format. Starred lines are notes by intent.
+// Any other line of no CMX 3600 kind is kept too, and said, as the writer
+// gives it as a note.
 void Reader::CheckNotAnEvent(const LineInfo& info, const Line& line) {
-    if (info.first.text[0] == '*' || !EndsInFourTimecodes(line.text, line.length)) return;
+    if (!IsBareLine(info)) return;
+    if (!EndsInFourTimecodes(line.text, line.length)) {
+        ReportQuoted(line.number, EdlProblem::BareLine, "found a line whose first field ",
+                     info.first,
+                     " starts no line of CMX 3600, expected an event, a note or a line the "
+                     "format names: the line is kept, and written back as a note");
+        return;
+    }
     ReportQuoted(line.number, EdlProblem::NotAnEvent,
                  "found a line with four timecodes whose first field ", info.first,
                  " is not an event number, expected digits only: the line is kept as a note, "

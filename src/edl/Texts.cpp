@@ -86,8 +86,10 @@ const char* EdlProblemText(EdlProblem problem) {
             return "^Z and NUL bytes after the list, ignored";
         case EdlProblem::HighTrack:
             return "an audio track above 32, kept in a note";
+        case EdlProblem::BareLine:
+            return "a line of no CMX 3600 kind, kept, and written back as a note";
         case EdlProblem::Reel:
-            return "a reel that is missing or holds a blank or line break";
+            return "a reel that holds a blank or line break";
         case EdlProblem::Name:
             return "a name with a line break, or of blanks only";
         case EdlProblem::Comment:

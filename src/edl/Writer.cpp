@@ -28,6 +28,9 @@ bool HasLineBreak(const char* text, std::size_t length) {
     return std::memchr(text, '\n', length) != nullptr || std::memchr(text, '\r', length) != nullptr;
 }
 
+// What goes before a line of no CMX 3600 kind: it is written as a note.
+constexpr char kBareNote[] = "* ";
+
 // The text with the blanks around it dropped, as the reader drops them.
 Field Trimmed(const char* text, std::size_t length) {
     return FieldCursor(text, text + length).Rest();
@@ -352,7 +355,8 @@ bool Writer::BeforeLines(const CClip& clip, const Lines& before) {
     std::size_t length = 0;
     while (lines.Next(&line, &length)) {
         if (HasLineBreak(line, length)) return Refuse(&clip, EdlProblem::Comment);
-        switch (ClassifyLine(line, length).kind) {
+        const LineInfo info = ClassifyLine(line, length);
+        switch (info.kind) {
             case LineKind::kTitle:
             case LineKind::kFromName:
             case LineKind::kToName:
@@ -363,13 +367,15 @@ bool Writer::BeforeLines(const CClip& clip, const Lines& before) {
             default:
                 return Refuse(&clip, EdlProblem::Comment);
         }
+        if (IsBareLine(info)) out_.Put(kBareNote, sizeof kBareNote - 1);
         out_.Put(line, length);
         EndLine();
     }
     return true;
 }
 
-// Each line goes out as it is, if the reader keeps it as it is: read
+// Each line goes out as it is, if the reader keeps it as it is (a line of
+// no CMX 3600 kind as a note, so that every reader takes the list): read
 // again, a name note must meet a clip that has its name already.
 bool Writer::Comment(const CClip& clip, const Lines& after, const Written& written,
                      const CClip* fromTarget, const CClip* toTarget) {
@@ -408,6 +414,7 @@ bool Writer::Comment(const CClip& clip, const Lines& after, const Written& writt
         if (named != nullptr && named->pszName == nullptr && info.value.length != 0) {
             return Refuse(&clip, EdlProblem::Comment);
         }
+        if (IsBareLine(info)) out_.Put(kBareNote, sizeof kBareNote - 1);
         out_.Put(line, length);
         EndLine();
     }

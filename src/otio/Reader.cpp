@@ -175,6 +175,7 @@ private:
     MadeStandin* standins_ = nullptr;
     std::uint64_t standinCount_ = 0;
     std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
+    bool placedTrack_ = false;  // the track read has clips with places
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
@@ -622,6 +623,13 @@ bool Reader::ReadTrack(const JsonNode* track, std::int64_t base, TrackRead* read
         return false;
     }
     const JsonNode* kind = Field(track, "kind");
+    // A track whose clips the writer gave places holds every clip of the
+    // chain it has, a transition's sides too.
+    placedTrack_ = false;
+    for (const JsonNode* item = children->First(); item != nullptr && !placedTrack_;
+         item = item->Next()) {
+        placedTrack_ = Member(Member(Member(item, "metadata"), "vantorel"), kPlace) != nullptr;
+    }
     return ReadItems(children, base, kind != nullptr && kind->TextIs("Audio"), read, &capacity);
 }
 
@@ -677,8 +685,8 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
     std::uint64_t previous = 0;       // 1 + the index of the clip before the place, if it is one
     std::int64_t previousLength = 0;  // the record length of the item before it
     // A dissolve or wipe of the picture: its sides as a list has them. (Keys,
-    // audio and nested items keep their own items.)
-    const bool sides = !audio && nested_ == 0;
+    // audio, nested items and tracks with places keep their own items.)
+    const bool sides = !audio && nested_ == 0 && !placedTrack_;
     auto sided = [sides](const TrackClip& transition) {
         return sides && transition.transition != nullptr && transition.effectKind < 1000;
     };

@@ -600,7 +600,8 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
 }
 
 // Whether `clip` is the outgoing line of a list's dissolve or wipe that the
-// reader gives back from the track alone, and so is left out: a clip of
+// reader gives back from the track alone (where the clips have no places),
+// and so is left out: a clip of
 // no time, of nothing of its own, at the record in of the clip `after`
 // that holds the transition, with its event number; either the clip before
 // it on the track (`before`, the item before it there, ending there),
@@ -675,7 +676,7 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
         if (clip != nullptr && role == Lanes::Role::None) continue;
         if (clip != nullptr && leftOut_[order[i].ordinal]) continue;  // on an audio track too
         const bool home = role == Lanes::Role::Home;
-        if (home && audio == 0 && Outgoing(*clip, held, nextHome(i))) {
+        if (home && audio == 0 && !lanes_.Placed() && Outgoing(*clip, held, nextHome(i))) {
             leftOut_[order[i].ordinal] = true;
             leftOut = clip;
             continue;
@@ -691,8 +692,8 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
             const bool outgoingLine =
                 leftOut != nullptr || (held != nullptr && held == clip->pPrev && held->dwDur == 0 &&
                                        held->dwIn == clip->dwIn);
-            sides.oneLine =
-                audio == 0 && clip->dwEffectLen > 0 && clip->dwEffectType < 1000 && !outgoingLine;
+            sides.oneLine = audio == 0 && !lanes_.Placed() && clip->dwEffectLen > 0 &&
+                            clip->dwEffectType < 1000 && !outgoingLine;
         }
         leftOut = nullptr;
         if (held != nullptr) {

@@ -60,7 +60,7 @@ void CheckRoundTrip(const char* about, const char* text, const EdlReadResult& fi
     Check(EdlRead(written, writtenLength, rate, nullptr, nullptr, &second) == EDL_OK &&
               second.errorCount == 0,
           about, "what was written reads without error");
-    Check(SameClips(first.first, second.first) && second.rate == first.rate, about,
+    Check(SameClips(first.first, second.first, true) && second.rate == first.rate, about,
           "read, written and read again: the same clips");
     std::uint64_t againLength = 0;
     Check(Write(second.first, written, second, again, &againLength, options) == EDL_OK &&

@@ -276,7 +276,10 @@ TEST_F(EdlReaderTest, NotesNameOnceAndEveryOtherLineIsKeptInOrderUnchanged) {
                  "FCM: NON-DROP FRAME\n"
                  "TITLE: a late title\n"
                  "something no editor wrote");
-    EXPECT_TRUE(read_.diagnostics.empty());
+    // The one line of no CMX 3600 kind is said: a writer gives it as a note.
+    ASSERT_EQ(read_.diagnostics.size(), 1u);
+    EXPECT_EQ(read_.diagnostics[0].problem, EdlProblem::BareLine);
+    EXPECT_EQ(read_.diagnostics[0].line, 13u);
     EXPECT_EQ(edltest::Title("", read_.result), "");
 }
 

@@ -13,6 +13,7 @@
 #include "EdlTesting.h"
 #include "ExampleListExpectations.h"
 #include "ExampleLists.h"
+#include "SameClips.h"
 #include "VantorelEdl.h"
 
 namespace {
@@ -72,8 +73,8 @@ TEST_F(ExampleListsTest, EveryListKeepsBothRoundTripPromises) {
         edltest::Read(written, e.rate, &second);
         ASSERT_EQ(second.status, EDL_OK) << written;
         EXPECT_TRUE(second.diagnostics.empty() || e.warnings != 0) << written;
-        EXPECT_EQ(edltest::States(second.result.first), edltest::States(first.result.first))
-            << written;
+        // The same clips, each line of no CMX 3600 kind given back as a note.
+        EXPECT_TRUE(SameClips(first.result.first, second.result.first, true)) << written;
         EXPECT_EQ(second.result.rate, first.result.rate);
         const std::string again = edltest::Write(second.result.first, second.result.rate,
                                                  edltest::Title(written, second.result), &status);
