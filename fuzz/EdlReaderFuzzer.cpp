@@ -113,6 +113,24 @@ bool SameText(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
 }
 
+// Comment `b` is `a` as the writer gives it back: each line as it was, or
+// as a note ("* " before it), as a line of no CMX 3600 kind is.
+bool SameCommentAsWritten(const char* a, const char* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    for (;;) {
+        const std::size_t aLength = std::strcspn(a, "\n");
+        const std::size_t bLength = std::strcspn(b, "\n");
+        const bool same = aLength == bLength && std::memcmp(a, b, aLength) == 0;
+        const bool noted = bLength == aLength + 2 && std::memcmp(b, "* ", 2) == 0 &&
+                           std::memcmp(b + 2, a, aLength) == 0;
+        if (!same && !noted) return false;
+        if ((a[aLength] == '\0') != (b[bLength] == '\0')) return false;
+        if (a[aLength] == '\0') return true;
+        a += aLength + 1;
+        b += bLength + 1;
+    }
+}
+
 bool SameClip(const CClip& a, const CClip& b) {
     return a.dwIn == b.dwIn && a.dwDur == b.dwDur && a.dwEffectType == b.dwEffectType &&
            a.dwEffectLen == b.dwEffectLen && std::strcmp(a.szEffectName, b.szEffectName) == 0 &&
@@ -121,7 +139,7 @@ bool SameClip(const CClip& a, const CClip& b) {
            a.dwClipAux == b.dwClipAux && a.dwVidChan == b.dwVidChan && a.dwAudChan == b.dwAudChan &&
            a.dwInfChan == b.dwInfChan && SameText(a.pszClipName, b.pszClipName) &&
            SameText(a.pszName, b.pszName) && SameText(a.pszReel, b.pszReel) &&
-           SameText(a.pszComment, b.pszComment);
+           SameCommentAsWritten(a.pszComment, b.pszComment);
 }
 
 void CheckSameClips(const EdlReadResult& a, const EdlReadResult& b) {
@@ -154,6 +172,7 @@ ExactBuffer Write(const EdlReadResult& read, const ExactBuffer& title,
                         &written, &options) == EDL_TOO_SMALL);
     FUZZ_CHECK(written.length == measured.length);
     FUZZ_CHECK(std::memcmp(start.bytes(), text.bytes(), start.size()) == 0);
+    fuzzsupport::CheckListLines(text, __FILE__, __LINE__);
     return text;
 }
 

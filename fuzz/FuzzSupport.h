@@ -52,6 +52,38 @@ private:
     std::size_t size_;
 };
 
+// Every line of a written list is one any CMX 3600 reader takes: an event
+// line, a line the format names, a "*" note, or the header's blank line.
+inline bool IsListLine(const char* line, std::size_t length) {
+    auto starts = [line, length](const char* words) {
+        const std::size_t n = std::strlen(words);
+        return length >= n && std::memcmp(line, words, n) == 0;
+    };
+    std::size_t digits = 0;
+    while (digits < length && line[digits] >= '0' && line[digits] <= '9') ++digits;
+    return length == 0 || (digits > 0 && digits < length && line[digits] == ' ') ||
+           line[0] == '*' || starts("TITLE:") || starts("FCM:") || starts("M2 ") ||
+           starts("SPLIT:") || starts("AUD ") || starts("EFFECTS NAME IS");
+}
+
+inline void CheckListLines(const ExactBuffer& list, const char* file, int line) {
+    const char* at = reinterpret_cast<const char*>(list.bytes());
+    const char* end = at + list.size();
+    while (at < end) {
+        const char* next =
+            static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        const char* lineEnd = next != nullptr ? next : end;
+        std::size_t length = static_cast<std::size_t>(lineEnd - at);
+        if (length > 0 && at[length - 1] == '\r') --length;
+        if (!IsListLine(at, length)) {
+            std::fprintf(stderr, "a line of no CMX 3600 kind: %.*s\n", static_cast<int>(length),
+                         at);
+            Fail("every line written is one a CMX 3600 reader takes", file, line);
+        }
+        at = lineEnd + 1;
+    }
+}
+
 // Every input ends with the host having seen no bad release and holding no
 // block: anything still live is a leak of the library's.
 inline void CheckHostClean(const char* file, int line) {

@@ -87,7 +87,18 @@ ExactBuffer Write(const OtioReadResult& read, const char* name, std::uint64_t na
 char firstName[256];
 char secondName[256];
 
+// A chain read that writes as a list writes one any CMX 3600 reader takes.
+void CheckListOf(const OtioReadResult& read) {
+    EdlWriteResult measured{};
+    if (EdlWrite(read.first, read.rate, "", 0, nullptr, 0, &measured) != EDL_OK) return;
+    ExactBuffer list(static_cast<std::size_t>(measured.length));
+    FUZZ_CHECK(EdlWrite(read.first, read.rate, "", 0, list.chars(), list.size(), &measured) ==
+               EDL_OK);
+    fuzzsupport::CheckListLines(list, __FILE__, __LINE__);
+}
+
 void RoundTrip(const OtioReadResult& first, OtioReadOptions options) {
+    CheckListOf(first);
     // The name is given back whole only when it fits its buffer.
     const std::uint64_t nameLength = first.nameLength < sizeof firstName ? first.nameLength : 0;
     const ExactBuffer written = Write(first, firstName, nameLength);
