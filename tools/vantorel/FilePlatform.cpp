@@ -56,6 +56,16 @@ void SetErrnoFromLastError() {
 }
 
 std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(_getpid()); }
+int OpenToWrite(const std::string& path) {
+    return _open(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+}
+bool IsFile(int fd) {
+    struct _stat64 status {};
+    return _fstat64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+}
+long long WriteSome(int fd, const char* data, std::uint64_t most) {
+    return _write(fd, data, static_cast<unsigned>(std::min(most, kMostAtOnce)));
+}
 
 bool IdentityOfHandle(HANDLE handle, FileIdentity* identity) {
     BY_HANDLE_FILE_INFORMATION information{};
@@ -70,6 +80,14 @@ bool IdentityOfHandle(HANDLE handle, FileIdentity* identity) {
 #else
 
 std::uint32_t ProcessNumber() { return static_cast<std::uint32_t>(getpid()); }
+int OpenToWrite(const std::string& path) { return open(path.c_str(), O_WRONLY | O_CLOEXEC); }
+bool IsFile(int fd) {
+    struct stat status {};
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+long long WriteSome(int fd, const char* data, std::uint64_t most) {
+    return write(fd, data, static_cast<std::size_t>(std::min(most, kMostAtOnce)));
+}
 
 // The one file CreateNew made, for the signal handler: a fixed buffer, as a
 // handler may not allocate.
@@ -169,31 +187,6 @@ int CreateNew(const std::string& path, std::uint32_t) {
 
 void ForgetNew() {}
 
-int OpenStream(const std::string& path) {
-    const int fd = _open(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
-    struct _stat64 status {};
-    if (fd >= 0 && _fstat64(fd, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG) {
-        _close(fd);
-        errno = EEXIST;
-        return -1;
-    }
-    return fd;
-}
-
-bool WriteAll(int fd, const char* data, std::uint64_t size) {
-    while (size != 0) {
-        const auto most = static_cast<unsigned>(std::min(size, kMostAtOnce));
-        const int written = _write(fd, data, most);
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::uint64_t>(written);
-    }
-    return true;
-}
-
 bool FlushToDisk(int fd) { return _commit(fd) == 0; }
 
 bool CloseFile(int fd) { return _close(fd) == 0; }
@@ -279,32 +272,6 @@ int CreateNew(const std::string& path, std::uint32_t permissions) {
 
 void ForgetNew() { newFileArmed = 0; }
 
-int OpenStream(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    struct stat status {};
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        close(fd);
-        errno = EEXIST;
-        return -1;
-    }
-    return fd;
-}
-
-bool WriteAll(int fd, const char* data, std::uint64_t size) {
-    while (size != 0) {
-        const ssize_t written =
-            write(fd, data, static_cast<std::size_t>(std::min(size, kMostAtOnce)));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::uint64_t>(written);
-    }
-    return true;
-}
-
 bool FlushToDisk(int fd) { return fsync(fd) == 0; }
 
 bool CloseFile(int fd) { return close(fd) == 0; }
@@ -318,6 +285,30 @@ void RemoveName(const std::string& path) { unlink(path.c_str()); }
 void FileSizeLimitFailsWrites() { std::signal(SIGXFSZ, SIG_IGN); }
 
 #endif
+
+int OpenStream(const std::string& path) {
+    const int fd = OpenToWrite(path);
+    if (fd >= 0 && IsFile(fd)) {
+        CloseFile(fd);
+        errno = EEXIST;
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, const char* data, std::uint64_t size) {
+    while (size != 0) {
+        const long long written = WriteSome(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::uint64_t>(written);
+    }
+    return true;
+}
 
 // The process, the time and the call, mixed (splitmix64) so that every bit
 // of the number depends on each.
