@@ -197,28 +197,40 @@ void FullDevice() {
     ExpectNames(work, {"cuts.edl"});
 }
 
-// A folder the tool may not write in: nothing is made, OUT is as it was.
-// As root, whom no folder's permissions stop, the tool runs as nobody.
-void ReadOnlyFolder() {
-    const std::string folder = work + "/locked";
-    mkdir(folder.c_str(), 0755);
-    WriteFile(folder + "/cuts.edl", ReadFile(fixtures + "/cuts.edl"));
-    WriteFile(folder + "/out.edl", kOld);
-    chmod((folder + "/out.edl").c_str(), 0666);
-    chmod(folder.c_str(), 0555);
+// As root, whom no permissions stop, the tool runs as nobody.
+void AsNobody() {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
+    if (setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
+}
+
+// A folder the tool may not write in (though OUT may be written), and a
+// read-only OUT (in a folder the tool may write in, where renaming over it
+// would work): nothing is made, OUT is as it was.
+void ReadOnly() {
+    const std::string locked = work + "/locked";
+    const std::string writable = work + "/open";
+    for (const std::string& folder : {locked, writable}) {
+        mkdir(folder.c_str(), 0755);
+        WriteFile(folder + "/cuts.edl", ReadFile(fixtures + "/cuts.edl"));
+        WriteFile(folder + "/out.edl", kOld);
+    }
+    chmod((locked + "/out.edl").c_str(), 0666);
+    chmod(locked.c_str(), 0555);
+    chmod((writable + "/out.edl").c_str(), 0444);
+    chmod(writable.c_str(), 0777);
     chmod(work.c_str(), 0755);
-    const Ended ended = Run({"convert", "locked/cuts.edl", "locked/out.edl"}, [] {
-        if (geteuid() != 0) return;
-        const passwd* nobody = getpwnam("nobody");
-        const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
-        if (setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
-    });
-    ExpectRefused(ended, "cannot open locked/out.edl to write: Permission denied",
-                  "a read-only folder");
-    Expect(ReadFile(folder + "/out.edl") == kOld, "out.edl lost its old content");
-    ExpectNames(folder, {"cuts.edl", "out.edl"});
-    chmod(folder.c_str(), 0755);
+    ExpectRefused(Run({"convert", "locked/cuts.edl", "locked/out.edl"}, AsNobody),
+                  "cannot open locked/out.edl to write: Permission denied", "a read-only folder");
+    ExpectRefused(Run({"convert", "open/cuts.edl", "open/out.edl"}, AsNobody),
+                  "cannot open open/out.edl to write: Permission denied", "a read-only file");
+    for (const std::string& folder : {locked, writable}) {
+        Expect(ReadFile(folder + "/out.edl") == kOld, folder + "/out.edl lost its old content");
+        ExpectNames(folder, {"cuts.edl", "out.edl"});
+    }
+    chmod(locked.c_str(), 0755);
 }
 
 // The tool killed as soon as it makes or opens a file in OUT's folder (so
@@ -311,8 +323,8 @@ int main(int argc, char** argv) {
         FileSizeLimit();
     } else if (name == "full-device") {
         FullDevice();
-    } else if (name == "read-only-folder") {
-        ReadOnlyFolder();
+    } else if (name == "read-only") {
+        ReadOnly();
     } else if (name == "kill-term") {
         KillInTheMiddle(SIGTERM);
     } else if (name == "kill-kill") {

@@ -146,20 +146,26 @@ private:
 
 #ifdef _WIN32
 
+// By the handle, which knows a device (NUL, CON) that _stat64 does not.
 NameKind KindOf(const std::string& path, std::uint32_t* permissions) {
     *permissions = 0;
-    struct _stat64 status {};
-    if (_stat64(path.c_str(), &status) != 0) {
-        return errno == ENOENT ? NameKind::Missing : NameKind::Unknown;
+    const HANDLE handle =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        SetErrnoFromLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? NameKind::Missing
+                                                                              : NameKind::Unknown;
     }
-    switch (status.st_mode & _S_IFMT) {
-        case _S_IFREG:
-            return NameKind::Regular;
-        case _S_IFDIR:
-            return NameKind::Folder;
-        default:
-            return NameKind::Stream;
+    NameKind kind = NameKind::Stream;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information)) {
+        kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? NameKind::Folder
+                                                                              : NameKind::Regular;
     }
+    CloseHandle(handle);
+    return kind;
 }
 
 bool IdentityOf(const std::string& path, FileIdentity* identity) {
@@ -173,6 +179,8 @@ bool IdentityOf(const std::string& path, FileIdentity* identity) {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
     return known;
 }
+
+bool MayWrite(const std::string& path) { return _access(path.c_str(), 2) == 0; }
 
 // A link on Windows is replaced as the name it is: few lists live behind one.
 bool ResolvedName(const std::string& path, std::string* resolved) {
@@ -225,6 +233,8 @@ bool IdentityOf(const std::string& path, FileIdentity* identity) {
     identity->file = static_cast<std::uint64_t>(status.st_ino);
     return true;
 }
+
+bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
 
 // Link by link, as open would follow them, so that a link to a file not
 // made yet names where it is to be.

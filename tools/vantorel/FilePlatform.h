@@ -23,6 +23,10 @@ enum class NameKind {
 /// (POSIX; 0 on Windows) that a file replacing it is to keep.
 NameKind KindOf(const std::string& path, std::uint32_t* permissions);
 
+/// true when the file `path` may be written to by this user: one that may
+/// not (read-only) is not replaced either.
+bool MayWrite(const std::string& path);
+
 /// Which file a name is: its device (volume) and its inode (file index).
 struct FileIdentity {
     std::uint64_t device;

@@ -74,8 +74,15 @@ bool SaveText(const std::string& text, const std::string& path, std::string* err
             return false;
         case fileplatform::NameKind::Stream:
             return SaveStream(text, path, error);
-        case fileplatform::NameKind::Missing:
         case fileplatform::NameKind::Regular:
+            // Renaming over a read-only file would work where writing it
+            // would not: it stays as its owner meant.
+            if (!fileplatform::MayWrite(target)) {
+                *error = CannotOpen(path, errno);
+                return false;
+            }
+            break;
+        case fileplatform::NameKind::Missing:
             break;
     }
     std::string newFile;

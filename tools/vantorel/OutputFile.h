@@ -10,7 +10,9 @@
 /// closed, and only then renamed over `path` (a link's file, where `path`
 /// is a link), so that a full disk, a file-size limit or a kill in the
 /// middle leave `path` as it was. The new file has the permissions of the
-/// file it replaces, or of any new file. On a failure it is removed, and
+/// file it replaces, or of any new file; a file this user may not write to
+/// is not replaced, as a folder it may not write in cannot take the new
+/// file. On a failure it is removed, and
 /// *error is one line for a person naming `path`; a kill that cannot be
 /// caught (SIGKILL) may leave it behind, `path` as it was all the same.
 ///
