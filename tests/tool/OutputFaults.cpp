@@ -142,8 +142,8 @@ void ExpectRefused(const Ended& ended, const std::string& reason, const std::str
            what + ": standard error '" + ended.err + "' does not say '" + reason + "'");
 }
 
-// A list of `events` cuts, ten frames each: long enough to write for a
-// while.
+// A list of `events` cuts, ten frames each, as the writer lays it out:
+// long enough to write for a while.
 std::string LongList(unsigned events) {
     std::string list = "TITLE: LONG\nFCM: NON-DROP FRAME\n\n";
     char line[128];
@@ -233,14 +233,9 @@ void ReadOnly() {
     chmod(locked.c_str(), 0755);
 }
 
-// The tool killed as soon as it makes or opens a file in OUT's folder (so
-// while it writes the long list): OUT keeps its old content. A signal it
-// can catch also takes its new file away; SIGKILL may leave that behind.
-void KillInTheMiddle(int signal) {
-    const std::string folder = work + "/out";
-    mkdir(folder.c_str(), 0755);
-    WriteFile(work + "/long.edl", LongList(100000));
-    WriteFile(folder + "/long.edl", kOld);
+// The tool started on the long list, and `signal` sent as soon as it
+// makes or opens a file in OUT's folder, so while it writes.
+Ended KilledWhileWriting(const std::string& folder, int signal) {
     const int watch = inotify_init1(IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_OPEN) < 0) {
         std::perror("inotify");
@@ -251,12 +246,32 @@ void KillInTheMiddle(int signal) {
     pollfd ready{watch, POLLIN, 0};
     const bool seen = poll(&ready, 1, 60000) == 1;
     kill(pid, signal);
-    const Ended ended = Finish(pid, errFd);
     close(watch);
     Expect(seen, "the tool made no file in the folder within a minute");
-    Expect(ended.signal == signal, "the tool was not ended by signal " + std::to_string(signal) +
-                                       " (exit status " + std::to_string(ended.status) +
-                                       "): it wrote the list before the signal came");
+    return Finish(pid, errFd);
+}
+
+// Killed in the middle, OUT keeps its old content. A signal the tool can
+// catch also takes its new file away; SIGKILL may leave that behind. A
+// tool that wrote all before the signal came (a busy machine) is tried
+// again: OUT must then be whole.
+void KillInTheMiddle(int signal) {
+    constexpr int kAttempts = 5;
+    const std::string folder = work + "/out";
+    mkdir(folder.c_str(), 0755);
+    const std::string list = LongList(100000);
+    WriteFile(work + "/long.edl", list);
+    Ended ended;
+    for (int attempt = 0; attempt < kAttempts && ended.signal != signal; ++attempt) {
+        WriteFile(folder + "/long.edl", kOld);
+        ended = KilledWhileWriting(folder, signal);
+        if (ended.signal != signal) {
+            Expect(ended.status == 0 && ReadFile(folder + "/long.edl") == list,
+                   "a run not killed did not write OUT whole: " + ended.err);
+        }
+    }
+    Expect(ended.signal == signal,
+           "the tool was never ended by signal " + std::to_string(signal) + " while it wrote");
     Expect(ReadFile(folder + "/long.edl") == kOld, "long.edl lost its old content");
     std::set<std::string> names = NamesIn(folder);
     if (signal == SIGKILL) {
