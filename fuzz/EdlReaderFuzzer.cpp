@@ -3,12 +3,14 @@
 // writer on what it read. The text sits in a buffer of exactly its length
 // (no NUL after it); each diagnostic is held against the text and the
 // result's counts; a chain read (without error, or in lenient mode with
-// events left out) must write without refusal, with LF or CR LF ends and a
-// reel width or none, read back without error into the same clips, and
-// write back byte for byte. A refused host allocation at a chosen point
+// events left out) must write without refusal with every layout (LF or
+// CR LF ends, a reel width or none), and, with the layout the input picks,
+// read back without error into the same clips and write back byte for
+// byte. A refused host allocation at a chosen point
 // must give EDL_NO_MEMORY and leave no block behind.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -181,9 +183,33 @@ ExactBuffer TitleOf(const ExactBuffer& text, const EdlReadResult& result) {
                        static_cast<std::size_t>(result.titleLength));
 }
 
+// Every list read writes, whatever the layout: a refusal names its
+// problem and event, the first thing to know of a finding.
+void CheckWritesInEveryLayout(const EdlReadResult& read, const ExactBuffer& title) {
+    for (const EdlLineEnd lineEnd : {EdlLineEnd::Lf, EdlLineEnd::CrLf}) {
+        for (const std::uint64_t reelWidth : {0u, 8u}) {
+            const EdlWriteOptions options{lineEnd, reelWidth};
+            EdlWriteResult measured{};
+            const std::int32_t status =
+                EdlWrite(read.first, read.rate, reinterpret_cast<const char*>(title.bytes()),
+                         title.size(), nullptr, 0, &measured, &options);
+            if (status != EDL_OK) {
+                std::fprintf(stderr, "EdlWrite: status %d, problem %u, event %u, reel width %u\n",
+                             static_cast<int>(status), static_cast<unsigned>(measured.problem),
+                             measured.failedClip != nullptr
+                                 ? EdlEventNumberValue(measured.failedClip->dwClipAux)
+                                 : 0u,
+                             static_cast<unsigned>(reelWidth));
+            }
+            FUZZ_CHECK(status == EDL_OK);
+        }
+    }
+}
+
 void RoundTrip(const ExactBuffer& text, const EdlReadResult& first,
                const EdlWriteOptions& options) {
     const ExactBuffer title = TitleOf(text, first);
+    CheckWritesInEveryLayout(first, title);
     const ExactBuffer written = Write(first, title, options);
 
     EdlReadResult second{};

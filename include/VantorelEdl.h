@@ -465,6 +465,9 @@ struct EdlWriteOptions {
     /// the line along). 8 or more: a reel longer than that is cut to that
     /// many bytes and given whole in a "* FULL REEL NAME:" note after its
     /// event line, which the reader takes back. 1 to 7: EDL_BAD_OPTION.
+    /// With either, a reel longer than 8 whose comment keeps a full reel
+    /// note the reader would take as the whole reel is cut to 8, with the
+    /// writer's own note first.
     std::uint64_t reelWidth;
 };
 

@@ -138,7 +138,7 @@ private:
     bool Timecode(const CClip& clip, std::uint32_t frame);
     template <std::size_t N>
     bool NameNote(const char (&prefix)[N], const CClip& clip);
-    Field ReelColumn(const Field& reel) const;
+    Field ReelColumn(const Field& reel, const Lines& after) const;
     bool BeforeLines(const CClip& clip, const Lines& before);
     bool Comment(const CClip& clip, const Lines& after, const Written& written,
                  const CClip* fromTarget, const CClip* toTarget);
@@ -253,7 +253,7 @@ bool Writer::EventLine(const CClip& clip, std::uint32_t number, std::uint32_t wi
                        const Lines& after, Written* written) {
     const Field reel = ReelOf(clip);
     if (!IsOneField(reel)) return Refuse(&clip, EdlProblem::Reel);
-    written->column = ReelColumn(reel);
+    written->column = ReelColumn(reel, after);
     written->reelNote = written->column.length != reel.length;
 
     char channels[EDL_CHANNEL_FIELD_SIZE];
@@ -340,10 +340,31 @@ bool Writer::ReaderTakesReel(const Field& column, bool reelNote, const Field& re
     return !reelNote && FullReelExtends(column, reel);
 }
 
+// True when a line of the comment is a full reel note that the reader,
+// meeting it after a reel column of `column`, would take as the reel.
+bool HoldsReelNoteOf(const Lines& after, const Field& column) {
+    CommentLines walk(after.at, after.end);
+    const char* line = nullptr;
+    std::size_t length = 0;
+    while (walk.Next(&line, &length)) {
+        const LineInfo info = ClassifyLine(line, length);
+        if (info.kind == LineKind::kFullReel && FullReelExtends(column, info.value)) return true;
+    }
+    return false;
+}
+
 // The reel as its column gives it: cut to the reel width when it is longer.
-Field Writer::ReelColumn(const Field& reel) const {
-    if (reelWidth_ == 0 || reel.length <= reelWidth_) return reel;
-    return Field{reel.text, static_cast<std::size_t>(reelWidth_)};
+// A whole reel that a kept full reel note would extend (a list's second
+// such note, say) is cut to the narrowest width too, so that the writer's
+// own note comes first and the reader takes that one, keeping the rest.
+Field Writer::ReelColumn(const Field& reel, const Lines& after) const {
+    if (reelWidth_ != 0 && reel.length > reelWidth_) {
+        return Field{reel.text, static_cast<std::size_t>(reelWidth_)};
+    }
+    if (reel.length > kNarrowestReelWidth && HoldsReelNoteOf(after, reel)) {
+        return Field{reel.text, static_cast<std::size_t>(kNarrowestReelWidth)};
+    }
+    return reel;
 }
 
 // The lines before the first event, where the reader keeps them as they

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EdlTesting.h"
@@ -399,6 +400,58 @@ TEST_F(EdlWriterTest, OptionsGiveCrLfAndStrictReelsThatReadBack) {
          {EdlWriteOptions{EdlLineEnd::Lf, 7}, EdlWriteOptions{static_cast<EdlLineEnd>(2), 0}}) {
         EXPECT_EQ(EdlWrite(clips.first(), EdlRate::Fps30, "T", 1, nullptr, 0, &result, &bad),
                   EDL_BAD_OPTION);
+    }
+}
+
+// A list with more than one full reel note for an event: the first that
+// extends the reel is the reel, the others are kept. Written with the reel
+// whole, a kept note that extends it would be read as the reel, so the
+// writer cuts the column to 8 and gives its own note first, with either
+// reel width; both round-trip promises hold.
+TEST_F(EdlWriterTest, FullReelNotesBeyondTheFirstWriteBackAsNotes) {
+    const std::string list = std::string(kHeader) +
+                             "001  HARBOURC V     C        01:00:00:00 01:00:01:00 01:00:00:00 "
+                             "01:00:01:00\n"
+                             "* FULL REEL NAME: HARBOURCAM2\n"
+                             "* FULL REEL NAME: HARBOURCAM2_B\n"
+                             "* FULL REEL NAME: ELSEWHERE\n"
+                             "002  HARBOURCAM2 V     C        01:00:00:00 01:00:01:00 01:00:01:00 "
+                             "01:00:02:00\n"
+                             "* FULL REEL NAME: HARBOURCAM2_C\n";
+    ReadOutcome read;
+    edltest::Read(list, EdlRate::Fps30, &read);
+    ASSERT_EQ(read.status, EDL_OK);
+    EXPECT_STREQ(read.at(0)->pszReel, "HARBOURCAM2");
+    EXPECT_STREQ(read.at(0)->pszComment,
+                 "* FULL REEL NAME: HARBOURCAM2_B\n* FULL REEL NAME: ELSEWHERE");
+    EXPECT_STREQ(read.at(1)->pszReel, "HARBOURCAM2_C");
+    EXPECT_EQ(read.at(1)->pszComment, nullptr);
+    const std::string cutEvent =
+        "001  HARBOURC V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00\n"
+        "* FULL REEL NAME: HARBOURCAM2\n"
+        "* FULL REEL NAME: HARBOURCAM2_B\n"
+        "* FULL REEL NAME: ELSEWHERE\n";
+    const std::string wholeLast =
+        "002  HARBOURCAM2_C V     C        01:00:00:00 01:00:01:00 01:00:01:00 01:00:02:00\n";
+    const std::string cutLast =
+        "002  HARBOURC V     C        01:00:00:00 01:00:01:00 01:00:01:00 01:00:02:00\n"
+        "* FULL REEL NAME: HARBOURCAM2_C\n";
+    const EdlWriteOptions whole{EdlLineEnd::Lf, 0};
+    const EdlWriteOptions cut{EdlLineEnd::Lf, 8};
+    for (const auto& [options, expected] : {std::pair{&whole, kHeader + cutEvent + wholeLast},
+                                            std::pair{&cut, kHeader + cutEvent + cutLast}}) {
+        SCOPED_TRACE(options->reelWidth);
+        std::int32_t status = 0;
+        const std::string written =
+            edltest::Write(read.result.first, EdlRate::Fps30, "T", &status, options);
+        ASSERT_EQ(status, EDL_OK);
+        EXPECT_EQ(written, expected);
+        ReadOutcome again;
+        edltest::Read(written, EdlRate::Fps30, &again);
+        ASSERT_EQ(again.status, EDL_OK);
+        EXPECT_EQ(edltest::States(again.result.first), edltest::States(read.result.first));
+        EXPECT_EQ(edltest::Write(again.result.first, EdlRate::Fps30, "T", &status, options),
+                  written);
     }
 }
 

@@ -22,9 +22,10 @@ int CheckList(const InputList& list, const std::string& shownFile, std::FILE* ou
 
 /// Writes the list in the command line's output format (line.to) as
 /// EdlWrite or OtioWrite gives it, with the options of the command line,
-/// byte for byte, to line.output ("-": standard output): 0; or, with one
-/// line to stderr, 1 when the library cannot write it in that format, 2
-/// when memory runs out or the output cannot be written.
+/// byte for byte, to line.output ("-": standard output; a file through
+/// SaveText, whole or not at all): 0; or, with one line to stderr, 1 when
+/// the library cannot write it in that format, 2 when memory runs out or
+/// the output cannot be written.
 int WriteList(const InputList& list, const CommandLine& line, const std::string& shownFile);
 
 #endif

@@ -12,9 +12,11 @@
 #include "Commands.h"
 #include "DiagnosticText.h"
 #include "ExitRelease.h"
+#include "FilePlatform.h"
 #include "InputList.h"
 #include "InputText.h"
 #include "ListEvents.h"
+#include "OutputFile.h"
 #include "RateGuess.h"
 #include "RateText.h"
 #include "TerminalText.h"
@@ -88,6 +90,11 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
         return kDone;
     }
     *shownFile = line.file == "-" ? "<stdin>" : ShownText(line.file);
+    // Whatever the reader finds, OUT would replace the list it is read from.
+    if (line.command == Command::Convert && IsSameFile(line.file, line.output)) {
+        return Fail(kUsageOrInput, "cannot write " + line.output + ": it is the input, " +
+                                       (line.file == "-" ? "standard input" : line.file));
+    }
     InputText text;
     if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
 
@@ -119,6 +126,7 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fileplatform::FileSizeLimitFailsWrites();
 #ifdef _WIN32
     // The list is written with the writer's own line ends.
     _setmode(_fileno(stdout), _O_BINARY);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "Commands.h"
 #include "ListEvents.h"
+#include "OutputFile.h"
 #include "TerminalText.h"
 #include "VantorelOtio.h"
 
@@ -59,23 +58,6 @@ std::string EventOf(const InputList& list, const CClip* clip) {
         if (event.first == clip || event.last == clip) return "event " + event.Number() + ": ";
     }
     return "";
-}
-
-// The whole text into `path`, opened only once the text is made, so that a
-// list that cannot be written leaves an existing file as it was.
-bool SaveText(const std::string& text, const std::string& path, std::string* error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        *error = "cannot open " + path + " to write: " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int writeError = errno;
-    if (std::fclose(file) != 0 || !written) {
-        *error = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
