@@ -14,7 +14,7 @@ const char* const kClipPlaced[] = {"metadata", "effects", "markers", "enabled", 
 const char* const kTransitionPlaced[] = {"metadata", "name", "in_offset", "transition_type",
                                          nullptr};
 
-const char* const kClipNumbers[] = {"event", "source_out", "clip_start", "clip_end",
+const char* const kClipNumbers[] = {"aux",   "source_out", "clip_start", "clip_end",
                                     "video", "info",       nullptr};
 
 const char kPlace[] = "place";
@@ -27,6 +27,22 @@ bool IsClipNumber(const JsonNode& field) {
         if (field.KeyIs(*name)) return true;
     }
     return false;
+}
+
+bool EventDigits(const JsonNode& field, std::uint32_t* aux) {
+    if (field.kind != JsonKind::String || field.length == 0 ||
+        field.length > EDL_EVENT_NUMBER_WIDTH_MAX) {
+        return false;
+    }
+    std::uint64_t value = 0;
+    for (std::uint32_t i = 0; i < field.length; ++i) {
+        const char c = field.text[i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > EDL_EVENT_NUMBER_MAX) return false;
+    }
+    *aux = EdlEventNumber(static_cast<std::uint32_t>(value), field.length);
+    return true;
 }
 
 bool IsPlainText(const JsonNode& field) {
@@ -65,6 +81,8 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
     if (held.sides && (field.KeyIs("outgoing") || field.KeyIs("outgoing_name"))) return true;
     if (!held.vantorel) return false;
     if (field.KeyIs("comment")) return IsPlainText(field);
+    std::uint32_t aux = 0;
+    if (field.KeyIs("event")) return EventDigits(field, &aux);
     // copy_of is no field of a clip of the chain: kept there.
     return field.KeyIs("clip_name") || (IsClipNumber(field) && !field.KeyIs(kCopyOf));
 }

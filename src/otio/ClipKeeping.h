@@ -37,6 +37,10 @@ extern const char kTimelineStart[];
 // A field of metadata.vantorel the clip holds as a number (kClipNumbers,
 // kPlace, kCopyOf).
 bool IsClipNumber(const JsonNode& field);
+// metadata.vantorel.event: an event number's digits as a list writes
+// them, 1 to 15 of a value up to EDL_EVENT_NUMBER_MAX; into *aux as the
+// list reader packs it.
+bool EventDigits(const JsonNode& field, std::uint32_t* aux);
 // A string without a NUL, which a clip text can hold.
 bool IsPlainText(const JsonNode& field);
 

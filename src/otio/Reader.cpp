@@ -399,9 +399,18 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     const std::uint64_t errors = result_->errorCount;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) Field(vantorel, *name);
     Field(vantorel, "clip_name");
+    const JsonNode* event = Field(vantorel, "event");
     Field(vantorel, kPlace);
     Field(vantorel, kCopyOf);
     if (result_->errorCount != errors) return false;
+    std::uint32_t aux = 0;
+    if (event != nullptr && !EventDigits(*event, &aux)) {
+        Error(event, OtioProblem::FieldType,
+              "metadata.vantorel.event that is not the digits of an event number (1 to %u of "
+              "a value up to %u)",
+              EDL_EVENT_NUMBER_WIDTH_MAX, EDL_EVENT_NUMBER_MAX);
+        return false;
+    }
     for (const JsonNode* field = vantorel->First(); field != nullptr; field = field->Next()) {
         const bool number = IsClipNumber(*field);
         if (!number && !field->KeyIs("clip_name")) continue;
@@ -597,6 +606,15 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
                 if (!incoming->effectFromMetadata) incoming->effectKind = kind;
                 incoming->codeFromMetadata = true;
             }
+        }
+    } else if (type->TextIs("Custom_Transition")) {
+        // A key, by the code a list gives it.
+        const JsonNode* code = Member(cmx, "transition");
+        static const char* const kKeys[] = {"K", "K B", "K O"};
+        for (std::uint32_t key = 0; key < 3 && code != nullptr; ++key) {
+            if (!code->TextIs(kKeys[key])) continue;
+            if (!incoming->effectFromMetadata) incoming->effectKind = EDL_KEY_KIND + key;
+            incoming->codeFromMetadata = true;
         }
     }
     return true;
@@ -995,6 +1013,8 @@ bool Reader::HoldNumbers(const TrackClip& item, CClip* clip) {
         end = end || fields[i] == &clip->dwClipEnd;
     }
     if (!end) clip->dwClipEnd = clip->dwClipOut;
+    const JsonNode* event = Member(vantorel, "event");
+    if (event != nullptr) EventDigits(*event, &clip->dwClipAux);
     const JsonNode* name = Member(vantorel, "clip_name");
     return name == nullptr || name->kind == JsonKind::Null || clip->SetClipName(name->text) == 0;
 }

@@ -31,17 +31,20 @@ struct Owned {
         std::uint32_t number;
         const char* text;  // null: JSON null
         bool isFalse;      // the value false
+        bool isEvent;      // the text Owned::event
     };
     Field fields[12];
     std::uint32_t count;
+    char event[24];  // an event number's digits, which a field points to
 
     void Number(const char* name, std::uint32_t value) {
-        fields[count++] = Field{name, false, value, nullptr, false};
+        fields[count++] = Field{name, false, value, nullptr, false, false};
     }
     void Text(const char* name, const char* value) {
-        fields[count++] = Field{name, true, 0, value, false};
+        fields[count++] = Field{name, true, 0, value, false, false};
     }
-    void False(const char* name) { fields[count++] = Field{name, false, 0, nullptr, true}; }
+    void False(const char* name) { fields[count++] = Field{name, false, 0, nullptr, true, false}; }
+    void Event(const char* name) { fields[count++] = Field{name, true, 0, nullptr, false, true}; }
 };
 
 bool IsClipName(const CClip& clip, const char* special);
@@ -52,7 +55,16 @@ Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place, do
     Owned owned{};
     if (comment != nullptr) owned.Text("comment", comment);
     if (place >= 0) owned.Number(kPlace, static_cast<std::uint32_t>(place));
-    if (clip.dwClipAux != 0) owned.Number("event", clip.dwClipAux);
+    // An event number as its digits, as a list writes it; any other value a
+    // host keeps there as the number it is.
+    if (EdlEventNumberWidth(clip.dwClipAux) != 0) {
+        std::snprintf(owned.event, sizeof owned.event, "%0*u",
+                      static_cast<int>(EdlEventNumberWidth(clip.dwClipAux)),
+                      EdlEventNumberValue(clip.dwClipAux));
+        owned.Event("event");
+    } else if (clip.dwClipAux != 0) {
+        owned.Number("aux", clip.dwClipAux);
+    }
     // The reader gives the source length the record length plays at the
     // clip's M2 speed, else the record length.
     std::int32_t speed = 0;
@@ -301,7 +313,9 @@ void Writer::OwnFields(const Owned& owned) {
     for (std::uint32_t i = 0; i < owned.count; ++i) {
         const Owned::Field& field = owned.fields[i];
         Key(field.name);
-        if (field.isFalse) {
+        if (field.isEvent) {
+            writer_.String(owned.event);
+        } else if (field.isFalse) {
             writer_.Bool(false);
         } else if (!field.isText) {
             writer_.Uint(field.number);
@@ -404,11 +418,19 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, const Sides
     const bool wipe = type == nullptr && clip.dwEffectType > 0 && clip.dwEffectType <= 999;
     const bool custom = type == nullptr && clip.dwEffectType > 999;
     const bool dissolve = type == nullptr && clip.dwEffectType == 0;
-    std::snprintf(code, sizeof code, wipe ? "W%03u" : "D", clip.dwEffectType % 1000);
+    const bool key = custom && clip.dwEffectType <= EDL_KEY_OUT_KIND;
+    static const char* const kKeys[] = {"K", "K B", "K O"};
+    if (wipe) {
+        std::snprintf(code, sizeof code, "W%03u", clip.dwEffectType);
+    } else {
+        std::snprintf(code, sizeof code, "%s", key ? kKeys[clip.dwEffectType - EDL_KEY_KIND] : "D");
+    }
     const JsonNode* keptMetadata = Member(transition, "metadata");
     const JsonNode* keptCmx = Member(keptMetadata, "cmx_3600");
     Derived derived{"transition", nullptr, nullptr, nullptr, -1.0};
-    if ((wipe || dissolve) && Member(keptCmx, "transition") == nullptr) derived.value = code;
+    if ((wipe || dissolve || key) && Member(keptCmx, "transition") == nullptr) {
+        derived.value = code;
+    }
     if (!custom && Member(keptCmx, "transition_duration") == nullptr) {
         derived.duration = static_cast<double>(clip.dwEffectLen);
     }
