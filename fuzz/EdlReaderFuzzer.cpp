@@ -38,7 +38,7 @@ bool IsErrorProblem(EdlProblem problem) {
 
 bool IsWarningProblem(EdlProblem problem) {
     const auto code = static_cast<std::uint32_t>(problem);
-    return code >= 20 && code <= 30;
+    return code >= 20 && code <= 31;
 }
 
 void CheckDiagnostic(void* context, const EdlDiagnostic* diagnostic) {

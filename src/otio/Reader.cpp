@@ -703,10 +703,12 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
     std::uint64_t previous = 0;       // 1 + the index of the clip before the place, if it is one
     std::int64_t previousLength = 0;  // the record length of the item before it
     // A dissolve or wipe of the picture: its sides as a list has them. (Keys,
-    // audio, nested items and tracks with places keep their own items.)
+    // transitions of no length, which a list has as cuts, audio, nested items
+    // and tracks with places keep their own items.)
     const bool sides = !audio && nested_ == 0 && !placedTrack_;
     auto sided = [sides](const TrackClip& transition) {
-        return sides && transition.transition != nullptr && transition.effectKind < 1000;
+        return sides && transition.transition != nullptr && transition.effectKind < 1000 &&
+               transition.effectLength > 0;
     };
     for (const JsonNode* item = children->First(); item != nullptr; item = item->Next()) {
         const std::uint64_t errors = result_->errorCount;
