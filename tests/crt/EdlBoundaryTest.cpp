@@ -90,8 +90,10 @@ void CheckList(const ExampleList& list, const ExampleExpectation& e) {
         // Lenient, a list with errors gives the events it could read, and
         // they keep both promises.
         EdlReadResult partial{};
-        const std::int32_t lenient = EdlRead(list.bytes, list.length, e.rate, nullptr, nullptr,
-                                             &partial, EdlReadMode::Lenient);
+        EdlReadOptions options{};
+        options.mode = EdlReadMode::Lenient;
+        const std::int32_t lenient =
+            EdlRead(list.bytes, list.length, e.rate, nullptr, nullptr, &partial, &options);
         Check(lenient == EDL_LIST_PARTIAL && partial.errorCount == e.errors &&
                   partial.skippedEvents != 0,
               about, "a lenient read leaves the unreadable events out");
