@@ -191,7 +191,8 @@ void RefusedBlock() {
 
 }  // namespace
 
-// Texts for every code, the counting along a chain, and a chain that loops.
+// Texts for every code, the counting along a chain, a chain that loops and
+// the texts of a const clip.
 void Interface() {
     for (std::int32_t status = 0; status >= EDL_BAD_OPTION; --status) {
         Check(EdlStatusText(status) != nullptr, "EdlStatusText", "a text for every status");
@@ -226,6 +227,15 @@ void Interface() {
         read.last->pNext = nullptr;
     }
     EdlDeleteChain(read.first);
+
+    CClip clip("CLIP");
+    clip.SetReel("REEL7");
+    clip.SetComment("* a note");
+    const CClip* seen = &clip;
+    Check(EdlClipClipName(seen) == clip.pszClipName && EdlClipReel(seen) == clip.pszReel &&
+              EdlClipComment(seen) == clip.pszComment && EdlClipName(seen) == nullptr &&
+              std::strcmp(EdlClipReel(seen), "REEL7") == 0 && EdlClipComment(nullptr) == nullptr,
+          "EdlClipReel", "a const clip's texts are its own blocks, null where it has none");
 }
 
 int main() {
