@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "InputList.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "ListEvents.h"
@@ -8,21 +10,29 @@
 
 namespace {
 
+// What either reader's C++ layer gave, but the diagnostics: `title` the
+// list's title or the timeline's name, `leftOut` what a lenient read left out.
+template <class Read>
+InputList Taken(FileFormat format, Read* read, std::string* title, std::uint64_t leftOut) {
+    InputList input;
+    input.format = format;
+    input.status = read->status;
+    input.chain = std::move(read->chain);
+    input.rate = read->result.rate;
+    input.title = std::move(*title);
+    input.clipCount = read->result.clipCount;
+    input.errorCount = read->result.errorCount;
+    input.warningCount = read->result.warningCount;
+    input.leftOut = leftOut;
+    input.diagnostics.reserve(read->diagnostics.size());
+    return input;
+}
+
 InputList ReadEdl(std::string_view text, const CommandLine& line, EdlReadMode mode) {
     const EdlReadOptions options{mode};
     vedl::List list = vedl::Read(text, line.rate, &options);
-    InputList input;
-    input.format = FileFormat::Edl;
-    input.status = list.status;
-    input.chain = std::move(list.chain);
-    input.rate = list.result.rate;
+    InputList input = Taken(FileFormat::Edl, &list, &list.title, list.result.skippedEvents);
     input.rateAssumed = !line.rateGiven;
-    input.title = std::move(list.title);
-    input.clipCount = list.result.clipCount;
-    input.errorCount = list.result.errorCount;
-    input.warningCount = list.result.warningCount;
-    input.leftOut = list.result.skippedEvents;
-    input.diagnostics.reserve(list.diagnostics.size());
     for (vedl::Diagnostic& diagnostic : list.diagnostics) {
         input.diagnostics.push_back(InputDiagnostic{diagnostic.line, 0, diagnostic.severity,
                                                     diagnostic.problem == EdlProblem::Timecode,
@@ -39,17 +49,8 @@ InputList ReadOtio(std::string_view text, const CommandLine& line, EdlReadMode m
     // the counting of most timecode at those rates.
     options.dropFrame = 1;
     votio::Timeline timeline = votio::Read(text, &options);
-    InputList input;
-    input.format = FileFormat::Otio;
-    input.status = timeline.status;
-    input.chain = std::move(timeline.chain);
-    input.rate = timeline.result.rate;
-    input.title = std::move(timeline.name);
-    input.clipCount = timeline.result.clipCount;
-    input.errorCount = timeline.result.errorCount;
-    input.warningCount = timeline.result.warningCount;
-    input.leftOut = timeline.result.skippedItems;
-    input.diagnostics.reserve(timeline.diagnostics.size());
+    InputList input =
+        Taken(FileFormat::Otio, &timeline, &timeline.name, timeline.result.skippedItems);
     for (votio::Diagnostic& diagnostic : timeline.diagnostics) {
         input.diagnostics.push_back(InputDiagnostic{diagnostic.line, diagnostic.column,
                                                     diagnostic.severity, false,
