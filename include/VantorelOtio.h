@@ -12,8 +12,7 @@
  *
  * @par Status codes
  *   The EDL_ codes of VantorelInterchange.h, with EdlStatusText for their
- *   texts:
- *   EDL_OK, EDL_NULL, EDL_NO_MEMORY, EDL_TOO_SMALL, EDL_BAD_RATE,
+ *   texts: EDL_OK, EDL_NULL, EDL_NO_MEMORY, EDL_TOO_SMALL, EDL_BAD_RATE,
  *   EDL_LIST_ERRORS (the file has errors, no chain), EDL_UNWRITABLE,
  *   EDL_LIST_PARTIAL (lenient: the items that could be read), EDL_NOT_FOUND
  *   and EDL_BAD_OPTION. Sizes, lengths, counts and line numbers are
