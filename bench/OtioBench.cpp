@@ -94,8 +94,7 @@ void OtioReadTimeline(benchmark::State& state) {
     const BenchHostCounts before = BenchHostCountsNow();
     for (auto _ : state) {
         OtioReadResult result{};
-        const std::int32_t status =
-            OtioRead(text.data(), text.size(), nullptr, nullptr, nullptr, &result);
+        const std::int32_t status = OtioRead(text.data(), text.size(), nullptr, nullptr, &result);
         benchmark::DoNotOptimize(result.first);
         state.PauseTiming();
         EdlDeleteChain(result.first);
@@ -155,7 +154,7 @@ void EdlReadSameTimeline(benchmark::State& state) {
 void OtioWriteTimeline(benchmark::State& state) {
     const std::string& text = TimelineTexts().otio;
     OtioReadResult read{};
-    if (OtioRead(text.data(), text.size(), nullptr, nullptr, nullptr, &read) != EDL_OK) {
+    if (OtioRead(text.data(), text.size(), nullptr, nullptr, &read) != EDL_OK) {
         state.SkipWithError("the timeline does not read");
         return;
     }

@@ -29,6 +29,9 @@ doxygen_add_docs(docs
     ${PROJECT_SOURCE_DIR}/include/VantorelEdl.h
     ${PROJECT_SOURCE_DIR}/include/VantorelEdl.hpp
     ${PROJECT_SOURCE_DIR}/include/VantorelOtio.h
+    ${PROJECT_SOURCE_DIR}/include/VantorelOtio.hpp
+    ${PROJECT_SOURCE_DIR}/include/VantorelInterchange.h
+    ${PROJECT_SOURCE_DIR}/include/VantorelInterchange.hpp
     ${PROJECT_SOURCE_DIR}/include/VantorelExport.h
     ${PROJECT_SOURCE_DIR}/include/OrvUtil.h
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h

@@ -14,11 +14,12 @@ include(CMakePackageConfigHelpers)
 set(VANTOREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Vantorel)
 
 install(FILES include/Vantorel.h include/VantorelExport.h include/VantorelEdl.h
-    include/VantorelEdl.hpp
+    include/VantorelEdl.hpp include/VantorelInterchange.h include/VantorelInterchange.hpp
     ${PROJECT_BINARY_DIR}/include/VantorelVersion.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(TARGET VantorelOtio)
-    install(FILES include/VantorelOtio.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    install(FILES include/VantorelOtio.h include/VantorelOtio.hpp
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endif()
 install(FILES include/OrvUtil.h DESTINATION ${VANTOREL_ORVUTIL_INCLUDEDIR})
 

@@ -75,8 +75,9 @@ std::uint64_t LinesOf(const ExactBuffer& text) {
 // caller's to delete.
 std::int32_t Read(const ExactBuffer& text, EdlRate rate, EdlReadMode mode, EdlReadResult* result) {
     Tally tally{LinesOf(text)};
+    const EdlReadOptions options{mode};
     const std::int32_t status = EdlRead(reinterpret_cast<const char*>(text.bytes()), text.size(),
-                                        rate, CheckDiagnostic, &tally, result, mode);
+                                        rate, CheckDiagnostic, &tally, result, &options);
     FUZZ_CHECK(tally.errors == result->errorCount);
     FUZZ_CHECK(tally.warnings == result->warningCount);
     const bool chain = status == EDL_OK || status == EDL_LIST_PARTIAL;

@@ -49,7 +49,7 @@ std::int32_t Read(const ExactBuffer& text, const OtioReadOptions& options, OtioR
     Tally tally{1};
     for (std::size_t i = 0; i < text.size(); ++i) tally.lines += text.bytes()[i] == '\n';
     const std::int32_t status = OtioRead(reinterpret_cast<const char*>(text.bytes()), text.size(),
-                                         &options, CheckDiagnostic, &tally, result);
+                                         CheckDiagnostic, &tally, result, &options);
     FUZZ_CHECK(tally.errors == result->errorCount);
     FUZZ_CHECK(tally.warnings == result->warningCount);
     FUZZ_CHECK(status == EDL_OK || status == EDL_LIST_ERRORS || status == EDL_LIST_PARTIAL ||

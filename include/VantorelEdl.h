@@ -9,30 +9,10 @@
  * through the clip's own setters, so it is a block from the host's OrvAlloc.
  *
  * @par Status codes
- *   Every function that can fail returns a std::int32_t status. -1, -3 and
- *   -4 mean what they mean in Vantorel.h; -2 is not used.
- *
- *        0   EDL_OK             success (the reader: warnings may have come)
- *       -1   EDL_NULL           a pointer the call needs is null
- *       -3   EDL_NO_MEMORY      OrvAlloc gave no block, or a text is too long
- *                               for a 32-bit block size
- *       -4   EDL_TOO_SMALL      the caller's output buffer is too short
- *       -5   EDL_BAD_RATE       the rate is not one of EdlRate
- *       -6   EDL_TC_SYNTAX      the text is not a timecode (HH:MM:SS:FF)
- *       -7   EDL_TC_FIELD       minutes or seconds of 60 or more, or frames
- *                               at or above the rate's nominal frame count
- *       -8   EDL_TC_DROP_LABEL  a drop-frame label that is skipped
- *       -9   EDL_TC_CEILING     a frame past EdlLastTimecodeFrame(rate)
- *      -10   EDL_LIST_ERRORS    the reader found errors; no chain is given
- *      -11   EDL_UNWRITABLE     the writer cannot give a clip or the title
- *                               as CMX 3600 text that reads back the same
- *      -12   EDL_LIST_PARTIAL   a lenient read found errors: the chain holds
- *                               what could be read, the rest is left out
- *      -13   EDL_NOT_FOUND      a query found nothing (no M2 line; a clip
- *                               not in the chain)
- *      -14   EDL_BAD_OPTION     a write option out of its range
- *
- *   EdlStatusText gives each code's meaning as a static text.
+ *   Every function that can fail returns a std::int32_t status, one of the
+ *   EDL_ codes of VantorelInterchange.h (which this header includes, with
+ *   the rates, the severities, the read modes and EdlDeleteChain that the
+ *   .otio companion shares); EdlStatusText gives each one's meaning.
  *
  *   Sizes and lengths of texts and buffers, line numbers and counts are
  *   std::uint64_t, but for EdlFormatTimecode's `size`, a std::uint32_t
@@ -70,69 +50,7 @@
 #include <cstdint>
 
 #include "Vantorel.h"
-
-/// Marks what VantorelEdl exports: dllexport while building the DLL,
-/// dllimport for its users, default visibility elsewhere; empty for a
-/// static build, which builds the core and this library static alike
-/// (VANTOREL_STATIC).
-#if defined(VANTOREL_STATIC)
-#define VANTOREL_EDL_API
-#elif defined(_WIN32)
-#if defined(VANTOREL_EDL_BUILDING)
-#define VANTOREL_EDL_API __declspec(dllexport)
-#else
-#define VANTOREL_EDL_API __declspec(dllimport)
-#endif
-#else
-#define VANTOREL_EDL_API __attribute__((visibility("default")))
-#endif
-
-/// @name Status codes (see the table at the top)
-/// @{
-constexpr std::int32_t EDL_OK = 0;              ///< success
-constexpr std::int32_t EDL_NULL = -1;           ///< a needed pointer is null
-constexpr std::int32_t EDL_NO_MEMORY = -3;      ///< OrvAlloc or `new` gave no memory
-constexpr std::int32_t EDL_TOO_SMALL = -4;      ///< the output buffer is too short
-constexpr std::int32_t EDL_BAD_RATE = -5;       ///< not an EdlRate
-constexpr std::int32_t EDL_TC_SYNTAX = -6;      ///< not a timecode
-constexpr std::int32_t EDL_TC_FIELD = -7;       ///< a timecode field out of range
-constexpr std::int32_t EDL_TC_DROP_LABEL = -8;  ///< a skipped drop-frame label
-constexpr std::int32_t EDL_TC_CEILING = -9;     ///< past the frame ceiling
-constexpr std::int32_t EDL_LIST_ERRORS = -10;   ///< the list has errors; no chain
-constexpr std::int32_t EDL_UNWRITABLE = -11;    ///< not expressible as CMX 3600
-constexpr std::int32_t EDL_LIST_PARTIAL = -12;  ///< lenient: errors, the rest read
-constexpr std::int32_t EDL_NOT_FOUND = -13;     ///< a query found nothing
-constexpr std::int32_t EDL_BAD_OPTION = -14;    ///< a write option out of range
-/// @}
-
-/**
- * What a status code means, for a person: "success", "a needed pointer is
- * null", ...; a static text, never released. A value that is no status
- * code gives "not a VantorelEdl status code"; never null.
- */
-VANTOREL_EDL_API const char* EdlStatusText(std::int32_t status);
-
-/**
- * A frame rate and its way of counting timecode. The values are 0 to 9;
- * any other value is refused with EDL_BAD_RATE.
- *
- * 23.976 counts like 24, and 29.97 and 59.94 non-drop like 30 and 60: the
- * labels are the same, only the clock differs. Drop-frame counting skips
- * the labels ;00 and ;01 (;00 to ;03 at 59.94) at the start of every
- * minute except minutes 00, 10, 20, 30, 40 and 50.
- */
-enum class EdlRate : std::uint32_t {
-    Fps23_976 = 0,   ///< 24000/1001, counted as 24
-    Fps24 = 1,       ///< 24
-    Fps25 = 2,       ///< 25
-    Fps29_97 = 3,    ///< 30000/1001, non-drop, counted as 30
-    Fps29_97DF = 4,  ///< 30000/1001, drop-frame
-    Fps30 = 5,       ///< 30
-    Fps50 = 6,       ///< 50
-    Fps59_94 = 7,    ///< 60000/1001, non-drop, counted as 60
-    Fps59_94DF = 8,  ///< 60000/1001, drop-frame
-    Fps60 = 9,       ///< 60
-};
+#include "VantorelInterchange.h"
 
 /// @name Rates
 /// @{
@@ -194,12 +112,6 @@ VANTOREL_EDL_API std::int32_t EdlParseTimecode(const char* text, std::uint64_t l
 
 /// @name Diagnostics
 /// @{
-
-/// How grave a diagnostic is.
-enum class EdlSeverity : std::uint32_t {
-    Error = 0,    ///< the line cannot be read as it stands
-    Warning = 1,  ///< read, but a person may want to look
-};
 
 /// What a diagnostic (or a writer's refusal) is about. EdlProblemText
 /// gives each one's meaning.
@@ -264,15 +176,12 @@ typedef void (*EdlDiagnosticSink)(void* context, const EdlDiagnostic* diagnostic
 /// @name Reading CMX 3600
 /// @{
 
-/// How EdlRead meets an error.
-enum class EdlReadMode : std::uint32_t {
-    /// Any error gives EDL_LIST_ERRORS and no chain: for a conform that
-    /// must not miss an event.
-    Strict = 0,
-    /// Each unreadable event line is reported and left out (with the
-    /// lines after it that belong to it), and the rest is given as a chain
-    /// with EDL_LIST_PARTIAL.
-    Lenient = 1,
+/// How EdlRead reads; a null options pointer is all defaults (zeros).
+struct EdlReadOptions {
+    /// Strict (the default: an error gives no chain) or Lenient (each
+    /// unreadable event line is reported and left out, with the lines
+    /// after it that belong to it, and the rest is given).
+    EdlReadMode mode;
 };
 
 /// What EdlRead gives back.
@@ -321,9 +230,11 @@ constexpr std::uint32_t EdlEventNumberWidth(std::uint32_t aux) { return aux >> 2
 /// @}
 
 /**
- * Reads a CMX 3600 list from the `length` bytes at `text` into a new chain
- * of clips. `sink`, when not null, receives every diagnostic with `context`.
- * docs/edl.md has the whole mapping; in short:
+ * Reads a CMX 3600 list from the `length` bytes at `text`, counted at
+ * `rate`, into a new chain of clips. `sink`, when not null, receives every
+ * diagnostic with `context`; `options`, when not null, says how to read
+ * (null: strict), as for OtioRead. docs/edl.md has the whole mapping; in
+ * short:
  *
  * - Lines end at LF, CRLF or a lone CR. A UTF-8 byte-order mark at the
  *   start is skipped; a run of ^Z (0x1A) and NUL bytes at the very end is
@@ -364,21 +275,13 @@ constexpr std::uint32_t EdlEventNumberWidth(std::uint32_t aux) { return aux >> 2
  * EDL_LIST_PARTIAL with the chain of what could be read (the caller's to
  * delete, as for EDL_OK); EDL_NO_MEMORY when OrvAlloc or `new` refused, at
  * once and with no chain; EDL_NULL for a null result, or a null text with
- * a length above 0; EDL_BAD_RATE; EDL_BAD_OPTION for another mode.
- * Whatever the status, no clip is left but those in the chain given, and
- * nothing past text + length is read.
+ * a length above 0; EDL_BAD_RATE; EDL_BAD_OPTION for a mode that is
+ * neither Strict nor Lenient. Whatever the status, no clip is left but those in the chain given,
+ * and nothing past text + length is read.
  */
 VANTOREL_EDL_API std::int32_t EdlRead(const char* text, std::uint64_t length, EdlRate rate,
                                       EdlDiagnosticSink sink, void* context, EdlReadResult* result,
-                                      EdlReadMode mode = EdlReadMode::Strict);
-
-/**
- * Deletes `first` and every clip after it through pNext, releasing their
- * texts; clips before it are left alone. Null does nothing. Use it for
- * chains EdlRead gave, or clips made with this library's `new`. The chain
- * must end (a pNext that loops is not followed safely).
- */
-VANTOREL_EDL_API void EdlDeleteChain(CClip* first);
+                                      const EdlReadOptions* options = nullptr);
 
 /**
  * The last clip of the event that starts at `clip`: clip->pNext when the

@@ -3,7 +3,8 @@
  * @file
  * A thin C++ layer over VantorelEdl.h for hosts: an owning chain, reading
  * from std::string_view, writing to std::string, diagnostics in a
- * std::vector and the status codes as an enum.
+ * std::vector and the status codes as an enum. The chain and the status
+ * codes are VantorelInterchange.hpp's, shared with VantorelOtio.hpp.
  *
  * Everything here is inline and lives in the host's own build: no
  * standard-library type crosses the library's boundary, so it suits every
@@ -18,63 +19,16 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "VantorelEdl.h"
+#include "VantorelInterchange.hpp"
 
 namespace vedl {
 
-/// The status codes of VantorelEdl.h.
-enum class Status : std::int32_t {
-    Ok = EDL_OK,
-    Null = EDL_NULL,
-    NoMemory = EDL_NO_MEMORY,
-    TooSmall = EDL_TOO_SMALL,
-    BadRate = EDL_BAD_RATE,
-    TimecodeSyntax = EDL_TC_SYNTAX,
-    TimecodeField = EDL_TC_FIELD,
-    TimecodeDropLabel = EDL_TC_DROP_LABEL,
-    TimecodeCeiling = EDL_TC_CEILING,
-    ListErrors = EDL_LIST_ERRORS,
-    Unwritable = EDL_UNWRITABLE,
-    ListPartial = EDL_LIST_PARTIAL,
-    NotFound = EDL_NOT_FOUND,
-    BadOption = EDL_BAD_OPTION,
-};
-
-/// The status's meaning, a static text (EdlStatusText).
-inline const char* StatusText(Status status) {
-    return EdlStatusText(static_cast<std::int32_t>(status));
-}
-
-/// Owns a chain of clips from EdlRead and deletes it with EdlDeleteChain.
-class Chain {
-public:
-    Chain() noexcept = default;
-    /// Takes `first` and the clips after it.
-    explicit Chain(CClip* first) noexcept : first_(first) {}
-    /// Takes the other's chain; the other is left empty.
-    Chain(Chain&& other) noexcept : first_(other.release()) {}
-    /// Deletes the chain held, then takes the other's.
-    Chain& operator=(Chain&& other) noexcept {
-        if (this != &other) reset(other.release());
-        return *this;
-    }
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    ~Chain() { EdlDeleteChain(first_); }
-
-    CClip* first() const noexcept { return first_; }           ///< the first clip, or null
-    bool empty() const noexcept { return first_ == nullptr; }  ///< no clip held
-    /// Gives the chain up to the caller, who then deletes it.
-    CClip* release() noexcept { return std::exchange(first_, nullptr); }
-    /// Deletes the chain held and takes `first`.
-    void reset(CClip* first = nullptr) noexcept { EdlDeleteChain(std::exchange(first_, first)); }
-
-private:
-    CClip* first_ = nullptr;
-};
+using vinterchange::Chain;       ///< the owning chain, shared with votio::
+using vinterchange::Status;      ///< the status codes, shared with votio::
+using vinterchange::StatusText;  ///< a status's meaning
 
 /// One diagnostic of a read, kept.
 struct Diagnostic {
@@ -97,73 +51,43 @@ struct List {
 
 /// @cond internal
 namespace detail {
-struct Collector {
-    std::vector<Diagnostic>* diagnostics;
-    bool failed;
-};
-inline void Collect(void* context, const EdlDiagnostic* diagnostic) {
-    auto* collector = static_cast<Collector*>(context);
-    if (collector->failed) return;
-    try {
-        collector->diagnostics->push_back(Diagnostic{diagnostic->line, diagnostic->severity,
-                                                     diagnostic->problem, diagnostic->message});
-    } catch (const std::bad_alloc&) {
-        collector->failed = true;  // no exception goes through the library
-    }
+inline Diagnostic Keep(const EdlDiagnostic& diagnostic) {
+    return Diagnostic{diagnostic.line, diagnostic.severity, diagnostic.problem, diagnostic.message};
 }
+using Collector = vinterchange::detail::Collector<Diagnostic, EdlDiagnostic, Keep>;
 }  // namespace detail
 /// @endcond
 
-/// EdlRead of `text`, its diagnostics kept. A diagnostic or the title that
-/// cannot be kept for want of memory gives Status::NoMemory and no chain.
-inline List Read(std::string_view text, EdlRate rate, EdlReadMode mode = EdlReadMode::Strict) {
+/// EdlRead of `text` at `rate` with `options` (null: strict), its
+/// diagnostics kept. A diagnostic or the title that cannot be kept for want
+/// of memory gives Status::NoMemory and no chain.
+inline List Read(std::string_view text, EdlRate rate, const EdlReadOptions* options = nullptr) {
     List list;
     detail::Collector collector{&list.diagnostics, false};
-    list.status = static_cast<Status>(
-        EdlRead(text.data(), text.size(), rate, detail::Collect, &collector, &list.result, mode));
-    list.chain.reset(list.result.first);
+    list.status =
+        static_cast<Status>(EdlRead(text.data(), text.size(), rate, detail::Collector::Collect,
+                                    &collector, &list.result, options));
     try {
         list.title.assign(text.substr(static_cast<std::size_t>(list.result.titleOffset),
                                       static_cast<std::size_t>(list.result.titleLength)));
     } catch (const std::bad_alloc&) {
         collector.failed = true;
     }
-    if (collector.failed) {
-        list.chain.reset();
-        list.result.first = nullptr;
-        list.result.last = nullptr;
-        list.result.clipCount = 0;
-        list.status = Status::NoMemory;
-    }
+    vinterchange::detail::TakeChain(collector.failed, &list.status, &list.result, &list.chain);
     return list;
 }
 
 /// What Write gives: the status, the text on Status::Ok, and EdlWrite's
 /// result (the refused clip and why on Status::Unwritable).
-struct Written {
-    Status status = Status::Ok;  ///< EdlWrite's status, or NoMemory
-    std::string text;            ///< the list, on Status::Ok; else empty
-    EdlWriteResult result{};     ///< its length, or the refused clip and why
-};
+using Written = vinterchange::Written<EdlWriteResult>;
 
 /// EdlWrite of the chain from `first` into a string of its length.
 inline Written Write(const CClip* first, EdlRate rate, std::string_view title,
                      const EdlWriteOptions* options = nullptr) {
-    Written written;
-    written.status = static_cast<Status>(
-        EdlWrite(first, rate, title.data(), title.size(), nullptr, 0, &written.result, options));
-    if (written.status != Status::Ok) return written;
-    try {
-        written.text.resize(static_cast<std::size_t>(written.result.length));
-    } catch (const std::bad_alloc&) {
-        written.status = Status::NoMemory;
-        return written;
-    }
-    written.status =
-        static_cast<Status>(EdlWrite(first, rate, title.data(), title.size(), written.text.data(),
-                                     written.text.size(), &written.result, options));
-    if (written.status != Status::Ok) written.text.clear();
-    return written;
+    return vinterchange::detail::WriteText<EdlWriteResult>(
+        [&](char* buffer, std::uint64_t size, EdlWriteResult* result) {
+            return EdlWrite(first, rate, title.data(), title.size(), buffer, size, result, options);
+        });
 }
 
 /// The label of `frame` at `rate`; empty when EdlFormatTimecode refuses.

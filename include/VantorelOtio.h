@@ -5,17 +5,22 @@
  * from chains of Vantorel clips.
  *
  * A companion library of Vantorel beside VantorelEdl, whose rates, status
- * codes, diagnostics' severity, read modes and EdlDeleteChain it shares, so
- * that a chain read from either format is used, written and deleted alike.
- * It works on text in memory only (it opens no files).
+ * codes, diagnostics' severity, read modes, EdlDeleteChain and texts of a
+ * const clip it shares (VantorelInterchange.h), so that a chain read from
+ * either format is used, written and deleted alike. It works on text in
+ * memory only (it opens no files).
  *
  * @par Status codes
- *   The EDL_ codes of VantorelEdl.h, with EdlStatusText for their texts:
- *   EDL_OK, EDL_NULL, EDL_NO_MEMORY, EDL_TOO_SMALL, EDL_BAD_RATE,
+ *   The EDL_ codes of VantorelInterchange.h, with EdlStatusText for their
+ *   texts: EDL_OK, EDL_NULL, EDL_NO_MEMORY, EDL_TOO_SMALL, EDL_BAD_RATE,
  *   EDL_LIST_ERRORS (the file has errors, no chain), EDL_UNWRITABLE,
  *   EDL_LIST_PARTIAL (lenient: the items that could be read), EDL_NOT_FOUND
  *   and EDL_BAD_OPTION. Sizes, lengths, counts and line numbers are
  *   std::uint64_t, frames std::uint32_t, as in VantorelEdl.h.
+ *
+ * @par VantorelEdl.h
+ *   This header includes VantorelEdl.h too: its timecode, rate names and
+ *   CMX 3600 calls are at hand for a chain read from a .otio file.
  *
  * @par The guide
  *   docs/otio.md gives the whole mapping of a timeline onto a chain and
@@ -40,6 +45,7 @@
 
 #include "Vantorel.h"
 #include "VantorelEdl.h"
+#include "VantorelInterchange.h"
 
 /// Marks what VantorelOtio exports, as VANTOREL_EDL_API does for VantorelEdl.
 #if defined(VANTOREL_STATIC)
@@ -137,7 +143,9 @@ struct OtioReadResult {
 
 /**
  * Reads the .otio text of `length` bytes at `text` (a Timeline.1) into a
- * new chain of clips; `sink`, when not null, receives every diagnostic.
+ * new chain of clips; `sink`, when not null, receives every diagnostic
+ * with `context`; `options`, when not null, says how to read (null: all
+ * defaults), as for EdlRead.
  * docs/otio.md has the mapping; in short, each clip of the chosen video
  * track is one clip, in track order (by metadata.vantorel.place where the
  * writer gave places, with the clips of its further video tracks and of
@@ -194,8 +202,9 @@ struct OtioReadResult {
  * Nothing past text + length is read.
  */
 VANTOREL_OTIO_API std::int32_t OtioRead(const char* text, std::uint64_t length,
-                                        const OtioReadOptions* options, OtioDiagnosticSink sink,
-                                        void* context, OtioReadResult* result);
+                                        OtioDiagnosticSink sink, void* context,
+                                        OtioReadResult* result,
+                                        const OtioReadOptions* options = nullptr);
 
 /**
  * The time_scalar of the first LinearTimeWarp.1 or FreezeFrame.1 effect

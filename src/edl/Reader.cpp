@@ -611,12 +611,13 @@ void Reader::DropChain() {
 }  // namespace vantorel::edl
 
 std::int32_t EdlRead(const char* text, std::uint64_t length, EdlRate rate, EdlDiagnosticSink sink,
-                     void* context, EdlReadResult* result, EdlReadMode mode) {
+                     void* context, EdlReadResult* result, const EdlReadOptions* options) {
     if (result == nullptr) return EDL_NULL;
     *result = EdlReadResult{nullptr, nullptr, 0, 0, 0, 0, rate, 0, 0};
     if (text == nullptr && length != 0) return EDL_NULL;
     const vantorel::edl::RateInfo* info = vantorel::edl::FindRate(rate);
     if (info == nullptr) return EDL_BAD_RATE;
+    const EdlReadMode mode = options != nullptr ? options->mode : EdlReadMode::Strict;
     if (mode != EdlReadMode::Strict && mode != EdlReadMode::Lenient) return EDL_BAD_OPTION;
     if (text == nullptr) text = "";
     vantorel::edl::Reader reader(text, static_cast<std::size_t>(length), info, mode, sink, context,

@@ -1380,8 +1380,8 @@ std::int32_t Reader::Run() {
 }  // namespace
 }  // namespace vantorel::otio
 
-std::int32_t OtioRead(const char* text, std::uint64_t length, const OtioReadOptions* options,
-                      OtioDiagnosticSink sink, void* context, OtioReadResult* result) {
+std::int32_t OtioRead(const char* text, std::uint64_t length, OtioDiagnosticSink sink,
+                      void* context, OtioReadResult* result, const OtioReadOptions* options) {
     if (result == nullptr) return EDL_NULL;
     *result = OtioReadResult{};
     result->rate = EdlRate::Fps24;

@@ -90,8 +90,10 @@ void CheckList(const ExampleList& list, const ExampleExpectation& e) {
         // Lenient, a list with errors gives the events it could read, and
         // they keep both promises.
         EdlReadResult partial{};
-        const std::int32_t lenient = EdlRead(list.bytes, list.length, e.rate, nullptr, nullptr,
-                                             &partial, EdlReadMode::Lenient);
+        EdlReadOptions options{};
+        options.mode = EdlReadMode::Lenient;
+        const std::int32_t lenient =
+            EdlRead(list.bytes, list.length, e.rate, nullptr, nullptr, &partial, &options);
         Check(lenient == EDL_LIST_PARTIAL && partial.errorCount == e.errors &&
                   partial.skippedEvents != 0,
               about, "a lenient read leaves the unreadable events out");
@@ -189,7 +191,8 @@ void RefusedBlock() {
 
 }  // namespace
 
-// Texts for every code, the counting along a chain, and a chain that loops.
+// Texts for every code, the counting along a chain, a chain that loops and
+// the texts of a const clip.
 void Interface() {
     for (std::int32_t status = 0; status >= EDL_BAD_OPTION; --status) {
         Check(EdlStatusText(status) != nullptr, "EdlStatusText", "a text for every status");
@@ -224,6 +227,15 @@ void Interface() {
         read.last->pNext = nullptr;
     }
     EdlDeleteChain(read.first);
+
+    CClip clip("CLIP");
+    clip.SetReel("REEL7");
+    clip.SetComment("* a note");
+    const CClip* seen = &clip;
+    Check(EdlClipClipName(seen) == clip.pszClipName && EdlClipReel(seen) == clip.pszReel &&
+              EdlClipComment(seen) == clip.pszComment && EdlClipName(seen) == nullptr &&
+              std::strcmp(EdlClipReel(seen), "REEL7") == 0 && EdlClipComment(nullptr) == nullptr,
+          "EdlClipReel", "a const clip's texts are its own blocks, null where it has none");
 }
 
 int main() {

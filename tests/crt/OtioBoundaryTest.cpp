@@ -60,8 +60,8 @@ void CheckFixture(const ExampleList& fixture, const Expectation& e) {
     options.nameBuffer = name;
     options.nameSize = sizeof name;
     OtioReadResult first{};
-    Check(OtioRead(fixture.bytes, fixture.length, &options, CountDiagnostic, &diagnostics,
-                   &first) == EDL_OK,
+    Check(OtioRead(fixture.bytes, fixture.length, CountDiagnostic, &diagnostics, &first,
+                   &options) == EDL_OK,
           about, "reads");
     Check(first.clipCount == e.clips && ChainLength(first.first) == e.clips, about, "the clips");
     Check(first.warningCount == e.warnings && diagnostics.count == e.warnings &&
@@ -75,7 +75,7 @@ void CheckFixture(const ExampleList& fixture, const Expectation& e) {
           about, "the clips read write");
     const std::uint64_t writtenLength = result.length;
     OtioReadResult second{};
-    Check(OtioRead(written, writtenLength, &options, nullptr, nullptr, &second) == EDL_OK &&
+    Check(OtioRead(written, writtenLength, nullptr, nullptr, &second, &options) == EDL_OK &&
               second.warningCount == 0,
           about, "what was written reads without a word");
     Check(SameClips(first.first, second.first) && second.rate == first.rate, about,
@@ -95,7 +95,7 @@ void RefusedBlocks(const ExampleList& fixture) {
         LedgerRefuseAllocation(n);
         OtioReadResult result{};
         const std::int32_t status =
-            OtioRead(fixture.bytes, fixture.length, nullptr, nullptr, nullptr, &result);
+            OtioRead(fixture.bytes, fixture.length, nullptr, nullptr, &result);
         LedgerRefuseAllocation(0);
         if (status == EDL_OK) {
             EdlDeleteChain(result.first);
@@ -105,8 +105,8 @@ void RefusedBlocks(const ExampleList& fixture) {
               fixture.name, "a refused block in a read gives EDL_NO_MEMORY and leaves nothing");
     }
     OtioReadResult read{};
-    Check(OtioRead(fixture.bytes, fixture.length, nullptr, nullptr, nullptr, &read) == EDL_OK,
-          fixture.name, "reads");
+    Check(OtioRead(fixture.bytes, fixture.length, nullptr, nullptr, &read) == EDL_OK, fixture.name,
+          "reads");
     const std::uint32_t chain = LedgerLiveBlockCount();
     for (std::uint32_t n = 1;; ++n) {
         LedgerRefuseAllocation(n);

@@ -608,10 +608,11 @@ void EditDecisionLists() {
             continue;
         }
         // A list with errors is read lenient: the events it can, the rest left out.
-        const EdlReadMode mode = e->status == EDL_OK ? EdlReadMode::Strict : EdlReadMode::Lenient;
+        EdlReadOptions reading{};
+        reading.mode = e->status == EDL_OK ? EdlReadMode::Strict : EdlReadMode::Lenient;
         EdlReadResult read{};
         const std::int32_t status =
-            EdlRead(list->bytes, list->length, e->rate, PutDiagnostic, nullptr, &read, mode);
+            EdlRead(list->bytes, list->length, e->rate, PutDiagnostic, nullptr, &read, &reading);
         Put("EdlRead(%s, %s) = %d: clips %u errors %u warnings %u rate %s title at %u+%u", name,
             EdlRateName(e->rate), status, static_cast<std::uint32_t>(read.clipCount),
             static_cast<std::uint32_t>(read.errorCount),

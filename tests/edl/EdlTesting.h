@@ -43,7 +43,8 @@ struct ReadOutcome {
 inline void Read(const std::string& text, EdlRate rate, ReadOutcome* outcome,
                  EdlReadMode mode = EdlReadMode::Strict) {
     const std::vector<char> bytes(text.begin(), text.end());
-    vedl::List list = vedl::Read(std::string_view(bytes.data(), bytes.size()), rate, mode);
+    const EdlReadOptions options{mode};
+    vedl::List list = vedl::Read(std::string_view(bytes.data(), bytes.size()), rate, &options);
     outcome->status = static_cast<std::int32_t>(list.status);
     outcome->result = list.result;
     outcome->diagnostics = std::move(list.diagnostics);

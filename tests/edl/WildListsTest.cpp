@@ -327,9 +327,8 @@ TEST_F(WildListsTest, LenientModeKeepsWhatItCanAndCountsWhatItLeftOut) {
     EXPECT_EQ(edltest::States(again.result.first), edltest::States(read_.result.first));
 
     EdlReadResult result{};
-    EXPECT_EQ(
-        EdlRead("", 0, EdlRate::Fps30, nullptr, nullptr, &result, static_cast<EdlReadMode>(2)),
-        EDL_BAD_OPTION);
+    const EdlReadOptions noMode{static_cast<EdlReadMode>(2)};
+    EXPECT_EQ(EdlRead("", 0, EdlRate::Fps30, nullptr, nullptr, &result, &noMode), EDL_BAD_OPTION);
 }
 
 }  // namespace

@@ -608,21 +608,21 @@ TEST_F(OtioReaderTest, LenientReadingLeavesOutTheBadClipsOnly) {
 
 TEST_F(OtioReaderTest, ArgumentsAreChecked) {
     OtioReadResult result{};
-    EXPECT_EQ(OtioRead(nullptr, 1, nullptr, nullptr, nullptr, &result), EDL_NULL);
-    EXPECT_EQ(OtioRead("{}", 2, nullptr, nullptr, nullptr, nullptr), EDL_NULL);
+    EXPECT_EQ(OtioRead(nullptr, 1, nullptr, nullptr, &result), EDL_NULL);
+    EXPECT_EQ(OtioRead("{}", 2, nullptr, nullptr, nullptr), EDL_NULL);
     OtioReadOptions options{};
     options.nameSize = 4;
-    EXPECT_EQ(OtioRead("{}", 2, &options, nullptr, nullptr, &result), EDL_NULL);
+    EXPECT_EQ(OtioRead("{}", 2, nullptr, nullptr, &result, &options), EDL_NULL);
     options.nameSize = 0;
     options.mode = static_cast<EdlReadMode>(7);
-    EXPECT_EQ(OtioRead("{}", 2, &options, nullptr, nullptr, &result), EDL_BAD_OPTION);
+    EXPECT_EQ(OtioRead("{}", 2, nullptr, nullptr, &result, &options), EDL_BAD_OPTION);
     // A name longer than its buffer is cut, its length whole.
     char name[4];
     options = OtioReadOptions{};
     options.nameBuffer = name;
     options.nameSize = sizeof name;
     const std::string text = Fixture("harbour.otio");
-    ASSERT_EQ(OtioRead(text.data(), text.size(), &options, nullptr, nullptr, &result), EDL_OK);
+    ASSERT_EQ(OtioRead(text.data(), text.size(), nullptr, nullptr, &result, &options), EDL_OK);
     EXPECT_STREQ(name, "har");
     EXPECT_EQ(result.nameLength, 7u);
     EdlDeleteChain(result.first);
@@ -644,7 +644,7 @@ TEST_F(OtioReaderTest, EveryRefusedBlockLeavesNothing) {
             TestHostRefuseAllocation(n);
             OtioReadResult result{};
             const std::int32_t status =
-                OtioRead(text.data(), text.size(), nullptr, nullptr, nullptr, &result);
+                OtioRead(text.data(), text.size(), nullptr, nullptr, &result);
             if (status == EDL_OK) {
                 EdlDeleteChain(result.first);
                 break;

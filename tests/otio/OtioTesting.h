@@ -9,24 +9,21 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ClipTesting.h"
 #include "EdlTesting.h"
 #include "OtioFixtures.h"
 #include "VantorelEdl.hpp"
-#include "VantorelOtio.h"
+#include "VantorelOtio.hpp"
 
 namespace otiotest {
 
-struct Diagnostic {
-    std::uint64_t line;
-    std::uint64_t column;
-    EdlSeverity severity;
-    OtioProblem problem;
-    std::string message;
-};
+using Diagnostic = votio::Diagnostic;
 
+// A read as the suites look at it: the status as the C interface gives it.
 struct Timeline {
     std::int32_t status = 0;
     OtioReadResult result{};
@@ -43,33 +40,23 @@ struct Timeline {
     }
 };
 
-inline void Collect(void* context, const OtioDiagnostic* diagnostic) {
-    static_cast<std::vector<Diagnostic>*>(context)->push_back(
-        Diagnostic{diagnostic->line, diagnostic->column, diagnostic->severity, diagnostic->problem,
-                   diagnostic->message});
-}
-
 // Reads `text` from a buffer of its own length, so that a read past its
 // end shows under the sanitizers.
-inline void Read(const std::string& text, Timeline* timeline, OtioReadOptions options = {}) {
+inline void Read(const std::string& text, Timeline* timeline, const OtioReadOptions& options = {}) {
     const std::vector<char> bytes(text.begin(), text.end());
-    char name[256];
-    options.nameBuffer = name;
-    options.nameSize = sizeof name;
-    timeline->status = OtioRead(bytes.data(), bytes.size(), &options, Collect,
-                                &timeline->diagnostics, &timeline->result);
-    timeline->chain.reset(timeline->result.first);
-    timeline->name = name;
+    votio::Timeline read = votio::Read(std::string_view(bytes.data(), bytes.size()), &options);
+    timeline->status = static_cast<std::int32_t>(read.status);
+    timeline->result = read.result;
+    timeline->diagnostics = std::move(read.diagnostics);
+    timeline->chain = std::move(read.chain);
+    timeline->name = std::move(read.name);
 }
 
 inline std::string Write(const CClip* first, EdlRate rate, const std::string& name,
                          std::int32_t* status) {
-    OtioWriteResult result{};
-    *status = OtioWrite(first, rate, name.data(), name.size(), nullptr, 0, &result);
-    if (*status != EDL_OK) return std::string();
-    std::string text(result.length, '\0');
-    *status = OtioWrite(first, rate, name.data(), name.size(), text.data(), text.size(), &result);
-    return text;
+    votio::Written written = votio::Write(first, rate, name);
+    *status = static_cast<std::int32_t>(written.status);
+    return written.text;
 }
 
 inline std::string Fixture(const char* name) {

@@ -2,12 +2,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "Commands.h"
 #include "ListEvents.h"
 #include "OutputFile.h"
 #include "TerminalText.h"
-#include "VantorelOtio.h"
+#include "VantorelOtio.hpp"
 
 namespace {
 
@@ -19,35 +20,28 @@ struct WrittenText {
     const char* problem = "";           ///< on Status::Unwritable, why
 };
 
+// What a writer of either library gave, `problem` the text of its problem.
+template <class Result>
+WrittenText Taken(vinterchange::Written<Result>* written, const char* problem) {
+    WrittenText out;
+    out.status = written->status;
+    out.text = std::move(written->text);
+    out.failedClip = written->result.failedClip;
+    out.problem = problem;
+    return out;
+}
+
 WrittenText WriteEdl(const InputList& list, const CommandLine& line) {
     EdlWriteOptions options{};
     options.lineEnd = line.crlf ? EdlLineEnd::CrLf : EdlLineEnd::Lf;
     options.reelWidth = line.reelWidth;
     vedl::Written written = vedl::Write(list.first(), list.rate, list.title, &options);
-    WrittenText out;
-    out.status = written.status;
-    out.text = std::move(written.text);
-    out.failedClip = written.result.failedClip;
-    out.problem = EdlProblemText(written.result.problem);
-    return out;
+    return Taken(&written, EdlProblemText(written.result.problem));
 }
 
-// Measured, then written into a string of its length, as vedl::Write does.
 WrittenText WriteOtio(const InputList& list) {
-    WrittenText out;
-    OtioWriteResult result{};
-    std::int32_t status = OtioWrite(list.first(), list.rate, list.title.data(), list.title.size(),
-                                    nullptr, 0, &result);
-    if (status == EDL_OK) {
-        out.text.resize(static_cast<std::size_t>(result.length));
-        status = OtioWrite(list.first(), list.rate, list.title.data(), list.title.size(),
-                           &out.text[0], out.text.size(), &result);
-    }
-    out.status = static_cast<vedl::Status>(status);
-    if (status != EDL_OK) out.text.clear();
-    out.failedClip = result.failedClip;
-    out.problem = OtioProblemText(result.problem);
-    return out;
+    votio::Written written = votio::Write(list.first(), list.rate, list.title);
+    return Taken(&written, OtioProblemText(written.result.problem));
 }
 
 // The event of `clip` by its number, as the list and the table give it.
