@@ -121,7 +121,12 @@ for i in "${!harnesses[@]}"; do
     [ "$status" = passed ] && continue
     tail -n 40 "$out/$harness.log"
     for input in "$out/artifacts/$harness"/*; do
-        [ -f "$input" ] && echo "$harness: FAILED on $input; again: $bin/$harness $input"
+        [ -f "$input" ] || continue
+        echo "$harness: FAILED on $input; again: $bin/$harness $input"
+        # A kept input that fails is named by its file, not its hash.
+        for kept in "fuzz/corpus/$harness"/* "fuzz/findings/$harness"/*; do
+            if [ -f "$kept" ] && cmp -s "$input" "$kept"; then echo "$harness: it is $kept"; fi
+        done
     done
 done
 echo "fuzzers: $passed passed, $failed failed"
