@@ -601,9 +601,11 @@ void TrackEnd(Pretty* writer, const char* kind) {
 std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
                           Sides sides, std::int64_t extend, std::int64_t* end) {
     const std::int64_t inOffset = kept != nullptr ? kept->inOffset : 0;
-    // A key is an effect at any length, 0 too.
-    const bool transition = kept != nullptr && (clip.dwEffectLen > 0 || clip.dwEffectType > 999 ||
-                                                kept->parts.transition != nullptr);
+    // A key is an effect at any length, 0 too; so is any effect that is not
+    // a new clip's (kind 0, no name), which its transition carries back.
+    const bool transition =
+        kept != nullptr && (clip.dwEffectLen > 0 || clip.dwEffectType != 0 ||
+                            clip.szEffectName[0] != '\0' || kept->parts.transition != nullptr);
     const std::int64_t hole = clip.dwIn - *end;
     // A transition needs an item before it to overlap: at the start, a gap
     // (of no time when the cut is at the clip's start).

@@ -203,12 +203,26 @@ TEST_F(OtioWriterTest, KeysAndEffectNamesComeBack) {
     c.InDur(120, 10);
     char wipe[] = "my wipe";
     c.SetEffect(7, wipe, 5);
+    // Effects of no length, with a name or kind of their own (found by the
+    // fuzzer: written without their transition, they came back unnamed).
+    CClip d;
+    d.InDur(130, 10);
+    char named[] = "a dissolve of no length";
+    d.SetEffect(0, named, 0);
+    CClip e;
+    e.InDur(140, 10);
+    char k[] = "K";
+    e.SetEffect(10, k, 0);
     // Reels, as a clip without one reads back with AX, an unknown source's.
-    for (CClip* clip : {&a, &b, &c}) ASSERT_EQ(clip->SetReel("R1"), 0u);
+    for (CClip* clip : {&a, &b, &c, &d, &e}) ASSERT_EQ(clip->SetReel("R1"), 0u);
     a.pNext = &b;
     b.pPrev = &a;
     b.pNext = &c;
     c.pPrev = &b;
+    c.pNext = &d;
+    d.pPrev = &c;
+    d.pNext = &e;
+    e.pPrev = &d;
     std::int32_t status = 0;
     const std::string written = otiotest::Write(&a, EdlRate::Fps24, "", &status);
     ASSERT_EQ(status, EDL_OK);
