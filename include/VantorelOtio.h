@@ -83,7 +83,7 @@ enum class OtioProblem : std::uint32_t {
     NotWholeFrame = 20,   ///< a time rounded to the nearest frame (once per file)
     RateNear = 21,        ///< a rate close to, not exactly, an EdlRate rate (once per file)
     TrackSkipped = 22,    ///< a track not read: video not chosen, audio past 32, nested
-    AudioUnmatched = 23,  ///< an audio clip with no video clip of its range and source
+    AudioUnmatched = 23,  ///< no longer given: such a clip is one of audio alone
     NotKept = 24,         ///< data no clip keeps (a gap's, a track's, a nested cut-off)
     // Refusals of the writer (OtioWriteResult::problem).
     ChainLoop = 40,    ///< pNext leads back to a clip already written
@@ -163,8 +163,10 @@ struct OtioReadResult {
  *   the clip name SetClipName of the reel, or "::Black" and "::Bars" for
  *   the "black" and "SMPTEBars" generators; SetName of `name`;
  * - dwVidChan 1; dwAudChan bit n-1 for audio track n (1 to 32) when that
- *   track has a clip of the same record range, source in and reel (an
- *   audio clip matching none is reported, AudioUnmatched, and not read);
+ *   track has a clip of the same record range, source in and reel; the
+ *   audio clips matching none are clips of audio alone (dwVidChan 0, one
+ *   for those of one range, source and reel, with their tracks' bits),
+ *   placed by record in after the clips that start where they do;
  * - a Transition.1 before a clip: its effect, kind 0 for SMPTE_Dissolve,
  *   the wipe code for SMPTE_Wipe with metadata.cmx_3600.transition "Wnnn",
  *   length in_offset + out_offset; the clip starts in_offset earlier (record

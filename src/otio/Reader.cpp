@@ -150,6 +150,12 @@ private:
     bool MakeChain();
     CClip* CopiedClip(const TrackClip& audio);
     bool MatchAudio();
+    struct AloneClip {
+        const TrackClip* clip;
+        std::uint32_t bit;
+        std::uint64_t sequence;  // the order met, among equals
+    };
+    bool ReadAudioAlone(AloneClip* alone, std::uint64_t count);
 
     const char* text_;
     std::uint64_t length_;
@@ -171,6 +177,7 @@ private:
     struct MadeStandin {
         CClip* clip;
         Standin kind;
+        const CClip* before;  // the clip it plays on from (Outgoing)
     };
     MadeStandin* standins_ = nullptr;
     std::uint64_t standinCount_ = 0;
@@ -1106,8 +1113,8 @@ void Reader::PairStandins() {
     for (std::uint64_t i = 0; i < standinCount_; ++i) {
         CClip* clip = standins_[i].clip;
         if (clip->pNext != nullptr) clip->dwClipAux = clip->pNext->dwClipAux;
-        if (standins_[i].kind == Standin::Outgoing && clip->pPrev != nullptr) {
-            clip->dwAudChan = clip->pPrev->dwAudChan;
+        if (standins_[i].kind == Standin::Outgoing && standins_[i].before != nullptr) {
+            clip->dwAudChan = standins_[i].before->dwAudChan;
         }
     }
 }
@@ -1181,7 +1188,8 @@ bool Reader::MakeChain() {
         }
         if (homes[i].clip->standin == Standin::Outgoing ||
             homes[i].clip->standin == Standin::OutgoingBlack) {
-            standins_[standinCount_++] = MadeStandin{result_->last, homes[i].clip->standin};
+            standins_[standinCount_++] =
+                MadeStandin{result_->last, homes[i].clip->standin, result_->last->pPrev};
         }
         result_->last->dwAudChan |= AudioBit(homes[i].audio);
     }
@@ -1210,12 +1218,17 @@ CClip* Reader::CopiedClip(const TrackClip& audio) {
 // chain's clips by record in, and the track's in record order: one walk
 // pairs each audio clip with the clips that start where it does.
 bool Reader::MatchAudio() {
-    if (trackCount_ < 2 || result_->clipCount == 0) return true;
+    if (trackCount_ < 2) return true;
+    std::uint64_t audioClips = 0;
+    for (std::uint64_t t = 1; t < trackCount_; ++t) audioClips += tracks_[t].count;
+    auto* alone = static_cast<AloneClip*>(arena_.Take(sizeof(AloneClip) * (audioClips + 1)));
+    if (alone == nullptr) return false;
+    std::uint64_t aloneCount = 0;
     struct Entry {
         CClip* clip;
         std::uint64_t order;
     };
-    auto* byStart = static_cast<Entry*>(arena_.Take(sizeof(Entry) * result_->clipCount));
+    auto* byStart = static_cast<Entry*>(arena_.Take(sizeof(Entry) * (result_->clipCount + 1)));
     if (byStart == nullptr) return false;
     std::uint64_t n = 0;
     for (CClip* c = result_->first; c != nullptr; c = c->pNext, ++n) byStart[n] = Entry{c, n};
@@ -1249,11 +1262,64 @@ bool Reader::MatchAudio() {
             if (matched != nullptr) {
                 matched->dwAudChan |= bit;
             } else {
-                Report(audio.node->offset, EdlSeverity::Warning, OtioProblem::AudioUnmatched,
-                       "a clip of audio track %u with no clip of the same record range, source "
-                       "and reel: not read",
-                       track.audio);
+                alone[aloneCount++] = AloneClip{&audio, bit, aloneCount};
             }
+        }
+    }
+    return ReadAudioAlone(alone, aloneCount);
+}
+
+// The audio clips that stand for no clip of the chain are clips of audio
+// alone, as a list's audio events are: one clip for the clips of one
+// record range, source in and reel on several tracks, each giving its
+// track's bit, placed in the chain by record in (after the clips that start
+// where it does).
+bool Reader::ReadAudioAlone(AloneClip* alone, std::uint64_t count) {
+    if (count == 0) return true;
+    std::sort(alone, alone + count, [](const AloneClip& a, const AloneClip& b) {
+        return a.clip->recordIn != b.clip->recordIn ? a.clip->recordIn < b.clip->recordIn
+                                                    : a.sequence < b.sequence;
+    });
+    CClip* const lastOfChain = result_->last;
+    std::uint64_t run = 0;  // where the clips made at this record in begin
+    auto* made = static_cast<CClip**>(arena_.Take(sizeof(CClip*) * (count + 1)));
+    if (made == nullptr) return false;
+    std::uint64_t madeCount = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const TrackClip& audio = *alone[i].clip;
+        if (madeCount > run && made[run]->dwIn != audio.recordIn) run = madeCount;
+        CClip* same = nullptr;
+        for (std::uint64_t k = run; k < madeCount && same == nullptr; ++k) {
+            if (Stands(audio, *made[k]) && (made[k]->dwAudChan & alone[i].bit) == 0) same = made[k];
+        }
+        if (same == nullptr) {
+            if (!MakeClip(audio, nullptr)) return false;
+            same = result_->last;
+            same->dwVidChan = 0;
+            made[madeCount++] = same;
+        }
+        same->dwAudChan |= alone[i].bit;
+    }
+    // The clips made lie after the chain's last: each goes before the first
+    // clip of the chain that starts after it.
+    if (lastOfChain == nullptr) return true;
+    lastOfChain->pNext = nullptr;
+    result_->last = lastOfChain;
+    CClip* at = result_->first;
+    for (std::uint64_t k = 0; k < madeCount; ++k) {
+        CClip* clip = made[k];
+        while (at != nullptr && at->dwIn <= clip->dwIn) at = at->pNext;
+        clip->pNext = at;
+        clip->pPrev = at != nullptr ? at->pPrev : result_->last;
+        if (clip->pPrev != nullptr) {
+            clip->pPrev->pNext = clip;
+        } else {
+            result_->first = clip;
+        }
+        if (at != nullptr) {
+            at->pPrev = clip;
+        } else {
+            result_->last = clip;
         }
     }
     return true;

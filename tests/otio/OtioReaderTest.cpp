@@ -79,27 +79,37 @@ TEST_F(OtioReaderTest, WipesFromTheirCodeGapsAsHolesAndCutsAtTheTransitionStart)
     EXPECT_EQ(t.at(3)->pszComment, nullptr);
 }
 
-TEST_F(OtioReaderTest, AudioTracksGiveBitsWhereAVideoClipMatches) {
+TEST_F(OtioReaderTest, AudioTracksGiveBitsWhereAVideoClipMatchesElseClipsOfAudioAlone) {
     Timeline t;
     otiotest::Read(Fixture("tracks-2997df.otio"), &t);
     ASSERT_EQ(t.status, EDL_OK);
     EXPECT_EQ(t.result.rate, EdlRate::Fps29_97DF);  // from metadata.vantorel.drop_frame
-    ASSERT_EQ(t.result.clipCount, 3u);
+    ASSERT_EQ(t.result.clipCount, 4u);
     EXPECT_EQ(t.at(0)->dwAudChan, 3u);  // A1 and A2
     EXPECT_EQ(t.at(1)->dwAudChan, 1u);  // A1; A2 has a gap there
-    EXPECT_EQ(t.at(2)->dwAudChan, 0u);  // A2's "wind" has another source
-    EXPECT_TRUE(t.Has(OtioProblem::AudioUnmatched));
+    EXPECT_EQ(t.at(2)->dwAudChan, 0u);
+    // A2's "wind" has another source than the picture there: a clip of
+    // audio alone, after the clip that starts where it does.
+    EXPECT_STREQ(t.at(3)->pszName, "wind");
+    EXPECT_EQ(t.at(3)->dwVidChan, 0u);
+    EXPECT_EQ(t.at(3)->dwAudChan, 2u);
+    EXPECT_EQ(t.at(3)->dwIn, t.at(2)->dwIn);
     EXPECT_TRUE(t.Has(OtioProblem::TrackSkipped));  // the second video track
-    EXPECT_EQ(t.result.warningCount, 2u);
+    EXPECT_EQ(t.result.warningCount, 1u);
 
+    // With the second video track, every audio clip is one of audio alone;
+    // A1 and A2's of one range, source and reel are one clip.
     Timeline second;
     OtioReadOptions options{};
     options.videoTrack = 1;
     otiotest::Read(Fixture("tracks-2997df.otio"), &second, options);
     ASSERT_EQ(second.status, EDL_OK);
-    ASSERT_EQ(second.result.clipCount, 1u);
+    ASSERT_EQ(second.result.clipCount, 4u);
     EXPECT_STREQ(second.at(0)->pszName, "title");
     EXPECT_EQ(second.at(0)->dwAudChan, 0u);
+    EXPECT_STREQ(second.at(1)->pszName, "pier");
+    EXPECT_EQ(second.at(1)->dwVidChan, 0u);
+    EXPECT_EQ(second.at(1)->dwAudChan, 3u);
 }
 
 TEST_F(OtioReaderTest, CountingComesFromTheCallerWhereTheFileIsSilent) {
