@@ -5,9 +5,9 @@
 //   - OtioWrite of a million-event list whose events all overlap in record
 //     (a million video tracks) beside the same events one after another on
 //     one track;
-//   - OtioRead, with a sink, of a timeline whose 30,000 audio copies match
-//     no clip (30,000 warnings) beside the same timeline, of the same bytes,
-//     whose copies all match.
+//   - OtioRead, with a sink, of a timeline with 30,000 tracks of a kind it
+//     does not read after its own (30,000 warnings, at the file's end)
+//     beside the same timeline without them.
 // The lists are read from EDL text before the rounds; only the write, or
 // the read, is timed. Two tables go to stdout: each ratio (median and
 // range over the rounds) with its target, then each benchmark's median
@@ -67,8 +67,9 @@ void WriteList(benchmark::State& state, const vedl::List& list) {
     Report(state, out.size(), list.result.clipCount);
 }
 
-// The timeline of the 15,000-event list, and a copy of it whose first
-// kWarnings audio copies have a reel of no clip, one byte changed in each.
+// The timeline of the 15,000-event list, and a copy of it with kWarnings
+// tracks of a kind the reader does not read after its own (one warning
+// each, at the file's end, where a line is furthest to find).
 struct Timelines {
     std::string matched;
     std::string unmatched;
@@ -84,15 +85,16 @@ const Timelines& SampleTimelines() {
         made.matched.resize(static_cast<std::size_t>(result.length));
         OtioWrite(first, list.result.rate, "harbour", 7, &made.matched[0], made.matched.size(),
                   &result);
-        made.unmatched = made.matched;
-        const std::string reel = "\"reel\": \"";
-        std::size_t at = made.unmatched.find("\"name\": \"A1\"");
-        for (std::uint64_t changed = 0; changed < kWarnings && at != std::string::npos; ++changed) {
-            at = made.unmatched.find(reel, at);
-            if (at == std::string::npos) break;
-            at += reel.size();
-            made.unmatched[at] = 'Z';  // no reel of the list begins so
+        // The stack's children close at the writer's indent of 8.
+        const std::size_t end = made.matched.rfind("\n        ]");
+        std::string tracks;
+        for (std::uint64_t i = 0; i < kWarnings; ++i) {
+            tracks +=
+                ",\n            {\"OTIO_SCHEMA\": \"Track.1\", \"kind\": \"Data\", "
+                "\"children\": []}";
         }
+        made.unmatched = made.matched;
+        made.unmatched.insert(end, tracks);
         return made;
     }();
     return timelines;
@@ -110,7 +112,7 @@ void ReadTimeline(benchmark::State& state, const std::string& text, std::uint64_
         std::uint64_t seen = 0;
         OtioReadResult result{};
         const std::int32_t status =
-            OtioRead(text.data(), text.size(), nullptr, CountDiagnostic, &seen, &result);
+            OtioRead(text.data(), text.size(), CountDiagnostic, &seen, &result, nullptr);
         benchmark::DoNotOptimize(result.first);
         state.PauseTiming();
         EdlDeleteChain(result.first);
