@@ -311,14 +311,18 @@ bool Reader::Frames(const JsonNode* time, std::int64_t* frames) {
     if (rate == nullptr || value == nullptr) return false;
     EdlRate matched;
     bool exact = false;
-    if (!MatchRate(rate->Number(), dropFrame_, &matched, &exact)) {
+    const bool known = MatchRate(rate->Number(), dropFrame_, &matched, &exact);
+    // The timeline's rate (the first met) is one a list counts in; a time
+    // at any other rate is taken to it.
+    if (!known && (!haveRate_ || !(rate->Number() > 0.0 && rate->Number() < 1e9))) {
         Error(rate, OtioProblem::Rate,
-              "a rate of %.17g frames per second, expected one of 23.976, 24, 25, 29.97, 30, "
-              "50, 59.94 or 60",
+              haveRate_ ? "a rate of %.17g frames per second, expected one above 0"
+                        : "a rate of %.17g frames per second, expected one of 23.976, 24, 25, "
+                          "29.97, 30, 50, 59.94 or 60 for the timeline",
               rate->Number());
         return false;
     }
-    if (!exact && !nearRateOnce_) {
+    if (known && !exact && !nearRateOnce_) {
         nearRateOnce_ = true;
         Report(rate->offset, EdlSeverity::Warning, OtioProblem::RateNear,
                "a rate of %.17g taken as %s (and so for every such rate of the file)",
@@ -328,7 +332,8 @@ bool Reader::Frames(const JsonNode* time, std::int64_t* frames) {
         haveRate_ = true;
         result_->rate = matched;
     }
-    const double scaled = value->Number() * RateFps(result_->rate) / RateFps(matched);
+    const double scaled =
+        value->Number() * RateFps(result_->rate) / (known ? RateFps(matched) : rate->Number());
     // NaN and the infinities fail the comparison too.
     if (!(Magnitude(scaled) <= 4.0 * TC_MAX_FRAME)) {
         Error(value, OtioProblem::TimeRange, "a time of %.17g frames, past the frame ceiling",
@@ -519,13 +524,32 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     return true;
 }
 
+// A frame as a list labels it at `rate`, signed ("-00:00:00:05"); past the
+// last label, its number.
+struct Labelled {
+    char text[40];
+};
+Labelled Label(std::int64_t frame, EdlRate rate) {
+    Labelled label{};
+    const std::int64_t magnitude = frame < 0 ? -frame : frame;
+    char timecode[EDL_TIMECODE_SIZE];
+    if (magnitude <= EdlLastTimecodeFrame(rate) &&
+        EdlFormatTimecode(static_cast<std::uint32_t>(magnitude), rate, timecode, sizeof timecode) ==
+            EDL_OK) {
+        std::snprintf(label.text, sizeof label.text, "%s%s", frame < 0 ? "-" : "", timecode);
+    } else {
+        std::snprintf(label.text, sizeof label.text, "frame %lld", static_cast<long long>(frame));
+    }
+    return label;
+}
+
 void Reader::TimeRangeError(const TrackClip& clip) {
+    const EdlRate rate = result_->rate;
     Error(clip.node, OtioProblem::TimeRange,
-          "a clip at record frames %lld to %lld, source frames %lld to %lld: outside 0 to %u",
-          static_cast<long long>(clip.recordIn),
-          static_cast<long long>(clip.recordIn + clip.duration),
-          static_cast<long long>(clip.sourceIn),
-          static_cast<long long>(clip.sourceIn + clip.duration), TC_MAX_FRAME);
+          "a clip at record %s to %s, source %s to %s: outside %s to %s",
+          Label(clip.recordIn, rate).text, Label(clip.recordIn + clip.duration, rate).text,
+          Label(clip.sourceIn, rate).text, Label(clip.sourceIn + clip.duration, rate).text,
+          Label(0, rate).text, Label(TC_MAX_FRAME, rate).text);
 }
 
 bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {

@@ -473,6 +473,34 @@ TEST_F(OtioReaderTest, ADissolvesSidesAreTheListsLines) {
     }
 }
 
+// A clip at another rate than the timeline's, one a list does not count
+// in (15), is taken to the timeline's; a time no clip can hold is said as
+// the timecode a list would give it.
+TEST_F(OtioReaderTest, TimesAtAnotherRateAreRescaledAndBadOnesSaidAsTimecode) {
+    std::string fifteen = Clip("100");
+    const std::string rate24 = "\"rate\": 24";
+    for (std::size_t at = fifteen.find(rate24); at != std::string::npos;
+         at = fifteen.find(rate24, at)) {
+        fifteen.replace(at, rate24.size(), "\"rate\": 15");
+    }
+    Timeline t;
+    otiotest::Read(OneTrack(fifteen, "30.0"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_TRUE(t.diagnostics.empty());
+    ASSERT_EQ(t.result.clipCount, 1u);
+    EXPECT_EQ(t.result.rate, EdlRate::Fps30);
+    EXPECT_EQ(t.at(0)->dwClipIn, 200u);
+    EXPECT_EQ(t.at(0)->dwDur, 20u);
+
+    Timeline negative;
+    otiotest::Read(OneTrack(Clip("-5")), &negative);
+    ASSERT_EQ(negative.status, EDL_LIST_ERRORS);
+    ASSERT_FALSE(negative.diagnostics.empty());
+    EXPECT_NE(negative.diagnostics[0].message.find("source -00:00:00:05 to 00:00:00:05"),
+              std::string::npos)
+        << negative.diagnostics[0].message;
+}
+
 TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
     Timeline t;
     otiotest::Read(OneTrack(Clip("1", ", \"nam\": 1, \"names\": 2, \"Name\": 3, \"metadatA\": {}")),
