@@ -256,26 +256,76 @@ bool CdlLines(const JsonNode* cdl, NoteBuffer* out) {
     return true;
 }
 
-// An ExternalReference.1 of a target_url and nothing else of its own.
-const JsonNode* PlainExternalUrl(const JsonNode* reference) {
+// The url of a reference as the media note gives it, into `out`, where
+// the reference is of the form the writer derives from that note: an
+// ExternalReference.1 of a target_url and nothing else of its own, or an
+// image sequence's ImageSequenceReference.1 of frames from the clip's
+// source in `sourceIn`. False for any other.
+bool ReferenceUrl(const JsonNode* reference, double fps, std::uint32_t sourceIn, NoteBuffer* out) {
     const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
-    if (schema == nullptr || !schema->TextIs("ExternalReference.1") ||
-        !OnlyMembers(reference, {"OTIO_SCHEMA", "metadata", "name", "available_range",
-                                 "available_image_bounds", "target_url"})) {
-        return nullptr;
-    }
+    const bool sequence = schema != nullptr && schema->TextIs("ImageSequenceReference.1");
+    if (schema == nullptr || (!sequence && !schema->TextIs("ExternalReference.1"))) return false;
     const JsonNode* metadata = Member(reference, "metadata");
     const JsonNode* name = Member(reference, "name");
     const JsonNode* range = Member(reference, "available_range");
     const JsonNode* bounds = Member(reference, "available_image_bounds");
-    const JsonNode* url = Member(reference, "target_url");
     if ((metadata != nullptr && !IsEmptyObject(metadata)) ||
         (name != nullptr && !name->TextIs("")) ||
-        (range != nullptr && range->kind != JsonKind::Null) ||
-        (bounds != nullptr && bounds->kind != JsonKind::Null) || !IsNoteText(url)) {
-        return nullptr;
+        (bounds != nullptr && bounds->kind != JsonKind::Null)) {
+        return false;
     }
-    return url;
+    if (!sequence) {
+        const JsonNode* url = Member(reference, "target_url");
+        return OnlyMembers(reference, {"OTIO_SCHEMA", "metadata", "name", "available_range",
+                                       "available_image_bounds", "target_url"}) &&
+               (range == nullptr || range->kind == JsonKind::Null) && IsNoteText(url) &&
+               out->Append(url->text, url->length);
+    }
+    const JsonNode* base = Member(reference, "target_url_base");
+    const JsonNode* prefix = Member(reference, "name_prefix");
+    const JsonNode* suffix = Member(reference, "name_suffix");
+    const JsonNode* first = Member(reference, "start_frame");
+    const JsonNode* step = Member(reference, "frame_step");
+    const JsonNode* rate = Member(reference, "rate");
+    const JsonNode* padding = Member(reference, "frame_zero_padding");
+    const JsonNode* policy = Member(reference, "missing_frame_policy");
+    std::int64_t start = 0;
+    std::int64_t duration = 0;
+    const JsonNode* rangeSchema = Member(range, "OTIO_SCHEMA");
+    if (!OnlyMembers(reference, {"OTIO_SCHEMA", "metadata", "name", "available_range",
+                                 "available_image_bounds", "target_url_base", "name_prefix",
+                                 "name_suffix", "start_frame", "frame_step", "rate",
+                                 "frame_zero_padding", "missing_frame_policy"}) ||
+        rangeSchema == nullptr || !rangeSchema->TextIs("TimeRange.1") ||
+        !WholeFrame(Member(range, "start_time"), fps, &start) ||
+        !WholeFrame(Member(range, "duration"), fps, &duration) || duration <= 0 ||
+        start != sourceIn || !IsNoteText(base) || !IsNoteText(prefix) || !IsNoteText(suffix) ||
+        first == nullptr || first->kind != JsonKind::Uint || step == nullptr || !step->IsNumber() ||
+        step->Number() != 1.0 || rate == nullptr || !rate->IsNumber() ||
+        Magnitude(rate->Number() - fps) > kRateTolerance || policy == nullptr ||
+        !policy->TextIs("error") || first->number.u > 999999999999ULL) {
+        return false;
+    }
+    char frames[64];
+    const int length = std::snprintf(frames, sizeof frames, "[%llu-%llu]",
+                                     static_cast<unsigned long long>(first->number.u),
+                                     static_cast<unsigned long long>(first->number.u) +
+                                         static_cast<unsigned long long>(duration) - 1);
+    const std::size_t digits = static_cast<std::size_t>(std::strcspn(frames + 1, "-"));
+    if (padding == nullptr || !padding->IsNumber() ||
+        padding->Number() != static_cast<double>(digits) || length <= 0) {
+        return false;
+    }
+    // It must read back as the same sequence.
+    if (!out->Append(base->text, base->length) || !out->Append("/") ||
+        !out->Append(prefix->text, prefix->length) ||
+        !out->Append(frames, static_cast<std::size_t>(length)) ||
+        !out->Append(suffix->text, suffix->length)) {
+        return false;
+    }
+    SequenceUrl back{};
+    return ReadSequenceUrl(NoteText{out->Text(), std::strlen(out->Text())}, &back) &&
+           back.base.length == base->length && back.prefix.length == prefix->length;
 }
 
 // Whether the clip's only media is one reference (Clip.1's, or Clip.2's
@@ -520,6 +570,44 @@ bool ReadPlainDecimal(const char* text, std::size_t length, double* value) {
     return true;
 }
 
+bool ReadSequenceUrl(const NoteText& url, SequenceUrl* sequence) {
+    // From the end: the suffix, "]", the last frame, "-", the first, "[".
+    std::size_t at = url.length;
+    while (at > 0 && IsWordByte(url.text[at - 1])) --at;
+    if (at == url.length || at == 0 || url.text[at - 1] != '.') return false;
+    const std::size_t suffix = at - 1;
+    if (suffix == 0 || url.text[suffix - 1] != ']') return false;
+    std::size_t end = suffix - 1;
+    std::size_t digits = end;
+    while (digits > 0 && IsDigit(url.text[digits - 1])) --digits;
+    if (digits == end || digits == 0 || url.text[digits - 1] != '-') return false;
+    const std::size_t lastDigits = digits;
+    std::size_t firstEnd = digits - 1;
+    std::size_t firstStart = firstEnd;
+    while (firstStart > 0 && IsDigit(url.text[firstStart - 1])) --firstStart;
+    if (firstStart == firstEnd || firstStart < 2 || url.text[firstStart - 1] != '[' ||
+        url.text[firstStart - 2] != '.' || end - lastDigits > 12 || firstEnd - firstStart > 12) {
+        return false;
+    }
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    for (std::size_t i = firstStart; i < firstEnd; ++i)
+        first = first * 10 + static_cast<std::uint64_t>(url.text[i] - '0');
+    for (std::size_t i = lastDigits; i < end; ++i)
+        last = last * 10 + static_cast<std::uint64_t>(url.text[i] - '0');
+    if (last < first) return false;
+    std::size_t slash = firstStart - 1;
+    while (slash > 0 && url.text[slash - 1] != '/') --slash;
+    if (slash == 0) return false;
+    sequence->base = NoteText{url.text, slash - 1};
+    sequence->prefix = NoteText{url.text + slash, firstStart - 1 - slash};
+    sequence->suffix = NoteText{url.text + suffix, url.length - suffix};
+    sequence->first = first;
+    sequence->last = last;
+    sequence->digits = static_cast<std::uint32_t>(firstEnd - firstStart);
+    return sequence->prefix.length > 0;
+}
+
 bool UnnamedClipName(const CClip& clip, char* out, std::size_t size) {
     NoteLines lines(clip.pszComment);
     NoteText line;
@@ -655,10 +743,13 @@ bool HeldByComment(const JsonNode* item, const CClip& clip, EdlRate rate, Arena*
         held.comments = entries == nullptr;
     }
     // The media: the note's url as the one reference.
-    const JsonNode* reference = OnlyReference(item);
-    const JsonNode* url = PlainExternalUrl(reference);
     if (FindNote(comment, NoteKind::Media, &line)) {
-        held.media = url != nullptr && SameText(MediaUrl(line), url);
+        NoteBuffer url(arena);
+        const NoteText given = MediaUrl(line);
+        held.media = ReferenceUrl(OnlyReference(item), fps, clip.dwClipIn, &url) &&
+                     url.Text() != nullptr && std::strlen(url.Text()) == given.length &&
+                     std::memcmp(url.Text(), given.text, given.length) == 0;
+        if (arena->Failed()) return false;
     }
     *result = held;
     return true;
@@ -677,12 +768,11 @@ bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel, std
         held->effects = MotionLine(milliFps, rate, reel, sourceIn, &out);
         if (!held->effects && arena->Failed()) return false;
     }
-    const JsonNode* url = PlainExternalUrl(OnlyReference(item));
-    if (url != nullptr) {
-        held->media =
-            out.Line() && out.Append("* FROM CLIP: ") && out.Append(url->text, url->length);
-        if (arena->Failed()) return false;
+    NoteBuffer url(arena);
+    if (ReferenceUrl(OnlyReference(item), fps, sourceIn, &url)) {
+        held->media = out.Line() && out.Append("* FROM CLIP: ") && out.Append(url.Text());
     }
+    if (arena->Failed()) return false;
     const JsonNode* metadata = Member(item, "metadata");
     const JsonNode* cdl = Member(metadata, "cdl");
     if (cdl != nullptr) {

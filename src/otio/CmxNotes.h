@@ -259,23 +259,71 @@ void EmitComments(const char* comment, Writer* writer) {
     writer->EndArray();
 }
 
-// The media note's url as an ExternalReference.1.
+// An image sequence's url as the format's CMX adapter reads one: a folder,
+// a prefix ending in '.', "[first-last]" frames, and a suffix of '.' and
+// word characters ("/shots/sh010/sh010.[1001-1096].exr").
+struct SequenceUrl {
+    NoteText base;    // the folder, without its last '/'
+    NoteText prefix;  // "sh010."
+    NoteText suffix;  // ".exr"
+    std::uint64_t first;
+    std::uint64_t last;
+    std::uint32_t digits;  // of `first` as written
+};
+bool ReadSequenceUrl(const NoteText& url, SequenceUrl* sequence);
+
+// The media note's url as a reference: an ImageSequenceReference.1 for an
+// image sequence's (its frames from the clip's source in `sourceIn`), else
+// an ExternalReference.1.
 template <class Writer>
-void EmitExternalReference(const NoteText& url, Writer* writer) {
+void EmitMediaReference(const NoteText& url, double fps, std::uint32_t sourceIn, Writer* writer) {
+    SequenceUrl sequence{};
+    const bool frames = ReadSequenceUrl(url, &sequence);
     writer->StartObject();
     writer->Key("OTIO_SCHEMA");
-    writer->String("ExternalReference.1");
+    writer->String(frames ? "ImageSequenceReference.1" : "ExternalReference.1");
     writer->Key("metadata");
     writer->StartObject();
     writer->EndObject();
     writer->Key("name");
     writer->String("");
     writer->Key("available_range");
-    writer->Null();
+    if (frames) {
+        writer->StartObject();
+        writer->Key("OTIO_SCHEMA");
+        writer->String("TimeRange.1");
+        writer->Key("duration");
+        EmitTime(static_cast<std::int64_t>(sequence.last - sequence.first + 1), fps, writer);
+        writer->Key("start_time");
+        EmitTime(sourceIn, fps, writer);
+        writer->EndObject();
+    } else {
+        writer->Null();
+    }
     writer->Key("available_image_bounds");
     writer->Null();
-    writer->Key("target_url");
-    writer->String(url.text, static_cast<unsigned>(url.length));
+    if (!frames) {
+        writer->Key("target_url");
+        writer->String(url.text, static_cast<unsigned>(url.length));
+        writer->EndObject();
+        return;
+    }
+    writer->Key("target_url_base");
+    writer->String(sequence.base.text, static_cast<unsigned>(sequence.base.length));
+    writer->Key("name_prefix");
+    writer->String(sequence.prefix.text, static_cast<unsigned>(sequence.prefix.length));
+    writer->Key("name_suffix");
+    writer->String(sequence.suffix.text, static_cast<unsigned>(sequence.suffix.length));
+    writer->Key("start_frame");
+    writer->Uint64(sequence.first);
+    writer->Key("frame_step");
+    writer->Uint(1);
+    writer->Key("rate");
+    writer->Double(fps);
+    writer->Key("frame_zero_padding");
+    writer->Uint(sequence.digits);
+    writer->Key("missing_frame_policy");
+    writer->String("error");
     writer->EndObject();
 }
 

@@ -543,7 +543,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     } else if (FindNote(notes, NoteKind::Media, &media)) {
         writer_.StartObject();
         Key("DEFAULT_MEDIA");
-        EmitExternalReference(MediaUrl(media), &writer_);
+        EmitMediaReference(MediaUrl(media), fps_, clip.dwClipIn, &writer_);
         writer_.EndObject();
     } else {
         const bool black = IsClipName(clip, "::Black");
