@@ -405,8 +405,9 @@ bool MotionLine(std::int32_t milliFps, EdlRate rate, const char* reel, std::uint
     }
     bool word = reel != nullptr && reel[0] != '\0';
     for (const char* p = reel; word && *p != '\0'; ++p) word = !IsBlank(*p) && *p != '\n';
+    // The columns lists give it: the speed at 19, the timecode at 40.
     char line[160];
-    std::snprintf(line, sizeof line, "M2   %-8s %6s %s",
+    std::snprintf(line, sizeof line, "M2   %-13s %-20s %s",
                   word && std::strlen(reel) < 64 ? reel : "AX", speed, timecode);
     return out->Line() && out->Append(line);
 }

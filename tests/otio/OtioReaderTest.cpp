@@ -189,7 +189,7 @@ TEST_F(OtioReaderTest, AnAdaptersStructuresReadAsTheListsNotes) {
                  "* LOC: 01:00:01:00 green   FIX THIS\n"
                  "* LOC: 01:00:02:00 YELLOW  \n"
                  "* a plain note");
-    EXPECT_STREQ(t.at(1)->pszComment, "M2   B002      012.0 02:00:00:00");
+    EXPECT_STREQ(t.at(1)->pszComment, "M2   B002          012.0                02:00:00:00");
     EXPECT_EQ(t.at(1)->dwClipOut - t.at(1)->dwClipIn, 48u);  // 96 frames at half speed
     EXPECT_EQ(t.at(2)->pszComment, nullptr);
     EXPECT_STREQ(t.at(2)->pszReel, "AX");  // the adapter leaves an AX reel out
