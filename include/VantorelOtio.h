@@ -210,20 +210,20 @@ VANTOREL_OTIO_API std::int32_t OtioRead(const char* text, std::uint64_t length,
 
 /**
  * The time_scalar of the first LinearTimeWarp.1 or FreezeFrame.1 effect
- * kept in the clip's comment (0 for a freeze frame), as EdlMotionSpeed
- * gives an M2 speed, into *timeScalar. EDL_OK; EDL_NULL for a null
- * pointer; EDL_NOT_FOUND without one (*timeScalar is then unchanged);
- * EDL_NO_MEMORY when the comment cannot be looked at for want of a block.
- * A clip whose speed is its comment's M2 note (read from CMX 3600, or from
- * the effect OtioWrite gives such a clip) has none kept: the form below
- * gives that too.
+ * kept in the clip's comment as JSON (its "* OTIO: " line; 0 for a freeze
+ * frame), into *timeScalar. EDL_OK; EDL_NULL for a null pointer;
+ * EDL_NOT_FOUND without one (*timeScalar is then unchanged); EDL_NO_MEMORY
+ * when the comment cannot be looked at for want of a block. A clip whose
+ * speed is its comment's M2 note (read from CMX 3600, or from a speed
+ * effect of the form OtioWrite gives) has none kept: the form below gives
+ * that too.
  */
 VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, double* timeScalar);
 
 /**
- * As above, and for a comment that is no kept JSON, the speed of its M2
- * note over the frames per second of `rate` (the timeline's): the
- * time_scalar OtioWrite writes for it. EDL_BAD_RATE for a rate that is no
+ * As above, else the speed of the comment's M2 note over the frames per
+ * second of `rate` (the timeline's): the time_scalar OtioWrite writes for
+ * it. EDL_BAD_RATE for a rate that is no
  * EdlRate; otherwise as above.
  */
 VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar);
@@ -252,18 +252,24 @@ struct OtioWriteResult {
  * copy_of. global_start_time: the chain's
  * earliest record in (or the first clip's kept timeline_start, when not
  * after it); a Gap.1 for each hole in a track; a Transition.1 before each
- * clip with an effect (keys as Custom_Transition); the M2 note of a
- * comment that is not kept JSON as LinearTimeWarp.1 (time_scalar the
- * speed over the rate) or FreezeFrame.1 (speed 0); the reel in
- * metadata.cmx_3600.reel; the JSON kept in the comment back in its place;
- * in metadata.vantorel a comment that is not kept JSON and the clip's
- * fields that the rest does not give; rates as the double nearest the
- * exact rate.
+ * clip with an effect (keys as Custom_Transition), with the list's code,
+ * length and name as OpenTimelineIO's CMX 3600 adapter gives them, and the
+ * outgoing line of a two-line dissolve or wipe left out where OtioRead
+ * gives it back; the structures the comment's note lines stand for (an M2
+ * speed as LinearTimeWarp.1, time_scalar the speed over the rate, or
+ * FreezeFrame.1 at 0; LOC notes as markers; ASC notes as metadata.cdl; a
+ * media note as the media reference; other notes as
+ * metadata.cmx_3600.comments), where its kept JSON (its "* OTIO:" line)
+ * does not give them, and that JSON back in its place; the reel in
+ * metadata.cmx_3600.reel (none for AX); a clip without a name the
+ * adapter's name for it; in metadata.vantorel the note lines and the
+ * clip's fields that the rest does not give; rates as the double nearest
+ * the exact rate. docs/otio.md has the whole mapping.
  *
  * Refused (EDL_UNWRITABLE, failedClip, problem): a pNext that loops
  * (ChainLoop); a clip that overlaps one before it on an audio track both
- * use (RecordOrder); a comment that begins as kept JSON and does not parse
- * as it (KeptJson).
+ * use (RecordOrder); a comment whose "* OTIO: " line does not parse as
+ * kept JSON (KeptJson).
  * result->length is the text's length whatever the buffer: when `size` is
  * at least that, the text is written (and a NUL after it when size is
  * larger) and EDL_OK returned; when smaller, buffer[0, size) holds its start
