@@ -87,6 +87,23 @@ const char* UnnamedReel(const JsonNode* item) {
     return "AX";
 }
 
+// metadata.vantorel.outgoing as the writer describes an outgoing line.
+bool IsOutgoingLine(const JsonNode& line) {
+    if (line.kind != JsonKind::Object) return false;
+    for (const JsonNode* field = line.First(); field != nullptr; field = field->Next()) {
+        const bool text = field->KeyIs("reel") || field->KeyIs("clip_name") || field->KeyIs("name");
+        const bool number = field->KeyIs("source_in") || field->KeyIs("audio");
+        const double value = field->IsNumber() ? field->Number() : -1.0;
+        if (text ? !(IsPlainText(*field) || field->kind == JsonKind::Null)
+                 : !number || !(value >= 0.0 && value <= 4294967295.0 &&
+                                value == static_cast<double>(static_cast<std::uint32_t>(value)))) {
+            return false;
+        }
+    }
+    const JsonNode* sourceIn = Member(&line, "source_in");
+    return sourceIn != nullptr && sourceIn->Number() <= TC_MAX_FRAME;
+}
+
 bool InRecordRange(const TrackClip& clip) {
     return clip.recordIn >= 0 && clip.recordIn + clip.duration <= TC_MAX_FRAME;
 }
@@ -142,6 +159,7 @@ private:
     bool OutgoingSide(const TrackClip& transition, std::uint64_t previous, std::int64_t at,
                       TrackRead* read, std::uint64_t* capacity);
     bool CopyOutgoing(const TrackClip& item, CClip* clip);
+    bool GivenOutgoing(const TrackClip& item, CClip* clip);
     void PairStandins();
     bool MakeClip(const TrackClip& item, const std::int64_t* start);
     bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
@@ -583,10 +601,14 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
     incoming->inOffset = in;
     const JsonNode* vantorel = Member(metadata, "vantorel");
     const JsonNode* outgoing = vantorel != nullptr ? Field(vantorel, "outgoing") : nullptr;
-    if (outgoing != nullptr && outgoing->kind != JsonKind::False) {
-        Error(outgoing, OtioProblem::FieldType, "metadata.vantorel.outgoing that is not false");
+    if (outgoing != nullptr && outgoing->kind != JsonKind::False && !IsOutgoingLine(*outgoing)) {
+        Error(outgoing, OtioProblem::FieldType,
+              "metadata.vantorel.outgoing that is neither false nor an outgoing line (reel, "
+              "clip_name and name texts or null, source_in and audio 32-bit numbers)");
         return false;
     }
+    incoming->outgoingGiven =
+        outgoing != nullptr && outgoing->kind == JsonKind::Object ? outgoing : nullptr;
     const JsonNode* outgoingName = vantorel != nullptr ? Field(vantorel, "outgoing_name") : nullptr;
     if (outgoingName != nullptr && !IsPlainText(*outgoingName) &&
         outgoingName->kind != JsonKind::Null) {
@@ -594,7 +616,7 @@ bool Reader::ReadTransition(const JsonNode* item, TrackClip* incoming) {
               "metadata.vantorel.outgoing_name that is not a text or null");
         return false;
     }
-    incoming->noOutgoing = outgoing != nullptr;
+    incoming->noOutgoing = outgoing != nullptr && outgoing->kind == JsonKind::False;
     const JsonNode* effectKind = vantorel != nullptr ? Field(vantorel, "effect_kind") : nullptr;
     const JsonNode* effectName = vantorel != nullptr ? Field(vantorel, "effect_name") : nullptr;
     if (effectKind != nullptr || effectName != nullptr) {
@@ -715,9 +737,14 @@ bool Reader::AddStandin(const TrackClip& transition, Standin kind, std::int64_t 
 // A transition's outgoing side, where the track does not give it (a clip
 // of no length before the transition) nor the file says there is none:
 // the clip before it (1 + its index `previous`), or black after anything
-// else. `at`: the transition's place, before its in_offset.
+// else, or the line metadata.vantorel.outgoing describes. `at`: the
+// transition's place, before its in_offset.
 bool Reader::OutgoingSide(const TrackClip& transition, std::uint64_t previous, std::int64_t at,
                           TrackRead* read, std::uint64_t* capacity) {
+    if (transition.outgoingGiven != nullptr) {
+        return AddStandin(transition, Standin::OutgoingGiven, at - transition.inOffset, read,
+                          capacity);
+    }
     if (transition.noOutgoing || (previous != 0 && read->clips[previous - 1].duration == 0)) {
         return true;
     }
@@ -1073,6 +1100,7 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
     clip->dwClipEnd = clip->dwClipOut;
     clip->dwVidChan = 1;
     if (item.standin == Standin::Outgoing) return CopyOutgoing(item, clip);
+    if (item.standin == Standin::OutgoingGiven) return GivenOutgoing(item, clip);
     if (item.effectLength > 0 || item.effectFromMetadata) {
         // SetEffect copies the name into the clip; it reads it only. The
         // default name of the kind applies without one.
@@ -1129,6 +1157,29 @@ bool Reader::CopyOutgoing(const TrackClip& item, CClip* clip) {
     return (before->pszReel == nullptr || clip->SetReel(before->pszReel) == 0) &&
            (before->pszClipName == nullptr || clip->SetClipName(before->pszClipName) == 0) &&
            (name == nullptr || clip->SetName(name) == 0);
+}
+
+// The outgoing side the transition describes: its reel (and the clip
+// name of it, or its own), name, source in and tracks.
+bool Reader::GivenOutgoing(const TrackClip& item, CClip* clip) {
+    const JsonNode* line = Member(Member(Member(item.sideOf, "metadata"), "vantorel"), "outgoing");
+    const JsonNode* reel = Member(line, "reel");
+    const JsonNode* clipName = Member(line, "clip_name");
+    const JsonNode* name = Member(line, "name");
+    const JsonNode* sourceIn = Member(line, "source_in");
+    const JsonNode* audio = Member(line, "audio");
+    clip->dwClipIn = sourceIn != nullptr ? static_cast<std::uint32_t>(sourceIn->Number()) : 0;
+    clip->dwClipOut = clip->dwClipIn;
+    clip->dwClipEnd = clip->dwClipIn;
+    clip->dwAudChan = audio != nullptr ? static_cast<std::uint32_t>(audio->Number()) : 0;
+    const bool reelText = reel != nullptr && reel->kind == JsonKind::String;
+    if (reelText && clip->SetReel(reel->text) != 0) return false;
+    const char* named = clipName != nullptr
+                            ? (clipName->kind == JsonKind::String ? clipName->text : nullptr)
+                        : reelText ? reel->text
+                                   : nullptr;
+    return (named == nullptr || clip->SetClipName(named) == 0) &&
+           (name == nullptr || name->kind != JsonKind::String || clip->SetName(name->text) == 0);
 }
 
 // An outgoing side takes the event number of its incoming clip, and the
@@ -1211,7 +1262,8 @@ bool Reader::MakeChain() {
             placedClips_[placedCount_++] = Placed{homes[i].clip->place, result_->last};
         }
         if (homes[i].clip->standin == Standin::Outgoing ||
-            homes[i].clip->standin == Standin::OutgoingBlack) {
+            homes[i].clip->standin == Standin::OutgoingBlack ||
+            homes[i].clip->standin == Standin::OutgoingGiven) {
             standins_[standinCount_++] =
                 MadeStandin{result_->last, homes[i].clip->standin, result_->last->pPrev};
         }

@@ -14,7 +14,9 @@ namespace vantorel::otio {
 // list has a line for: the outgoing side of a dissolve or wipe (the clip
 // before it, or black after a gap or at the track's start), and black as
 // the incoming side of one into a gap or at the track's end.
-enum class Standin : std::uint8_t { None, Outgoing, OutgoingBlack, IncomingBlack };
+// OutgoingGiven: an outgoing side the transition's metadata.vantorel.outgoing
+// describes (a line of another source than the clip before it).
+enum class Standin : std::uint8_t { None, Outgoing, OutgoingBlack, OutgoingGiven, IncomingBlack };
 
 struct TrackClip {
     std::int64_t recordIn;
@@ -32,9 +34,10 @@ struct TrackClip {
     const JsonNode* outgoingName;  // the name of the item before the transition, or null
     bool effectFromMetadata;       // kind and name came from metadata.vantorel
     const JsonNode* effectName;    // metadata.vantorel.effect_name, or null
-    bool noOutgoing;         // metadata.vantorel.outgoing false: a one-line event's transition
-    Standin standin;         // node is then null
-    const JsonNode* sideOf;  // a stand-in: the Transition.1 it is a side of
+    bool noOutgoing;  // metadata.vantorel.outgoing false: a one-line event's transition
+    const JsonNode* outgoingGiven;  // metadata.vantorel.outgoing as an object, or null
+    Standin standin;                // node is then null
+    const JsonNode* sideOf;         // a stand-in: the Transition.1 it is a side of
     bool skipped;
     bool placed;           // metadata.vantorel.place gave its place in the chain
     std::uint32_t place;   // that place

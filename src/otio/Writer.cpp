@@ -29,22 +29,30 @@ struct Owned {
         const char* name;
         bool isText;
         std::uint32_t number;
-        const char* text;  // null: JSON null
-        bool isFalse;      // the value false
-        bool isEvent;      // the text Owned::event
+        const char* text;   // null: JSON null
+        bool isFalse;       // the value false
+        bool isEvent;       // the text Owned::event
+        const CClip* line;  // an outgoing line described: its object
     };
     Field fields[12];
     std::uint32_t count;
     char event[24];  // an event number's digits, which a field points to
 
     void Number(const char* name, std::uint32_t value) {
-        fields[count++] = Field{name, false, value, nullptr, false, false};
+        fields[count++] = Field{name, false, value, nullptr, false, false, nullptr};
     }
     void Text(const char* name, const char* value) {
-        fields[count++] = Field{name, true, 0, value, false, false};
+        fields[count++] = Field{name, true, 0, value, false, false, nullptr};
     }
-    void False(const char* name) { fields[count++] = Field{name, false, 0, nullptr, true, false}; }
-    void Event(const char* name) { fields[count++] = Field{name, true, 0, nullptr, false, true}; }
+    void False(const char* name) {
+        fields[count++] = Field{name, false, 0, nullptr, true, false, nullptr};
+    }
+    void Event(const char* name) {
+        fields[count++] = Field{name, true, 0, nullptr, false, true, nullptr};
+    }
+    void Outgoing(const char* name, const CClip* line) {
+        fields[count++] = Field{name, false, 0, nullptr, false, false, line};
+    }
 };
 
 bool IsClipName(const CClip& clip, const char* special);
@@ -116,6 +124,7 @@ struct Derived {
 struct Sides {
     bool oneLine;
     const CClip* leftOut;
+    const CClip* described;  // the outgoing line left out of another source
     const char* before;
 };
 
@@ -132,8 +141,10 @@ Owned OwnedOfEffect(const CClip& clip, const Sides& sides) {
     if (sides.oneLine) owned.False("outgoing");
     // The reader names the outgoing line after the clip before it.
     const CClip* left = sides.leftOut;
-    if (left != nullptr && left->pPrev != nullptr &&
-        !SameText(left->pszName, left->pPrev->pszName)) {
+    if (sides.described != nullptr) {
+        owned.Outgoing("outgoing", sides.described);
+    } else if (left != nullptr && left->pPrev != nullptr &&
+               !SameText(left->pszName, left->pPrev->pszName)) {
         owned.Text("outgoing_name", left->pszName);
     }
     CTCRange plain;
@@ -189,13 +200,19 @@ private:
     void Metadata(const JsonNode* kept, const Derived& derived, const Owned& owned);
     void CmxFields(const Derived& derived);
     void OwnFields(const Owned& owned);
+    void OutgoingObject(const CClip& line);
     void Gap(std::int64_t duration);
     std::int32_t Transition(const CClip& clip, const Kept& kept, const Sides& sides);
     void Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
               std::int64_t duration);
     std::int32_t Item(const CClip& clip, const Kept* kept, std::int64_t place, bool first,
                       Sides sides, std::int64_t extend, std::int64_t* end);
-    bool Outgoing(const CClip& clip, const CClip* before, const CClip* after) const;
+    // What becomes of a clip of no time before a dissolve or wipe: written
+    // as it is, left out as the reader gives it back from the track
+    // (played on from the clip before, or black), or left out and
+    // described in the transition's metadata.vantorel.outgoing.
+    enum class OutgoingLine { Written, PlayedOn, Described };
+    OutgoingLine Outgoing(const CClip& clip, const CClip* before, const CClip* after) const;
     std::int32_t Track(std::uint32_t video, std::uint32_t audio);
 
     Lanes lanes_;
@@ -309,11 +326,51 @@ void Writer::CmxFields(const Derived& derived) {
     }
 }
 
+// An outgoing line of another source than the clip before its transition,
+// as OtioRead makes it back: its reel, its clip name where the reel does
+// not give it, its name, source in and tracks.
+void Writer::OutgoingObject(const CClip& line) {
+    writer_.StartObject();
+    Key("reel");
+    if (line.pszReel != nullptr) {
+        writer_.String(line.pszReel);
+    } else {
+        writer_.Null();
+    }
+    char fromReel[CLIP_NAME_LEN + 1] = "";
+    if (line.pszReel != nullptr) strcpyClip(fromReel, line.pszReel);
+    if (line.pszReel == nullptr
+            ? line.pszClipName != nullptr
+            : line.pszClipName == nullptr || std::strcmp(line.pszClipName, fromReel) != 0) {
+        Key("clip_name");
+        if (line.pszClipName != nullptr) {
+            writer_.String(line.pszClipName);
+        } else {
+            writer_.Null();
+        }
+    }
+    Key("name");
+    if (line.pszName != nullptr) {
+        writer_.String(line.pszName);
+    } else {
+        writer_.Null();
+    }
+    Key("source_in");
+    writer_.Uint(line.dwClipIn);
+    if (line.dwAudChan != 0) {
+        Key("audio");
+        writer_.Uint(line.dwAudChan);
+    }
+    writer_.EndObject();
+}
+
 void Writer::OwnFields(const Owned& owned) {
     for (std::uint32_t i = 0; i < owned.count; ++i) {
         const Owned::Field& field = owned.fields[i];
         Key(field.name);
-        if (field.isEvent) {
+        if (field.line != nullptr) {
+            OutgoingObject(*field.line);
+        } else if (field.isEvent) {
             writer_.String(owned.event);
         } else if (field.isFalse) {
             writer_.Bool(false);
@@ -631,7 +688,8 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
 // it on the track (`before`, the item before it there, ending there),
 // played on from its source out,
 // or, after a hole or at the track's start, black.
-bool Writer::Outgoing(const CClip& clip, const CClip* before, const CClip* after) const {
+Writer::OutgoingLine Writer::Outgoing(const CClip& clip, const CClip* before,
+                                      const CClip* after) const {
     if (after == nullptr || after != clip.pNext || after->dwEffectLen == 0 ||
         after->dwEffectType >= 1000 || after->dwIn != clip.dwIn || clip.dwDur != 0 ||
         clip.dwClipAux != after->dwClipAux || clip.dwVidChan != 1 || clip.dwInfChan != 0 ||
@@ -639,19 +697,22 @@ bool Writer::Outgoing(const CClip& clip, const CClip* before, const CClip* after
         (clip.pszComment != nullptr && clip.pszComment[0] != '\0') ||
         clip.dwClipOut != clip.dwClipIn || clip.dwClipStart != 0 ||
         clip.dwClipEnd != clip.dwClipIn) {
-        return false;
+        return OutgoingLine::Written;
     }
     const std::int64_t end = before != nullptr ? std::int64_t{before->dwIn} + before->dwDur : 0;
     if (before != nullptr && before == clip.pPrev && before->dwDur > 0 &&
         end == static_cast<std::int64_t>(clip.dwIn)) {
         // (A name of its own the transition keeps.)
-        return clip.dwClipIn == before->dwClipOut && clip.dwAudChan == before->dwAudChan &&
-               SameText(clip.pszReel, before->pszReel) &&
-               SameText(clip.pszClipName, before->pszClipName);
+        if (clip.dwClipIn == before->dwClipOut && clip.dwAudChan == before->dwAudChan &&
+            SameText(clip.pszReel, before->pszReel) &&
+            SameText(clip.pszClipName, before->pszClipName)) {
+            return OutgoingLine::PlayedOn;
+        }
+    } else if (clip.dwClipIn == 0 && clip.dwAudChan == 0 && SameText(clip.pszReel, "BL") &&
+               IsClipName(clip, "::Black") && clip.pszName == nullptr) {
+        return OutgoingLine::PlayedOn;
     }
-    return (before == nullptr || end < static_cast<std::int64_t>(clip.dwIn)) &&
-           clip.dwClipIn == 0 && clip.dwAudChan == 0 && SameText(clip.pszReel, "BL") &&
-           IsClipName(clip, "::Black") && clip.pszName == nullptr;
+    return OutgoingLine::Described;
 }
 
 // Video track `video` (0 the first, "V"; then "V2"...) when `audio` is 0,
@@ -678,6 +739,7 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
     bool heldHome = false;
     Sides heldSides{};
     const CClip* leftOut = nullptr;  // the outgoing line of the next clip, left out
+    bool described = false;          // and described on its transition
     lastWritten_ = nullptr;
     std::int64_t heldPlace = 0;
     std::int64_t end = start_;
@@ -700,14 +762,18 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
         if (clip != nullptr && role == Lanes::Role::None) continue;
         if (clip != nullptr && leftOut_[order[i].ordinal]) continue;  // on an audio track too
         const bool home = role == Lanes::Role::Home;
-        if (home && audio == 0 && !lanes_.Placed() && Outgoing(*clip, held, nextHome(i))) {
+        const OutgoingLine line = home && audio == 0 && !lanes_.Placed()
+                                      ? Outgoing(*clip, held, nextHome(i))
+                                      : OutgoingLine::Written;
+        if (line != OutgoingLine::Written) {
             leftOut_[order[i].ordinal] = true;
             leftOut = clip;
+            described = line == OutgoingLine::Described;
             continue;
         }
         Kept& next = slots[1 - current];
         std::int64_t extend = 0;
-        Sides sides{false, leftOut, nullptr};
+        Sides sides{false, leftOut, described ? leftOut : nullptr, nullptr};
         if (home) {
             const std::int32_t status = Take(clip, &next);
             if (status != EDL_OK) return status;
@@ -720,6 +786,7 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
                             clip->dwEffectType < 1000 && !outgoingLine;
         }
         leftOut = nullptr;
+        described = false;
         if (held != nullptr) {
             const std::int64_t place = lanes_.Placed() ? heldPlace : -1;
             const std::int32_t status = Item(*held, heldHome ? &slots[current] : nullptr, place,
