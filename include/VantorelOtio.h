@@ -73,8 +73,8 @@ enum class OtioProblem : std::uint32_t {
     NoVideoTrack = 9,      ///< the video track asked for is not there
     TransitionPlace = 10,  ///< a transition with no item on the side it overlaps
     Text = 11,             ///< a name or reel holding a NUL, which a clip text cannot keep, or
-                           ///< a lone UTF-16 surrogate escape in any string (a warning when
-                           ///< lenient: read as U+FFFD)
+                           ///< a lone UTF-16 surrogate escape in any string (LoneSurrogate
+                           ///< when lenient)
     // Warnings of the reader: read as said.
     NotWholeFrame = 20,    ///< a time rounded to the nearest frame (once per file)
     RateNear = 21,         ///< a rate close to, not exactly, an EdlRate rate (once per file)
@@ -82,6 +82,7 @@ enum class OtioProblem : std::uint32_t {
     AudioUnmatched = 23,   ///< an audio clip with no video clip of its range and source
     NotKept = 24,          ///< data no clip keeps (a gap's, a track's, a nested cut-off)
     NumberUnderflow = 25,  ///< a number, not written as zero, too small for a double: read as 0
+    LoneSurrogate = 26,    ///< a lone UTF-16 surrogate escape, read as U+FFFD (lenient; else Text)
     // Refusals of the writer (OtioWriteResult::problem).
     ChainLoop = 40,    ///< pNext leads back to a clip already written
     RecordOrder = 41,  ///< a clip overlaps one before it on an audio track both use

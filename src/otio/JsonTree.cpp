@@ -453,7 +453,7 @@ bool ReplaceLoneSurrogates(char* copy, std::uint64_t length, Arena* arena, NoteL
     bool kept = true;
     ForEachLoneSurrogate(copy, length, [&](const char* at) {
         std::memcpy(copy + (at - copy), kReplacement, 6);
-        kept = kept && notes->Add(static_cast<std::uint64_t>(at - copy), OtioProblem::Text,
+        kept = kept && notes->Add(static_cast<std::uint64_t>(at - copy), OtioProblem::LoneSurrogate,
                                   kReplaced, arena);
     });
     return kept;

@@ -40,6 +40,8 @@ const char* OtioProblemText(OtioProblem problem) {
             return "data that no clip keeps";
         case OtioProblem::NumberUnderflow:
             return "a number too small for a double, read as zero";
+        case OtioProblem::LoneSurrogate:
+            return "a lone UTF-16 surrogate escape, read as U+FFFD";
         case OtioProblem::ChainLoop:
             return "a chain whose pNext leads back to a clip already written";
         case OtioProblem::RecordOrder:

@@ -382,16 +382,16 @@ std::string KeptValue(const std::string& value) {
     return OneTrack(Clip("1", ", \"metadata\": {\"x\": " + value + "}"));
 }
 
-// Numbers read as written: integers exactly to 64 bits (given back as
-// written), every other number correctly rounded (at the edges of a
-// double's range too) to the double that `value` names. One below a
-// double's range reads as zero of its sign, with a warning unless it was
-// written as zero. Among them the fuzzers' finds: the last three crashed or
-// read as -2.143e301.
+// Numbers read as written: integers exactly to 64 bits, written back as
+// they were; every other number correctly rounded (short ones on a path of
+// their own, long ones at the edges of a double's range too) to the double
+// that `value`, short, names. One below a double's range reads as zero of
+// its sign, with a warning unless it was written as zero. Among them the
+// fuzzers' finds: the last three crashed or read as -2.143e301.
 TEST_F(OtioReaderTest, NumbersReadAsWrittenAndUnderflowToZeroWithAWarning) {
     struct Case {
         std::string number;
-        const char* value;
+        const char* value;  // an integer's text as written back
         bool underflow;
     };
     const Case cases[] = {
@@ -401,24 +401,31 @@ TEST_F(OtioReaderTest, NumbersReadAsWrittenAndUnderflowToZeroWithAWarning) {
         {"-0", "0", false},
         {"18446744073709551616", "1.8446744073709552e19", false},
         {"-9223372036854775809", "-9.223372036854776e18", false},
+        {"86400.0", "86400", false},
+        {"0.1", "0.1", false},
+        {"-2.5e-15", "-2.5e-15", false},
+        {"123456789012345e-22", "1.23456789012345e-8", false},
+        {"1e22", "1e22", false},
         {"1e23", "9.999999999999999e22", false},
-        {"1.00000000000000011102230246251565404236316680908203125", "1.0", false},
+        {"1234567890123456e-5", "12345678901.23456", false},
+        {"9007199254740993.0", "9007199254740992", false},
+        {"1.00000000000000011102230246251565404236316680908203125", "1", false},
         {"1.00000000000000011102230246251565404236316680908203126", "1.0000000000000002", false},
-        {"1." + std::string(4000, '0') + "1", "1.0", false},
+        {"1." + std::string(4000, '0') + "1", "1", false},
         {"1.7976931348623158e308", "1.7976931348623157e308", false},
         {"2.5e-308", "2.5e-308", false},
         {"4.9406564584124654e-324", "5e-324", false},
         {"2.4703282292062328e-324", "5e-324", false},
-        {"0.000000000000000000000000000", "0.0", false},
-        {"-0E-999", "-0.0", false},
-        {"0e-400", "0.0", false},
-        {"2.4703282292062327e-324", "0.0", true},
-        {"0.0000000001e-2147483639", "0.0", true},
-        {"-12.5E-000000000100000000", "-0.0", true},
-        {"1e-99999999", "0.0", true},
-        {"1.00000000000000000001e-330", "0.0", true},
-        {"0." + std::string(330, '0') + "1", "0.0", true},
-        {"-0." + std::string(330, '0') + "1", "-0.0", true},
+        {"0.000000000000000000000000000", "0", false},
+        {"-0E-999", "-0", false},
+        {"0e-400", "0", false},
+        {"2.4703282292062327e-324", "0", true},
+        {"0.0000000001e-2147483639", "0", true},
+        {"-12.5E-000000000100000000", "-0", true},
+        {"1e-99999999", "0", true},
+        {"1.00000000000000000001e-330", "0", true},
+        {"0." + std::string(330, '0') + "1", "0", true},
+        {"-0." + std::string(330, '0') + "1", "-0", true},
     };
     const std::string before = "{\"otio\":{\"clip\":{\"metadata\":{\"x\":";
     for (const Case& c : cases) {
@@ -431,7 +438,7 @@ TEST_F(OtioReaderTest, NumbersReadAsWrittenAndUnderflowToZeroWithAWarning) {
         ASSERT_EQ(kept.rfind(before, 0), 0u);
         const std::string written = kept.substr(before.size(), kept.size() - before.size() - 4);
         if (c.number.find_first_of(".eE") == std::string::npos &&
-            written.find('.') == std::string::npos) {
+            written.find_first_of(".eE") == std::string::npos) {
             EXPECT_EQ(written, c.value);  // an integer
         } else {
             const double read = std::strtod(written.c_str(), nullptr);
@@ -582,7 +589,7 @@ TEST_F(OtioReaderTest, LoneSurrogatesAreRefusedOrReadAsReplacementCharacters) {
                 ASSERT_EQ(strict.diagnostics.size(), 1u);
                 EXPECT_EQ(strict.diagnostics[0].problem, OtioProblem::Text);
                 EXPECT_EQ(strict.diagnostics[0].column, column);
-                EXPECT_EQ(read.diagnostics[0].problem, OtioProblem::Text);
+                EXPECT_EQ(read.diagnostics[0].problem, OtioProblem::LoneSurrogate);
                 EXPECT_EQ(read.diagnostics[0].severity, EdlSeverity::Warning);
                 EXPECT_EQ(read.diagnostics[0].column, column);
             }
