@@ -84,7 +84,8 @@ char* WriteInteger(char* p, std::int64_t value) {
 // Up to 15 digits and a power of ten up to 10^22 are each exact as a
 // double, so one multiplication or division of them is correctly rounded:
 // most numbers a timeline holds (24.0, 86400.0) read so, without strtod's
-// longer path (a read of the bench's timeline 105 ms to 98 ms).
+// longer path (a read of the bench's timeline: 1.94 to 1.85 times
+// RapidJSON's parse, docs/benchmarks.md).
 constexpr std::ptrdiff_t kExactDigits = 15;
 constexpr std::int64_t kExactPower = 22;
 
