@@ -180,28 +180,19 @@ void Reader::Error(const JsonNode* at, OtioProblem problem, const char* format, 
 
 void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
                              const char* format, va_list arguments) {
-    if (severity == EdlSeverity::Error) {
-        ++result_->errorCount;
-    } else {
-        ++result_->warningCount;
-    }
-    if (sink_ == nullptr) return;
-    char message[320];
-    std::vsnprintf(message, sizeof message, format, arguments);
-    if (offset > length_) offset = length_;
-    // Where each line starts, found once at the first diagnostic (4 bytes a
-    // line, in the arena). Refused, no diagnostic is given and the read
-    // gives EDL_NO_MEMORY.
-    if (lineStarts_ == nullptr) {
+    // Where each line starts, found once at the first diagnostic for a sink
+    // (4 bytes a line, in the arena). Refused, the read gives EDL_NO_MEMORY,
+    // and no diagnostic is counted or given from then on.
+    if (sink_ != nullptr && lineStarts_ == nullptr) {
+        if (noMemory_) return;
         const auto nextLine = [this](const char* p) {
             return static_cast<const char*>(
                 std::memchr(p, '\n', static_cast<std::size_t>(text_ + length_ - p)));
         };
         std::uint64_t lines = 1;
         for (const char* p = text_; (p = nextLine(p)) != nullptr; ++p) ++lines;
-        lineStarts_ = arena_.Failed() ? nullptr
-                                      : static_cast<std::uint32_t*>(arena_.Take(
-                                            lines * sizeof(std::uint32_t), alignof(std::uint32_t)));
+        lineStarts_ = static_cast<std::uint32_t*>(
+            arena_.Take(lines * sizeof(std::uint32_t), alignof(std::uint32_t)));
         if (lineStarts_ == nullptr) {
             noMemory_ = true;
             return;
@@ -212,6 +203,15 @@ void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioPro
             lineStarts_[lineCount_++] = static_cast<std::uint32_t>(++p - text_);
         }
     }
+    if (severity == EdlSeverity::Error) {
+        ++result_->errorCount;
+    } else {
+        ++result_->warningCount;
+    }
+    if (sink_ == nullptr) return;
+    char message[320];
+    std::vsnprintf(message, sizeof message, format, arguments);
+    if (offset > length_) offset = length_;
     const std::uint32_t* const next =
         std::upper_bound(lineStarts_, lineStarts_ + lineCount_, offset);
     OtioDiagnostic diagnostic{static_cast<std::uint64_t>(next - lineStarts_), offset - next[-1] + 1,

@@ -734,6 +734,9 @@ TEST_F(OtioReaderTest, EveryRefusedBlockLeavesNothing) {
                 }
                 ASSERT_EQ(status, EDL_NO_MEMORY);  // else the sweep would not end
                 EXPECT_EQ(result.first, nullptr);
+                if (sink) {  // each diagnostic counted was given
+                    EXPECT_EQ(diagnostics.size(), result.errorCount + result.warningCount);
+                }
                 EXPECT_EQ(TestHostLiveBlockCount(), 0u);
             }
         }
