@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "JsonNumber.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -171,7 +170,7 @@ NumberOutcome ReadNumber(const char* text, std::size_t length, JsonNumber* numbe
         out - digits <= kExactDigits && power >= -kExactPower && power <= kExactPower
             ? Exact(digits, out, power)
             : Rounded(digits, out, power);
-    if (std::isinf(magnitudeRead)) return NumberOutcome::TooLarge;
+    if (magnitudeRead == std::numeric_limits<double>::infinity()) return NumberOutcome::TooLarge;
     if (magnitudeRead == 0.0) {
         number->value.d = zero;
         return NumberOutcome::Underflow;
