@@ -177,6 +177,15 @@ struct OtioReadResult {
  * is not exactly it), and a time not a whole frame is rounded (one warning
  * for the file).
  *
+ * The JSON: an integer from -2^63 to 2^64 - 1 reads exactly, any other
+ * number correctly rounded to a double; a number longer than 4,096 bytes,
+ * or past a double's range, is a Json error where it starts, and one below
+ * it reads as 0 of its sign (NumberUnderflow, a warning, unless written as
+ * zero). A lone UTF-16 surrogate escape in any string is a Text error, or,
+ * lenient, U+FFFD (LoneSurrogate, a warning). With a sink, the first
+ * diagnostic indexes where the text's lines start (4 bytes a line, from
+ * OrvAlloc; refused, EDL_NO_MEMORY).
+ *
  * *result is always filled. Returns EDL_OK with the chain (first null for
  * a timeline without clips); EDL_LIST_ERRORS after an error in strict mode,
  * with no chain; EDL_LIST_PARTIAL in lenient mode after errors, with the

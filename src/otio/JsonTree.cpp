@@ -459,15 +459,14 @@ bool ReplaceLoneSurrogates(char* copy, std::uint64_t length, Arena* arena, NoteL
     return kept;
 }
 
-// The first lone surrogate escape of the text, or `otherwise` when none is.
-std::uint64_t FirstLoneSurrogate(const char* text, std::uint64_t length, std::uint64_t otherwise) {
-    std::uint64_t first = otherwise;
-    bool seen = false;
-    ForEachLoneSurrogate(text, length, [&](const char* at) {
-        if (!seen) first = static_cast<std::uint64_t>(at - text);
-        seen = true;
+// Where the first lone surrogate escape of the text is (0 when there is
+// none, which a parse stopped by one does not give).
+std::uint64_t FirstLoneSurrogate(const char* text, std::uint64_t length) {
+    const char* first = nullptr;
+    ForEachLoneSurrogate(text, length, [&first](const char* at) {
+        if (first == nullptr) first = at;
     });
-    return first;
+    return first != nullptr ? static_cast<std::uint64_t>(first - text) : 0;
 }
 
 // The two lists of notes as one, in the order of the text.
@@ -603,7 +602,7 @@ ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, Jso
             continue;
         }
         if (!lenient || source != text) {
-            failure->offset = FirstLoneSurrogate(source, length, 0);
+            failure->offset = FirstLoneSurrogate(source, length);
             failure->problem = OtioProblem::Text;
             const std::uint64_t left = length - failure->offset;
             std::snprintf(failure->message, sizeof failure->message,

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // A JSON text as a tree in an arena: RapidJSON's reader (iterative, so no
 // recursion however deep, UTF-8 checked, NaN and infinities taken) reads
-// the text where it lies, its numbers handed over as text and converted
-// here (JsonNumber.h). The tree's strings and keys are the known names'
+// the text where it lies (or a copy of it, below), its numbers handed over
+// as text and converted here (JsonNumber.h). The tree's strings and keys are the known names'
 // own copies (KnownNames.h), which stay in the cache, or copies in the
 // arena. Nesting past OTIO_MAX_DEPTH stops the parse, as does a number
 // longer than kLongestNumber bytes; a text of 4 GiB less 64 bytes or more
 // is refused as no memory, so offsets fit 32 bits. A lone UTF-16 surrogate
 // escape ("\uDC00", or "\uD800" with no low half after it), which no UTF-8
 // text can hold, stops the parse (OtioProblem::Text), or, lenient, reads
-// as U+FFFD with a note.
+// as U+FFFD with a note: the text is parsed again from a copy with
+// "\uFFFD" in its place.
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 
