@@ -88,7 +88,7 @@ char* WriteInteger(char* p, std::int64_t value) {
 constexpr std::ptrdiff_t kExactDigits = 15;
 constexpr std::int64_t kExactPower = 22;
 
-double Exact(const char* digits, const char* end, std::int64_t power) {
+double ByOneOperation(const char* digits, const char* end, std::int64_t power) {
     constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -102,7 +102,7 @@ double Exact(const char* digits, const char* end, std::int64_t power) {
 
 // The digits [digits, end), times 10^power, by strtod. No decimal point is
 // given it, which the C locale's and another's may differ in.
-double Rounded(char* digits, char* end, std::int64_t power) {
+double ByStrtod(char* digits, char* end, std::int64_t power) {
     *end++ = 'e';
     *WriteInteger(end, power) = '\0';
     return std::strtod(digits, nullptr);
@@ -168,8 +168,8 @@ NumberOutcome ReadNumber(const char* text, std::size_t length, JsonNumber* numbe
     for (; out[-1] == '0'; --out) ++power;  // a nonzero digit is there
     const double magnitudeRead =
         out - digits <= kExactDigits && power >= -kExactPower && power <= kExactPower
-            ? Exact(digits, out, power)
-            : Rounded(digits, out, power);
+            ? ByOneOperation(digits, out, power)
+            : ByStrtod(digits, out, power);
     if (magnitudeRead == std::numeric_limits<double>::infinity()) return NumberOutcome::TooLarge;
     if (magnitudeRead == 0.0) {
         number->value.d = zero;
