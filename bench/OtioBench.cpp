@@ -111,7 +111,8 @@ void OtioReadTimeline(benchmark::State& state) {
 }
 
 // The floor: RapidJSON's reader with the reader's flags over the same text,
-// every event dropped.
+// every event dropped; but its numbers it converts itself (full precision),
+// as the reader, which takes them as text, converts them too.
 void OtioReadFloor(benchmark::State& state) {
     const std::string& text = TimelineTexts().otio;
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag |

@@ -78,13 +78,17 @@ enum class OtioProblem : std::uint32_t {
     TimeRange = 8,         ///< a time negative or past TC_MAX_FRAME
     NoVideoTrack = 9,      ///< the video track asked for is not there
     TransitionPlace = 10,  ///< a transition with no item on the side it overlaps
-    Text = 11,             ///< a name or reel holding a NUL, which a clip text cannot keep
+    Text = 11,             ///< a name or reel holding a NUL, which a clip text cannot keep, or
+                           ///< a lone UTF-16 surrogate escape in any string (LoneSurrogate
+                           ///< when lenient)
     // Warnings of the reader: read as said.
-    NotWholeFrame = 20,   ///< a time rounded to the nearest frame (once per file)
-    RateNear = 21,        ///< a rate close to, not exactly, an EdlRate rate (once per file)
-    TrackSkipped = 22,    ///< a track not read: video not chosen, audio past 32, nested
-    AudioUnmatched = 23,  ///< no longer given: such a clip is one of audio alone
-    NotKept = 24,         ///< data no clip keeps (a gap's, a track's, a nested cut-off)
+    NotWholeFrame = 20,    ///< a time rounded to the nearest frame (once per file)
+    RateNear = 21,         ///< a rate close to, not exactly, an EdlRate rate (once per file)
+    TrackSkipped = 22,     ///< a track not read: video not chosen, audio past 32, nested
+    AudioUnmatched = 23,   ///< no longer given: such a clip is one of audio alone
+    NotKept = 24,          ///< data no clip keeps (a gap's, a track's, a nested cut-off)
+    NumberUnderflow = 25,  ///< a number, not written as zero, too small for a double: read as 0
+    LoneSurrogate = 26,    ///< a lone UTF-16 surrogate escape, read as U+FFFD (lenient; else Text)
     // Refusals of the writer (OtioWriteResult::problem).
     ChainLoop = 40,    ///< pNext leads back to a clip already written
     RecordOrder = 41,  ///< a clip overlaps one before it on an audio track both use
@@ -194,6 +198,15 @@ struct OtioReadResult {
  * must be within 0.01 of an EdlRate rate (one warning for the file when one
  * is not exactly it), and a time not a whole frame is rounded (one warning
  * for the file).
+ *
+ * The JSON: an integer from -2^63 to 2^64 - 1 reads exactly, any other
+ * number correctly rounded to a double; a number longer than 4,096 bytes,
+ * or past a double's range, is a Json error where it starts, and one below
+ * it reads as 0 of its sign (NumberUnderflow, a warning, unless written as
+ * zero). A lone UTF-16 surrogate escape in any string is a Text error, or,
+ * lenient, U+FFFD (LoneSurrogate, a warning). With a sink, the first
+ * diagnostic indexes where the text's lines start (4 bytes a line, from
+ * OrvAlloc; refused, EDL_NO_MEMORY).
  *
  * *result is always filled. Returns EDL_OK with the chain (first null for
  * a timeline without clips); EDL_LIST_ERRORS after an error in strict mode,

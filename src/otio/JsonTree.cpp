@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
-#include <type_traits>
 
 #include "JsonConfig.h"
+#include "JsonNumber.h"
 #include "KnownNames.h"
 #include "OrvUtil.h"
 #include "VantorelOtio.h"
@@ -27,14 +26,23 @@ double JsonNode::Number() const {
 
 namespace {
 
+// Numbers as text, converted by ReadNumber: RapidJSON 1.1's own
+// conversion is not sound for every exponent.
 constexpr unsigned kParseFlags =
     rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag;
+    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseNanAndInfFlag;
 
-// The most bytes of one string or number a parse reads without a walk of
-// the text first (see ParseJson): the parser stacks one value's bytes at a
-// time, and a stack for this many shares an arena block.
+// The most bytes of one string a parse reads without a walk of the text
+// first (see ParseJson): the parser stacks one value's bytes at a time, and
+// a stack for this many shares an arena block.
 constexpr std::uint64_t kQuickValueBytes = 16 * 1024;
+
+// Where a parse was stopped by its stream.
+struct StreamStop {
+    bool longString;  // a quick parse met a string past kQuickValueBytes
+    bool longNumber;  // a number past kLongestNumber bytes
+    std::uint64_t numberAt;
+};
 
 // The text where it lies, to its length: its end reads as the NUL that ends
 // RapidJSON's parse, so nothing past it is read and no copy of it needs
@@ -42,11 +50,11 @@ constexpr std::uint64_t kQuickValueBytes = 16 * 1024;
 class TextStream {
 public:
     typedef char Ch;
-    // With `again`, a quick parse: each string or number is read to at most
-    // kQuickValueBytes, and a number RapidJSON cannot be given as written is
-    // not read; either stops the parse with *again set.
-    TextStream(const char* text, std::uint64_t length, bool* again)
-        : src_(text), begin_(text), end_(text + length), limit_(end_), again_(again) {}
+    // `quick`: each string is read to at most kQuickValueBytes. Every
+    // number is read to one byte past kLongestNumber. Either limit met
+    // stops the parse, said in *stop.
+    TextStream(const char* text, std::uint64_t length, bool quick, StreamStop* stop)
+        : src_(text), begin_(text), end_(text + length), limit_(end_), stop_(stop), quick_(quick) {}
     // RapidJSON reads each string and number through a copy of the stream
     // (copyOptimization below) and assigns the copy back after it: the copy
     // sets the value's limit, and only its place is assigned back. Inline,
@@ -57,12 +65,12 @@ public:
           begin_(other.begin_),
           end_(other.end_),
           limit_(other.end_),
-          again_(other.again_) {
-        if (again_ == nullptr || src_ == end_) return;
-        if (end_ - src_ > static_cast<std::ptrdiff_t>(kQuickValueBytes)) {
-            limit_ = src_ + kQuickValueBytes;
-        }
-        if (*src_ != '"') StopAtNumberToMend();
+          stop_(other.stop_),
+          quick_(other.quick_) {
+        if (src_ == end_) return;
+        number_ = *src_ != '"';
+        const std::uint64_t most = number_ ? kLongestNumber + 1 : quick_ ? kQuickValueBytes : 0;
+        if (most != 0 && static_cast<std::uint64_t>(end_ - src_) > most) limit_ = src_ + most;
     }
     TextStream& operator=(const TextStream& other) {
         src_ = other.src_;
@@ -86,12 +94,15 @@ public:
     }
 
 private:
-    // Out of line, as numbers are fewer than strings.
-    void StopAtNumberToMend();
-    // The NUL that ends the parse; short of the text's end, a quick parse
-    // is to be made again.
+    // The NUL that ends the parse; short of the text's end, a limit met.
     char AtLimit() const {
-        if (src_ != end_) *again_ = true;
+        if (src_ == end_) return '\0';
+        if (number_) {
+            stop_->longNumber = true;
+            stop_->numberAt = Tell() - (kLongestNumber + 1);
+        } else {
+            stop_->longString = true;
+        }
         return '\0';
     }
 
@@ -99,30 +110,65 @@ private:
     const char* begin_;
     const char* end_;
     const char* limit_;
-    bool* again_;
+    StreamStop* stop_;
+    bool quick_;
+    bool number_ = false;  // a copy reading a number
 };
 
 }  // namespace
-}  // namespace vantorel::otio
 
 // As for RapidJSON's own string streams: the parser works on a copy of the
 // stream while it reads a value, so that the handler sees where the value
 // began (the tree's offsets).
 namespace rapidjson {
 template <>
-struct StreamTraits<vantorel::otio::TextStream> {
+struct StreamTraits<TextStream> {
     enum { copyOptimization = 1 };
 };
 // The indents of a written file are most of its bytes: skipped eight at a
 // time, a read of the bench's timeline takes 1.15 G instructions, not 1.33 G.
 template <>
-inline void SkipWhitespace(vantorel::otio::TextStream& is) {
+inline void SkipWhitespace(TextStream& is) {
     is.SkipBlanks();
 }
 }  // namespace rapidjson
 
-namespace vantorel::otio {
 namespace {
+
+// The notes of a parse, in the order found, in the arena.
+class NoteList {
+public:
+    // Null when the arena refuses the note.
+    bool Add(std::uint64_t offset, OtioProblem problem, const char* message, Arena* arena) {
+        auto* note = static_cast<JsonNote*>(arena->Take(sizeof(JsonNote), alignof(JsonNote)));
+        if (note == nullptr) return false;
+        *note = JsonNote{nullptr, static_cast<std::uint32_t>(offset), problem, message};
+        *(last_ == nullptr ? &first_ : &last_->next) = note;
+        last_ = note;
+        return true;
+    }
+    JsonNote* First() const { return first_; }
+
+private:
+    JsonNote* first_ = nullptr;
+    JsonNote* last_ = nullptr;
+};
+
+// Whether RapidJSON gave a lone surrogate escape in these bytes: as the
+// text's own bytes are checked as UTF-8, nothing else gives ED A0 to ED BF,
+// a surrogate's encoding.
+bool HoldsSurrogate(const char* text, std::uint32_t length) {
+    const char* const end = text + length;
+    for (const char* p = text; end - p >= 2; ++p) {
+        p = static_cast<const char*>(std::memchr(p, 0xED, static_cast<std::size_t>(end - p - 1)));
+        if (p == nullptr) return false;
+        if (static_cast<unsigned char>(p[1]) >= 0xA0) return true;
+    }
+    return false;
+}
+
+constexpr char kUnderflow[] = "a number too small for a double, read as 0";
+constexpr char kTooLarge[] = "a number too large for a double";
 
 // Builds the tree from the reader's events. A value's node waits on a
 // stack until its parent closes; then the parent's children are copied,
@@ -131,10 +177,10 @@ namespace {
 class TreeHandler {
 public:
     // `stream` is the one given to the parser, where it is as each value
-    // starts: the tree's offsets come from it. `open` holds OTIO_MAX_DEPTH
-    // places on the stack.
-    TreeHandler(Arena* arena, const TextStream* stream, std::uint32_t* open)
-        : arena_(arena), stream_(stream), open_(open) {}
+    // starts: the tree's offsets come from it; `stop` what stopped it.
+    // `open` holds OTIO_MAX_DEPTH places on the stack.
+    TreeHandler(Arena* arena, const TextStream* stream, const StreamStop* stop, std::uint32_t* open)
+        : arena_(arena), stream_(stream), stop_(stop), open_(open) {}
     TreeHandler(const TreeHandler&) = delete;
     TreeHandler& operator=(const TreeHandler&) = delete;
     ~TreeHandler() {
@@ -143,24 +189,31 @@ public:
 
     bool Null() { return Add(JsonKind::Null) != nullptr; }
     bool Bool(bool b) { return Add(b ? JsonKind::True : JsonKind::False) != nullptr; }
-    bool Int(int i) { return Int64(i); }
-    bool Uint(unsigned u) { return Uint64(u); }
-    bool Int64(std::int64_t i) {
-        JsonNode* node = Add(JsonKind::Int);
-        if (node != nullptr) node->number.i = i;
-        return node != nullptr;
+    // Numbers come as text (RawNumber) alone.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(std::int64_t) { return false; }
+    bool Uint64(std::uint64_t) { return false; }
+    bool Double(double) { return false; }
+    // The parser lends the number's text, with a NUL after it, for the call.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        if (stop_->longNumber) return false;  // cut at the limit: not read
+        JsonNumber number{};
+        std::size_t badAt = 0;
+        const NumberOutcome outcome = ReadNumber(text, length, &number, &badAt);
+        if (outcome == NumberOutcome::TooLarge || outcome == NumberOutcome::Misspelt) {
+            refusedAt_ = stream_->Tell() + (outcome == NumberOutcome::Misspelt ? badAt : 0);
+            refused_ = outcome == NumberOutcome::TooLarge
+                           ? kTooLarge
+                           : rapidjson::GetParseError_En(rapidjson::kParseErrorValueInvalid);
+            return false;
+        }
+        JsonNode* node = Add(number.kind);
+        if (node == nullptr) return false;
+        node->number = number.value;
+        return outcome == NumberOutcome::Read ||
+               notes_.Add(node->offset, OtioProblem::NumberUnderflow, kUnderflow, arena_);
     }
-    bool Uint64(std::uint64_t u) {
-        JsonNode* node = Add(JsonKind::Uint);
-        if (node != nullptr) node->number.u = u;
-        return node != nullptr;
-    }
-    bool Double(double d) {
-        JsonNode* node = Add(JsonKind::Double);
-        if (node != nullptr) node->number.d = d;
-        return node != nullptr;
-    }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }  // not asked for
     // The parser lends a string or key for the call only: a known name is
     // the library's own copy of it, any other is copied into the arena.
     bool String(const char* text, rapidjson::SizeType length, bool) {
@@ -191,12 +244,21 @@ public:
     bool NoMemory() const { return noMemory_; }
     bool TooDeep() const { return tooDeep_; }
     std::uint64_t DeepAt() const { return deepAt_; }
+    bool Surrogate() const { return surrogate_; }
+    // A number refused (a message), and where; null when none was.
+    const char* Refused() const { return refused_; }
+    std::uint64_t RefusedAt() const { return refusedAt_; }
+    JsonNote* Notes() const { return notes_.First(); }
 
 private:
     static constexpr std::uint64_t kFirstWaiting = 64;
 
     const char* Keep(const char* text, std::uint32_t length) {
         if (const char* known = KnownName(text, length)) return known;
+        if (HoldsSurrogate(text, length)) {
+            surrogate_ = true;
+            return nullptr;
+        }
         auto* kept = static_cast<char*>(arena_->Take(std::uint64_t{length} + 1, 1));
         if (kept == nullptr) return nullptr;
         std::memcpy(kept, text, length);
@@ -267,6 +329,7 @@ private:
 
     Arena* arena_;
     const TextStream* stream_;
+    const StreamStop* stop_;
     std::uint32_t* open_;  // each open array or object's place on the stack
     JsonNode* waiting_ = nullptr;
     std::uint64_t count_ = 0;
@@ -277,190 +340,16 @@ private:
     bool noMemory_ = false;
     bool tooDeep_ = false;
     std::uint64_t deepAt_ = 0;
+    bool surrogate_ = false;
+    const char* refused_ = nullptr;
+    std::uint64_t refusedAt_ = 0;
+    NoteList notes_;
 };
-
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr bool IsNumberByte(char c) {
-    return IsDigit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
-
-// The number at the start of a run of number bytes, as JSON writes one and
-// RapidJSON reads it. The bytes after it are not its: RapidJSON refuses the
-// first of them where it stands ("0.0.0", "00", "1e-1+").
-struct NumberShape {
-    std::uint64_t length;                  // 0 when the run starts no number
-    std::uint64_t digitsAt;                // past its sign
-    std::uint64_t exponentAt;              // its 'e' or 'E', or length
-    bool integer;                          // no fraction and no exponent
-    bool zeroDigits;                       // every digit before the exponent is 0
-    std::uint64_t negativeExponentDigits;  // past their leading zeros
-};
-
-std::uint64_t SkipDigits(const char* run, std::uint64_t i, std::uint64_t length) {
-    while (i < length && IsDigit(run[i])) ++i;
-    return i;
-}
-
-// `length` is 1 or more.
-NumberShape ShapeOf(const char* run, std::uint64_t length) {
-    NumberShape shape{0, 0, 0, true, true, 0};
-    std::uint64_t i = run[0] == '-' ? 1 : 0;
-    shape.digitsAt = i;
-    if (i == length || !IsDigit(run[i])) return shape;
-    if (run[i] == '0') {
-        ++i;  // a leading 0 is the whole integer part
-    } else {
-        shape.zeroDigits = false;
-        i = SkipDigits(run, i, length);
-    }
-    if (i + 1 < length && run[i] == '.' && IsDigit(run[i + 1])) {
-        shape.integer = false;
-        for (++i; i < length && IsDigit(run[i]); ++i) shape.zeroDigits &= run[i] == '0';
-    }
-    shape.exponentAt = i;
-    if (i < length && (run[i] == 'e' || run[i] == 'E')) {
-        std::uint64_t j = i + 1;
-        const bool negative = j < length && run[j] == '-';
-        if (j < length && (run[j] == '-' || run[j] == '+')) ++j;
-        if (j < length && IsDigit(run[j])) {
-            shape.integer = false;
-            while (j < length && run[j] == '0') ++j;
-            const std::uint64_t digitsEnd = SkipDigits(run, j, length);
-            if (negative) shape.negativeExponentDigits = digitsEnd - j;
-            i = digitsEnd;
-        }
-    }
-    shape.length = i;
-    return shape;
-}
-
-// RapidJSON 1.1's full-precision path counts the leading zero bits of the
-// digits, which is undefined when every digit is 0 ("0e400",
-// "0.000000000000000000000000"). And it adds a negative exponent of nine
-// digits or more to the fraction's digit count in an int, which overflows
-// (undefined; a wrong exponent in practice); below 10^-100000000 every
-// number a text shorter than a hundred million bytes can write is zero.
-// Such numbers are given to it as "0.0" (their sign kept), blanks after it
-// to the number's end; a longer one with such an exponent is refused where
-// the exponent starts (kNotAfterValue).
-constexpr std::uint64_t kHugeExponentDigits = 9;
-constexpr std::uint64_t kLongestZeroedNumber = 100000000 - 400;
-
-constexpr char kZero[] = "0.0";
-constexpr char kNotAfterValue = '#';
-
-enum class NumberMend { None, Zero, Refuse };
-
-// How the number `shape` describes must be changed before RapidJSON is
-// given it, and where the change goes in it.
-NumberMend MendOf(const char* run, const NumberShape& shape, std::uint64_t* at) {
-    *at = shape.digitsAt;
-    if (shape.integer) return NumberMend::None;
-    if (shape.zeroDigits) {
-        const bool asWritten =
-            shape.length == shape.digitsAt + 3 && std::memcmp(run + shape.digitsAt, kZero, 3) == 0;
-        return asWritten ? NumberMend::None : NumberMend::Zero;
-    }
-    if (shape.negativeExponentDigits < kHugeExponentDigits) return NumberMend::None;
-    if (shape.length < kLongestZeroedNumber) return NumberMend::Zero;
-    *at = shape.exponentAt;
-    return NumberMend::Refuse;
-}
-
-// `left` bytes from `run` are the text's rest. A zero as short as "0.0"
-// ("0e9") leaves no blank after it, and RapidJSON would read a number byte
-// there as its own ("0.0e91"): that byte is marked, where it is refused.
-void MendNumber(char* run, std::uint64_t left, const NumberShape& shape) {
-    std::uint64_t at = 0;
-    switch (MendOf(run, shape, &at)) {
-        case NumberMend::None:
-            return;
-        case NumberMend::Zero:
-            std::memcpy(run + at, kZero, 3);
-            for (std::uint64_t j = at + 3; j < shape.length; ++j) run[j] = ' ';
-            if (shape.length < left && IsNumberByte(run[shape.length])) {
-                run[shape.length] = kNotAfterValue;
-            }
-            return;
-        case NumberMend::Refuse:
-            run[at] = kNotAfterValue;
-            return;
-    }
-}
-
-// The length of the NaN, Inf or Infinity at p, or 0. RapidJSON 1.1 goes on
-// to read digits or an exponent written right after one as its own, and
-// asserts on the number that gives. That text is no JSON: a byte no JSON
-// has after a value (kNotAfterValue) in place of the first such byte makes
-// RapidJSON say so at that place. (A blank there would not: after a single
-// digit the text would read as JSON, the digit gone unsaid.)
-std::uint64_t InfinityOrNaNLength(const char* p, std::uint64_t left) {
-    if (left == 0 || (p[0] != 'N' && p[0] != 'I')) return 0;
-    for (const char* word : {"Infinity", "Inf", "NaN"}) {
-        const std::uint64_t length = std::strlen(word);
-        if (left >= length && std::memcmp(p, word, length) == 0) return length;
-    }
-    return 0;
-}
-
-// Where, in a misspelt NaN at p, RapidJSON 1.1 would take an 'I' for the
-// start of Infinity ("NInf", "NaInfinity" read as infinity): that byte's
-// offset, else 0. Marked (kNotAfterValue), the text is refused there.
-std::uint64_t InfinityInNaNAt(const char* p, std::uint64_t left) {
-    if (left < 2 || p[0] != 'N') return 0;
-    if (p[1] == 'I') return 1;
-    return left > 2 && p[1] == 'a' && p[2] == 'I' ? 2 : 0;
-}
-
-// The offset of the byte RapidJSON 1.1 would wrongly read as part of the
-// NaN or infinity at p (a number byte after the word, or the 'I' of a
-// misspelt NaN), else 0.
-std::uint64_t WordTakesAt(const char* p, std::uint64_t left) {
-    const std::uint64_t word = InfinityOrNaNLength(p, left);
-    if (word == 0) return InfinityInNaNAt(p, left);
-    return word < left && IsNumberByte(p[word]) ? word : 0;
-}
-
-// Whether the number RapidJSON is to read at p must first be mended.
-bool NumberToMend(const char* p, std::uint64_t left) {
-    const std::uint64_t sign = p[0] == '-' ? 1 : 0;
-    if (WordTakesAt(p + sign, left - sign) != 0) return true;
-    std::uint64_t at = 0;
-    return MendOf(p, ShapeOf(p, left), &at) != NumberMend::None;
-}
-
-void TextStream::StopAtNumberToMend() {
-    if (NumberToMend(src_, static_cast<std::uint64_t>(end_ - src_))) limit_ = src_;
-}
-
-// The bytes the walk below stops at: outside strings a quote, a number's
-// bytes, the first of NaN and Inf and a line's end (for the indent after
-// it); inside one a quote and
-// a backslash. Every other byte is passed over in a loop of one table
-// look-up.
-struct ScanTables {
-    bool outside[256];
-    bool inside[256];
-};
-
-constexpr ScanTables MakeScanTables() {
-    ScanTables tables{};
-    for (int c = 0; c < 256; ++c) {
-        tables.outside[c] =
-            c == '"' || c == '\n' || c == 'N' || c == 'I' || IsNumberByte(static_cast<char>(c));
-        tables.inside[c] = c == '"' || c == '\\';
-    }
-    return tables;
-}
-
-constexpr ScanTables kScan = MakeScanTables();
 
 constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
 
 // Past the spaces at p, eight at a time, where eight or more run on.
-template <class Byte>
-Byte* PastEightBlanks(Byte* p, const char* end) {
+const char* PastEightBlanks(const char* p, const char* end) {
     while (end - p >= 8) {
         std::uint64_t eight;
         std::memcpy(&eight, p, 8);
@@ -480,101 +369,136 @@ void TextStream::SkipBlanks() {
     }
 }
 
-// The closing quote of the string whose bytes start at p, or `end` when it
-// does not close; a backslash escapes the byte after it, whatever it is.
-template <class Byte>
-Byte* StringEnd(Byte* p, Byte* end) {
+// Calls visit(start, end) with the bytes of each string of the `length`
+// bytes at `text`, keys too, from its first byte to its closing quote (or
+// the text's end); a backslash escapes the byte after it, whatever it is.
+template <class Visit>
+void ForEachString(const char* text, std::uint64_t length, Visit visit) {
+    const char* const end = text + length;
+    const char* p = text;
     for (;;) {
-        while (p != end && !kScan.inside[static_cast<unsigned char>(*p)]) ++p;
-        if (p == end || *p == '"') return p;
-        if (end - p <= 1) return end;  // a backslash last
-        p += 2;
+        p = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+        if (p == nullptr) return;
+        const char* const start = ++p;
+        while (p != end && *p != '"') p += *p == '\\' && end - p > 1 ? 2 : 1;
+        visit(start, p);
+        if (p == end) return;
+        ++p;
     }
 }
 
-// What the walk of a text finds: the longest number and the longest
-// string (the parser stacks the bytes of one value at a time), and whether
-// a number must be mended before RapidJSON is given it.
-struct TextScan {
-    std::uint64_t longestNumber;
-    std::uint64_t longestString;
-    bool mend;
-};
+std::uint64_t LongestString(const char* text, std::uint64_t length) {
+    std::uint64_t longest = 0;
+    ForEachString(text, length, [&longest](const char* start, const char* end) {
+        const auto bytes = static_cast<std::uint64_t>(end - start);
+        if (bytes > longest) longest = bytes;
+    });
+    return longest;
+}
 
-// Walks the `length` bytes at `begin`. Over the text itself (const) it
-// only reads, and stops at the first number to mend; over a copy it mends
-// each as MendNumber says, and marks a NaN or infinity with number bytes
-// after it (InfinityOrNaNLength) and a misspelt NaN (InfinityInNaNAt).
-template <class Byte>
-TextScan WalkText(Byte* const begin, std::uint64_t length) {
-    constexpr bool kMending = !std::is_const<Byte>::value;
-    Byte* const end = begin + length;
-    Byte* p = begin;
-    TextScan scan{0, 0, false};
-    for (;;) {
-        while (p != end && !kScan.outside[static_cast<unsigned char>(*p)]) ++p;
-        if (p == end) return scan;
-        if (*p == '"') {
-            Byte* const start = p + 1;
-            p = StringEnd(start, end);
-            const auto stringLength = static_cast<std::uint64_t>(p - start);
-            if (stringLength > scan.longestString) scan.longestString = stringLength;
-            if (p != end) ++p;
-            continue;
-        }
-        if (*p == '\n') {
-            // An indent, eight blanks at a time: a tenth fewer instructions a
-            // read of the bench's timeline (1.22 G to 1.09 G).
-            p = PastEightBlanks(p + 1, end);
-            continue;
-        }
-        if (*p == 'N' || *p == 'I') {
-            const auto left = static_cast<std::uint64_t>(end - p);
-            const std::uint64_t taken = WordTakesAt(p, left);
-            if (taken != 0) {
-                if constexpr (kMending) {
-                    p[taken] = kNotAfterValue;
-                } else {
-                    scan.mend = true;
-                    return scan;
-                }
-            }
-            const std::uint64_t word = InfinityOrNaNLength(p, left);
-            p += word == 0 ? 1 : word;
-            continue;
-        }
-        const NumberShape shape = ShapeOf(p, static_cast<std::uint64_t>(end - p));
-        if (shape.length == 0) {
-            ++p;  // a sign, point or exponent that starts no number: not one to mend
-            continue;
-        }
-        if (shape.length > scan.longestNumber) scan.longestNumber = shape.length;
-        if constexpr (kMending) {
-            MendNumber(p, static_cast<std::uint64_t>(end - p), shape);
-        } else {
-            std::uint64_t at = 0;
-            if (MendOf(p, shape, &at) != NumberMend::None) {
-                scan.mend = true;
-                return scan;
-            }
-        }
-        p += shape.length;
+// The code unit of the four hex digits at p (`left` bytes to the string's
+// end), or -1.
+long HexUnit(const char* p, std::ptrdiff_t left) {
+    if (left < 4) return -1;
+    long unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = p[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return -1;
+        unit = unit * 16 + digit;
     }
+    return unit;
+}
+
+// Calls found(at) with the backslash of each lone surrogate escape in the
+// strings of the `length` bytes at `text`: a low half (DC00 to DFFF) not
+// after a high one, a high half (D800 to DBFF) not before a low one.
+template <class Found>
+void ForEachLoneSurrogate(const char* text, std::uint64_t length, Found found) {
+    ForEachString(text, length, [&found](const char* p, const char* end) {
+        while (p != end) {
+            if (*p != '\\') {
+                ++p;
+                continue;
+            }
+            const long unit = end - p > 1 && p[1] == 'u' ? HexUnit(p + 2, end - p - 2) : -1;
+            if (unit < 0xD800 || unit > 0xDFFF) {
+                p += end - p > 1 ? 2 : 1;
+                continue;
+            }
+            const char* const after = p + 6;
+            const long low =
+                unit <= 0xDBFF && end - after > 1 && after[0] == '\\' && after[1] == 'u'
+                    ? HexUnit(after + 2, end - after - 2)
+                    : -1;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                p = after + 6;  // a pair
+                continue;
+            }
+            found(p);
+            p = after;
+        }
+    });
+}
+
+constexpr char kReplacement[] = "\\uFFFD";
+constexpr char kReplaced[] = "a lone UTF-16 surrogate escape, read as U+FFFD";
+
+// Each lone surrogate escape of `copy` made U+FFFD's (as long), a note for
+// each; false when the arena refuses a note.
+bool ReplaceLoneSurrogates(char* copy, std::uint64_t length, Arena* arena, NoteList* notes) {
+    bool kept = true;
+    ForEachLoneSurrogate(copy, length, [&](const char* at) {
+        std::memcpy(copy + (at - copy), kReplacement, 6);
+        kept = kept && notes->Add(static_cast<std::uint64_t>(at - copy), OtioProblem::LoneSurrogate,
+                                  kReplaced, arena);
+    });
+    return kept;
+}
+
+// Where the first lone surrogate escape of the text is (0 when there is
+// none, which a parse stopped by one does not give).
+std::uint64_t FirstLoneSurrogate(const char* text, std::uint64_t length) {
+    const char* first = nullptr;
+    ForEachLoneSurrogate(text, length, [&first](const char* at) {
+        if (first == nullptr) first = at;
+    });
+    return first != nullptr ? static_cast<std::uint64_t>(first - text) : 0;
+}
+
+// The two lists of notes as one, in the order of the text.
+const JsonNote* Merged(JsonNote* a, JsonNote* b) {
+    JsonNote* first = nullptr;
+    JsonNote** tail = &first;
+    while (a != nullptr || b != nullptr) {
+        JsonNote** from = b == nullptr || (a != nullptr && a->offset <= b->offset) ? &a : &b;
+        *tail = *from;
+        tail = &(*from)->next;
+        *from = (*from)->next;
+    }
+    return first;
 }
 
 // Texts of this length or more are refused: the tree's offsets are 32 bits,
-// and a mended copy of the text must fit one of the arena's blocks.
+// and a copy of the text must fit one of the arena's blocks.
 constexpr std::uint64_t kLongestText = UINT32_MAX - 64;
 
-// One parse of `source` (the text, or its mended copy) into *root, with a
-// stack for values of `longestValue` bytes: quick, when `again` is given,
-// and failed with *again set when it must be made again.
+// What one parse gave beyond its outcome: whether it must be made again,
+// and why.
+enum class Again { No, LongString, Surrogate };
+
+// One parse of `source` (the text, or its copy) into *root, with a stack
+// for values of `longestValue` bytes, quick or not (TextStream).
 ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t length,
-                       std::uint64_t longestValue, bool* again, Arena* arena, JsonNode** root,
-                       ParseFailure* failure) {
+                       std::uint64_t longestValue, bool quick, Arena* arena, JsonNode** root,
+                       JsonNote** notes, Again* again, ParseFailure* failure) {
     *root = nullptr;
+    *again = Again::No;
     failure->offset = 0;
-    failure->tooDeep = false;
+    failure->problem = OtioProblem::Json;
     failure->message[0] = '\0';
     // Two SizeType per open level, the longest value's bytes and a NUL, and
     // room.
@@ -587,21 +511,44 @@ ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t lengt
     rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, ReservedAllocator> reader(
         &stackAllocator, static_cast<std::size_t>(stackBytes));
 
-    TextStream stream(source, length, again);
-    TreeHandler handler(arena, &stream, open);
+    StreamStop cut{false, false, 0};
+    TextStream stream(source, length, quick, &cut);
+    TreeHandler handler(arena, &stream, &cut, open);
     const rapidjson::ParseResult parsed = reader.Parse<kParseFlags>(stream, handler);
     if (arena->Failed() || handler.NoMemory()) return ParseOutcome::NoMemory;
-    if (again != nullptr && *again) return ParseOutcome::Failed;
+    if (cut.longNumber) {
+        failure->offset = cut.numberAt;
+        std::snprintf(failure->message, sizeof failure->message,
+                      "a number longer than %u bytes, the most this reader takes",
+                      static_cast<unsigned>(kLongestNumber));
+        return ParseOutcome::Failed;
+    }
+    if (cut.longString) {
+        *again = Again::LongString;
+        return ParseOutcome::Failed;
+    }
+    if (handler.Surrogate() ||
+        parsed.Code() == rapidjson::kParseErrorStringUnicodeSurrogateInvalid) {
+        *again = Again::Surrogate;
+        return ParseOutcome::Failed;
+    }
     if (handler.TooDeep()) {
         failure->offset = handler.DeepAt();
-        failure->tooDeep = true;
+        failure->problem = OtioProblem::Depth;
         std::snprintf(failure->message, sizeof failure->message,
                       "arrays and objects nested more than %u deep", OTIO_MAX_DEPTH);
+        return ParseOutcome::Failed;
+    }
+    if (handler.Refused() != nullptr) {
+        failure->offset = handler.RefusedAt();
+        std::snprintf(failure->message, sizeof failure->message, "%s%s",
+                      handler.Refused() == kTooLarge ? "" : "not JSON: ", handler.Refused());
         return ParseOutcome::Failed;
     }
     std::uint64_t stop = parsed.IsError() ? parsed.Offset() : stream.Tell();
     if (!parsed.IsError() && stop == length) {
         *root = handler.TakeRoot();
+        *notes = handler.Notes();
         return *root != nullptr ? ParseOutcome::Ok : ParseOutcome::NoMemory;
     }
     // The parse ends at a NUL byte of the text as at its end: one before
@@ -611,6 +558,10 @@ ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t lengt
     if (stop < length && text[stop] == '\0') {
         std::snprintf(failure->message, sizeof failure->message,
                       "a NUL byte, which JSON allows only as \\u0000 inside a string");
+    } else if (parsed.Code() == rapidjson::kParseErrorNumberTooBig) {
+        // RapidJSON's own scan refuses a number whose exponent passes 308
+        // by more than its decimals, or an integer of 309 digits.
+        std::snprintf(failure->message, sizeof failure->message, "%s", kTooLarge);
     } else {
         std::snprintf(failure->message, sizeof failure->message, "not JSON: %s",
                       rapidjson::GetParseError_En(parsed.Code()));
@@ -621,32 +572,53 @@ ParseOutcome ParseOnce(const char* text, const char* source, std::uint64_t lengt
 }  // namespace
 
 ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
-                       ParseFailure* failure) {
-    if (length >= kLongestText) {
-        *root = nullptr;
-        return ParseOutcome::NoMemory;
-    }
-    // Most texts read in one quick parse. One with a longer value, or a
-    // number to mend, is read again: walked first for its longest value,
-    // and mended where it must be in a copy.
-    const Arena::Mark mark = arena->Marked();
-    bool again = false;
-    const ParseOutcome quick =
-        ParseOnce(text, text, length, kQuickValueBytes, &again, arena, root, failure);
-    if (!again || quick == ParseOutcome::NoMemory) return quick;
-    arena->Rewind(mark);
+                       ParseFailure* failure, bool lenient, const JsonNote** notes) {
+    *root = nullptr;
+    if (notes != nullptr) *notes = nullptr;
+    if (length >= kLongestText) return ParseOutcome::NoMemory;
+    // Most texts read in one quick parse. One with a longer string is read
+    // again, walked first for its longest string; one with a lone surrogate
+    // is refused there, or, lenient, read again from a copy with U+FFFD in
+    // its place.
+    Arena::Mark mark = arena->Marked();
     const char* source = text;
-    TextScan scan = WalkText(text, length);
-    if (scan.mend) {
+    NoteList replaced;
+    bool quick = true;
+    std::uint64_t longestValue = kQuickValueBytes;
+    for (;;) {
+        JsonNote* parsedNotes = nullptr;
+        Again again = Again::No;
+        const ParseOutcome outcome = ParseOnce(text, source, length, longestValue, quick, arena,
+                                               root, &parsedNotes, &again, failure);
+        if (outcome == ParseOutcome::Ok && notes != nullptr) {
+            *notes = Merged(replaced.First(), parsedNotes);
+        }
+        if (again == Again::No) return outcome;
+        arena->Rewind(mark);
+        if (again == Again::LongString) {
+            const std::uint64_t longest = LongestString(source, length);
+            longestValue = longest > kLongestNumber + 1 ? longest : kLongestNumber + 1;
+            quick = false;
+            continue;
+        }
+        if (!lenient || source != text) {
+            failure->offset = FirstLoneSurrogate(source, length);
+            failure->problem = OtioProblem::Text;
+            const std::uint64_t left = length - failure->offset;
+            std::snprintf(failure->message, sizeof failure->message,
+                          "a lone UTF-16 surrogate escape \"%.*s\", which no UTF-8 text holds",
+                          static_cast<int>(left < 6 ? left : 6), source + failure->offset);
+            return ParseOutcome::Failed;
+        }
         char* copy = static_cast<char*>(arena->Take(length));
         if (copy == nullptr) return ParseOutcome::NoMemory;
         std::memcpy(copy, text, static_cast<std::size_t>(length));
-        scan = WalkText(copy, length);
+        if (!ReplaceLoneSurrogates(copy, length, arena, &replaced)) return ParseOutcome::NoMemory;
+        mark = arena->Marked();
         source = copy;
+        quick = true;
+        longestValue = kQuickValueBytes;
     }
-    const std::uint64_t longestValue =
-        scan.longestNumber > scan.longestString ? scan.longestNumber : scan.longestString;
-    return ParseOnce(text, source, length, longestValue, nullptr, arena, root, failure);
 }
 
 }  // namespace vantorel::otio

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // A JSON text as a tree in an arena: RapidJSON's reader (iterative, so no
-// recursion however deep, full-precision numbers, UTF-8 checked, NaN and
-// infinities taken) reads the text where it lies, or a copy of it where a
-// number must first be mended (see JsonTree.cpp). The tree's strings and
-// keys are the known names' own copies (KnownNames.h), which stay in the
-// cache, or copies in the arena. Nesting past OTIO_MAX_DEPTH stops the
-// parse; a text of 4 GiB less 64 bytes or more is refused as no memory,
-// so offsets fit 32 bits.
+// recursion however deep, UTF-8 checked, NaN and infinities taken) reads
+// the text where it lies (or a copy of it, below), its numbers handed over
+// as text and converted here (JsonNumber.h). The tree's strings and keys are the known names'
+// own copies (KnownNames.h), which stay in the cache, or copies in the
+// arena. Nesting past OTIO_MAX_DEPTH stops the parse, as does a number
+// longer than kLongestNumber bytes; a text of 4 GiB less 64 bytes or more
+// is refused as no memory, so offsets fit 32 bits. A lone UTF-16 surrogate
+// escape ("\uDC00", or "\uD800" with no low half after it), which no UTF-8
+// text can hold, stops the parse (OtioProblem::Text), or, lenient, reads
+// as U+FFFD with a note: the text is parsed again from a copy with
+// "\uFFFD" in its place.
 #ifndef VANTOREL_OTIO_JSONTREE_H
 #define VANTOREL_OTIO_JSONTREE_H
 
@@ -15,6 +19,7 @@
 #include <cstring>
 
 #include "Arena.h"
+#include "VantorelOtio.h"
 
 namespace vantorel::otio {
 
@@ -69,16 +74,29 @@ struct JsonNode {
 
 enum class ParseOutcome { Ok, NoMemory, Failed };
 
-// Why a parse failed: where in the text, and a message for a person.
+// Why a parse failed: where in the text, what about (Json, Depth or Text)
+// and a message for a person.
 struct ParseFailure {
     std::uint64_t offset;
-    bool tooDeep;
+    OtioProblem problem;
     char message[160];
 };
 
-// Parses `length` bytes at `text` into *root (in the arena).
+// A warning of a parse that read: a number that underflowed to zero, a
+// lone surrogate read as U+FFFD. In the arena, in the order of the text.
+struct JsonNote {
+    JsonNote* next;
+    std::uint32_t offset;
+    OtioProblem problem;
+    const char* message;  // static
+};
+
+// Parses `length` bytes at `text` into *root (in the arena), lenient or
+// strict about lone surrogates; the notes of a parse that read go to
+// *notes when it is given.
 ParseOutcome ParseJson(const char* text, std::uint64_t length, Arena* arena, JsonNode** root,
-                       ParseFailure* failure);
+                       ParseFailure* failure, bool lenient = false,
+                       const JsonNote** notes = nullptr);
 
 }  // namespace vantorel::otio
 

@@ -129,6 +129,7 @@ public:
 
     std::int32_t Run();
     void GiveChain() { given_ = true; }
+    bool NoMemory() const { return noMemory_; }
 
 private:
     void Report(std::uint64_t offset, EdlSeverity severity, OtioProblem problem, const char* format,
@@ -208,6 +209,8 @@ private:
     bool nearRateOnce_ = false;
     bool noMemory_ = false;
     bool given_ = false;
+    std::uint32_t* lineStarts_ = nullptr;  // the line index of diagnostics
+    std::uint64_t lineCount_ = 0;
 };
 
 void Reader::Report(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
@@ -227,6 +230,29 @@ void Reader::Error(const JsonNode* at, OtioProblem problem, const char* format, 
 
 void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
                              const char* format, va_list arguments) {
+    // Where each line starts, found once at the first diagnostic for a sink
+    // (4 bytes a line, in the arena). Refused, the read gives EDL_NO_MEMORY,
+    // and no diagnostic is counted or given from then on.
+    if (sink_ != nullptr && lineStarts_ == nullptr) {
+        if (noMemory_) return;
+        const auto nextLine = [this](const char* p) {
+            return static_cast<const char*>(
+                std::memchr(p, '\n', static_cast<std::size_t>(text_ + length_ - p)));
+        };
+        std::uint64_t lines = 1;
+        for (const char* p = text_; (p = nextLine(p)) != nullptr; ++p) ++lines;
+        lineStarts_ = static_cast<std::uint32_t*>(
+            arena_.Take(lines * sizeof(std::uint32_t), alignof(std::uint32_t)));
+        if (lineStarts_ == nullptr) {
+            noMemory_ = true;
+            return;
+        }
+        lineStarts_[0] = 0;
+        lineCount_ = 1;
+        for (const char* p = text_; (p = nextLine(p)) != nullptr;) {
+            lineStarts_[lineCount_++] = static_cast<std::uint32_t>(++p - text_);
+        }
+    }
     if (severity == EdlSeverity::Error) {
         ++result_->errorCount;
     } else {
@@ -235,18 +261,11 @@ void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioPro
     if (sink_ == nullptr) return;
     char message[320];
     std::vsnprintf(message, sizeof message, format, arguments);
-    OtioDiagnostic diagnostic{1, 1, severity, problem, message};
     if (offset > length_) offset = length_;
-    std::uint64_t lineStart = 0;
-    for (const char* p = text_; p != nullptr && static_cast<std::uint64_t>(p - text_) < offset;) {
-        p = static_cast<const char*>(std::memchr(
-            p, '\n', static_cast<std::size_t>(offset - static_cast<std::uint64_t>(p - text_))));
-        if (p == nullptr) break;
-        ++p;
-        ++diagnostic.line;
-        lineStart = static_cast<std::uint64_t>(p - text_);
-    }
-    diagnostic.column = offset - lineStart + 1;
+    const std::uint32_t* const next =
+        std::upper_bound(lineStarts_, lineStarts_ + lineCount_, offset);
+    OtioDiagnostic diagnostic{static_cast<std::uint64_t>(next - lineStarts_), offset - next[-1] + 1,
+                              severity, problem, message};
     sink_(context_, &diagnostic);
 }
 
@@ -1404,12 +1423,16 @@ bool Reader::ReadAudioAlone(AloneClip* alone, std::uint64_t count) {
 std::int32_t Reader::Run() {
     JsonNode* root = nullptr;
     ParseFailure failure;
-    const ParseOutcome parsed = ParseJson(text_, length_, &arena_, &root, &failure);
+    const JsonNote* notes = nullptr;
+    const ParseOutcome parsed = ParseJson(text_, length_, &arena_, &root, &failure,
+                                          options_.mode == EdlReadMode::Lenient, &notes);
     if (parsed == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
     if (parsed == ParseOutcome::Failed) {
-        Report(failure.offset, EdlSeverity::Error,
-               failure.tooDeep ? OtioProblem::Depth : OtioProblem::Json, "%s", failure.message);
+        Report(failure.offset, EdlSeverity::Error, failure.problem, "%s", failure.message);
         return EDL_LIST_ERRORS;
+    }
+    for (const JsonNote* note = notes; note != nullptr; note = note->next) {
+        Report(note->offset, EdlSeverity::Warning, note->problem, "%s", note->message);
     }
     if (!SchemaIs(root, "Timeline", 1)) return EDL_LIST_ERRORS;
     const JsonNode* name = Field(root, "name");
@@ -1537,7 +1560,8 @@ std::int32_t OtioRead(const char* text, std::uint64_t length, OtioDiagnosticSink
     if (chosen.nameSize > 0) chosen.nameBuffer[0] = '\0';
     vantorel::otio::Reader reader(text != nullptr ? text : "", length, chosen, sink, context,
                                   result);
-    const std::int32_t status = reader.Run();
+    std::int32_t status = reader.Run();
+    if (reader.NoMemory()) status = EDL_NO_MEMORY;  // the line index of a diagnostic refused
     if (status == EDL_OK || status == EDL_LIST_PARTIAL) reader.GiveChain();
     return status;
 }

@@ -27,7 +27,7 @@ const char* OtioProblemText(OtioProblem problem) {
         case OtioProblem::TransitionPlace:
             return "a transition without the item it overlaps";
         case OtioProblem::Text:
-            return "a name or reel holding a NUL byte";
+            return "a name or reel holding a NUL byte, or a lone UTF-16 surrogate escape";
         case OtioProblem::NotWholeFrame:
             return "a time that is not a whole frame, rounded";
         case OtioProblem::RateNear:
@@ -38,6 +38,10 @@ const char* OtioProblemText(OtioProblem problem) {
             return "an audio clip with no video clip of its range and source";
         case OtioProblem::NotKept:
             return "data that no clip keeps";
+        case OtioProblem::NumberUnderflow:
+            return "a number too small for a double, read as zero";
+        case OtioProblem::LoneSurrogate:
+            return "a lone UTF-16 surrogate escape, read as U+FFFD";
         case OtioProblem::ChainLoop:
             return "a chain whose pNext leads back to a clip already written";
         case OtioProblem::RecordOrder:

@@ -2,9 +2,10 @@
 // A host of the .otio companion library, on the C run-time alone, so that
 // it runs in every build, the MSVC-ABI one included: each timeline of
 // tests/otio/data (built into the program) reads with the clips and
-// warnings it should, writes and keeps both round-trip promises; and a
-// refused block at any point of a read or a write leaves no clip and no
-// block. Exit status 0 when all holds.
+// warnings it should, writes and keeps both round-trip promises; numbers
+// read correctly rounded through the run-time's own strtod; and a refused
+// block at any point of a read or a write leaves no clip and no block.
+// Exit status 0 when all holds.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -121,9 +122,57 @@ void RefusedBlocks(const ExampleList& fixture) {
     EdlDeleteChain(read.first);
 }
 
+// Numbers the run-time's strtod must round correctly, each beside the
+// kept JSON the writer's digits give for the double it should read as:
+// RapidJSON's own digits, alike on every run-time.
+struct KeptNumber {
+    const char* number;
+    const char* kept;
+};
+
+const KeptNumber kKeptNumbers[] = {
+    {"1e23", "9.999999999999999e22"},
+    {"1.00000000000000011102230246251565404236316680908203125", "1.0"},
+    {"1.00000000000000011102230246251565404236316680908203126", "1.0000000000000003"},
+    {"9007199254740993.0", "9007199254740992.0"},
+    {"1234567890123456e-5", "12345678901.23456"},
+    {"2.2250738585072011e-308", "2.225073858507201e-308"},
+    {"2.2250738585072012e-308", "2.2250738585072014e-308"},
+    {"1.7976931348623158e308", "1.7976931348623157e308"},
+    {"2.4703282292062328e-324", "5e-324"},
+    {"2.4703282292062327e-324", "0.0"},
+    {"0.1", "0.1"},
+};
+
+void CheckNumbers() {
+    char text[1024];
+    char kept[128];
+    for (const KeptNumber& n : kKeptNumbers) {
+        const int length = std::snprintf(
+            text, sizeof text,
+            "{\"OTIO_SCHEMA\": \"Timeline.1\", \"tracks\": {\"OTIO_SCHEMA\": \"Stack.1\", "
+            "\"children\": [{\"OTIO_SCHEMA\": \"Track.1\", \"kind\": \"Video\", \"children\": "
+            "[{\"OTIO_SCHEMA\": \"Clip.1\", \"metadata\": {\"x\": %s}, \"source_range\": "
+            "{\"OTIO_SCHEMA\": \"TimeRange.1\", \"start_time\": {\"OTIO_SCHEMA\": "
+            "\"RationalTime.1\", \"rate\": 24, \"value\": 0}, \"duration\": {\"OTIO_SCHEMA\": "
+            "\"RationalTime.1\", \"rate\": 24, \"value\": 10}}}]}]}}",
+            n.number);
+        std::snprintf(kept, sizeof kept, "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"x\":%s}}}}",
+                      n.kept);
+        OtioReadResult read{};
+        const std::int32_t status =
+            OtioRead(text, static_cast<std::uint64_t>(length), nullptr, nullptr, &read);
+        Check(status == EDL_OK && read.first != nullptr && read.first->pszComment != nullptr &&
+                  std::strcmp(read.first->pszComment, kept) == 0,
+              n.number, "reads as the double it names, correctly rounded");
+        EdlDeleteChain(read.first);
+    }
+}
+
 }  // namespace
 
 int main() {
+    CheckNumbers();
     const std::size_t expected = sizeof kExpectations / sizeof kExpectations[0];
     Check(kOtioFixtureCount == expected, "tests/otio/data", "every fixture has a row");
     for (std::size_t i = 0; i < kOtioFixtureCount; ++i) {

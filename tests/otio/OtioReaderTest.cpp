@@ -3,6 +3,8 @@
 // refuses, with where.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -525,27 +527,115 @@ TEST_F(OtioReaderTest, NamesNearTheLookedUpOnesAreNotThem) {
     EXPECT_EQ(kind.diagnostics.back().problem, OtioProblem::NoVideoTrack);
 }
 
-// Zero written with an exponent or many decimals is zero, and so is a
-// number below 10^-100000000 (RapidJSON's own path for them is not taken:
-// it is undefined for the one, overflows an int for the other).
-TEST_F(OtioReaderTest, ZeroOfEveryShapeIsZero) {
-    Timeline t;
-    otiotest::Read(OneTrack(Clip("0e400",
-                                 ", \"metadata\": {\"z\": [0.000000000000000000000000000, "
-                                 "-0E-999, 0.0, \"0e400\", 0.0000000001e-2147483639, "
-                                 "-12.5E-000000000100000000, 1e-99999999, 2.5e-308]}")),
-                   &t);
-    ASSERT_EQ(t.status, EDL_OK);
-    EXPECT_EQ(t.at(0)->dwClipIn, 0u);
-    EXPECT_STREQ(
-        t.at(0)->pszComment,
-        "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"z\":[0.0,-0.0,0.0,\"0e400\",0.0,-0.0,0.0,"
-        "2.5e-308]}}}}");
+// A timeline whose one clip keeps `value` as metadata "x".
+std::string KeptValue(const std::string& value) {
+    return OneTrack(Clip("1", ", \"metadata\": {\"x\": " + value + "}"));
+}
+
+// Numbers read as written: integers exactly to 64 bits, written back as
+// they were; every other number correctly rounded (short ones on a path of
+// their own, long ones at the edges of a double's range too) to the double
+// that `value`, short, names. One below a double's range reads as zero of
+// its sign, with a warning unless it was written as zero. Among them the
+// fuzzers' finds: the last three crashed or read as -2.143e301.
+TEST_F(OtioReaderTest, NumbersReadAsWrittenAndUnderflowToZeroWithAWarning) {
+    struct Case {
+        std::string number;
+        const char* value;  // an integer's text as written back
+        bool underflow;
+    };
+    const Case cases[] = {
+        {"9007199254740993", "9007199254740993", false},
+        {"18446744073709551615", "18446744073709551615", false},
+        {"-9223372036854775808", "-9223372036854775808", false},
+        {"-0", "0", false},
+        {"18446744073709551616", "1.8446744073709552e19", false},
+        {"-9223372036854775809", "-9.223372036854776e18", false},
+        {"86400.0", "86400", false},
+        {"0.1", "0.1", false},
+        {"-2.5e-15", "-2.5e-15", false},
+        {"123456789012345e-22", "1.23456789012345e-8", false},
+        {"1e22", "1e22", false},
+        {"1e23", "9.999999999999999e22", false},
+        {"1234567890123456e-5", "12345678901.23456", false},
+        {"9007199254740993.0", "9007199254740992", false},
+        {"1.00000000000000011102230246251565404236316680908203125", "1", false},
+        {"1.00000000000000011102230246251565404236316680908203126", "1.0000000000000002", false},
+        {"1." + std::string(4000, '0') + "1", "1", false},
+        {"1.7976931348623158e308", "1.7976931348623157e308", false},
+        {"2.5e-308", "2.5e-308", false},
+        {"4.9406564584124654e-324", "5e-324", false},
+        {"2.4703282292062328e-324", "5e-324", false},
+        {"0.000000000000000000000000000", "0", false},
+        {"-0E-999", "-0", false},
+        {"0e-400", "0", false},
+        {"2.4703282292062327e-324", "0", true},
+        {"0.0000000001e-2147483639", "0", true},
+        {"-12.5E-000000000100000000", "-0", true},
+        {"1e-99999999", "0", true},
+        {"1.00000000000000000001e-330", "0", true},
+        {"0." + std::string(330, '0') + "1", "0", true},
+        {"-0." + std::string(330, '0') + "1", "-0", true},
+    };
+    const std::string before = "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"x\":";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number.substr(0, 60));
+        const std::string text = KeptValue(c.number);
+        Timeline t;
+        otiotest::Read(text, &t);
+        ASSERT_EQ(t.status, EDL_OK);
+        const std::string kept = t.at(0)->pszComment;
+        ASSERT_EQ(kept.rfind(before, 0), 0u);
+        const std::string written = kept.substr(before.size(), kept.size() - before.size() - 4);
+        if (c.number.find_first_of(".eE") == std::string::npos &&
+            written.find_first_of(".eE") == std::string::npos) {
+            EXPECT_EQ(written, c.value);  // an integer
+        } else {
+            const double read = std::strtod(written.c_str(), nullptr);
+            const double expected = std::strtod(c.value, nullptr);
+            EXPECT_EQ(read, expected) << written;
+            EXPECT_EQ(std::signbit(read), std::signbit(expected)) << written;
+        }
+        ASSERT_EQ(t.diagnostics.size(), c.underflow ? 1u : 0u);
+        if (c.underflow) {
+            EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::NumberUnderflow);
+            EXPECT_EQ(t.diagnostics[0].severity, EdlSeverity::Warning);
+            EXPECT_EQ(t.diagnostics[0].column, text.find(c.number) + 1);
+        }
+    }
+}
+
+// A number is refused where it starts when it is past a double's range,
+// or longer than 4,096 bytes, however much of it could be read. RapidJSON's
+// own scan refuses an exponent past 308 by more than the decimals before
+// it, a zero's too.
+TEST_F(OtioReaderTest, NumbersTooLargeOrTooLongAreRefusedWhereTheyStart) {
+    const std::string longest = "1." + std::string(4094, '0');
+    Timeline read;
+    otiotest::Read(KeptValue(longest), &read);
+    EXPECT_EQ(read.status, EDL_OK);
+    for (const std::string& number :
+         {std::string("1e999"), std::string("-1.7976931348623159e308"), std::string("0e400"),
+          "1" + std::string(309, '0'), longest + "0", "0." + std::string(20000, '0') + "1",
+          "0." + std::string(4094, '0') + "e5"}) {
+        SCOPED_TRACE(number.substr(0, 60));
+        const std::string text = "{\"a\": [1,\n 2, " + number + "]}";
+        Timeline t;
+        otiotest::Read(text, &t);
+        EXPECT_EQ(t.status, EDL_LIST_ERRORS);
+        ASSERT_EQ(t.diagnostics.size(), 1u);
+        EXPECT_EQ(t.diagnostics[0].problem, OtioProblem::Json);
+        EXPECT_EQ(t.diagnostics[0].line, 2u);
+        EXPECT_EQ(t.diagnostics[0].column, 5u);
+        EXPECT_NE(t.diagnostics[0].message.find(number.size() > 4096 ? "longer" : "too large"),
+                  std::string::npos)
+            << t.diagnostics[0].message;
+    }
 }
 
 // A run of number bytes is one number and what follows it: only the number
-// is judged (and mended, when it is a zero), so the bytes after it are
-// refused where they stand, never read as part of it or passed over.
+// is judged, so the bytes after it are refused where they stand, never
+// read as part of it or passed over.
 TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
     struct Case {
         const char* number;
@@ -558,8 +648,8 @@ TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
         {"00.0", 1},
         {"0..", 2},
         {"0.00000000000000000000000.5", 25},
-        {"-0.000e+", 6},
-        {"0e400.5", 5},
+        {"-0.000e+", 8},
+        {"0e-400.5", 6},
         {"2e-0000000000000001-", 19},
         {"0e9e91", 3},
         {"-0E1E9", 4},
@@ -577,10 +667,11 @@ TEST_F(OtioReaderTest, BytesAfterANumberAreRefusedWhereTheyStand) {
 // infinity, is no JSON, said where it is.
 TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
     Timeline kept;
-    otiotest::Read(OneTrack(Clip("1", ", \"metadata\": {\"x\": [NaN, -Infinity, Inf]}")), &kept);
+    otiotest::Read(KeptValue("[NaN, -Infinity, Inf, -NaN]"), &kept);
     ASSERT_EQ(kept.status, EDL_OK);
-    EXPECT_STREQ(kept.at(0)->pszComment,
-                 "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"x\":[NaN,-Infinity,Infinity]}}}}");
+    EXPECT_STREQ(
+        kept.at(0)->pszComment,
+        "* OTIO: {\"otio\":{\"clip\":{\"metadata\":{\"x\":[NaN,-Infinity,Infinity,NaN]}}}}");
     Timeline time;
     otiotest::Read(OneTrack(Clip("NaN")), &time);
     ASSERT_EQ(time.status, EDL_LIST_ERRORS);
@@ -592,21 +683,116 @@ TEST_F(OtioReaderTest, NaNAndInfinitiesReadAsNumbers) {
     };
     for (const Refused& refused :
          {Refused{"Infinity1", 8}, Refused{"NaNe2", 3}, Refused{"NaInfinity", 2},
-          Refused{"NInf", 1}, Refused{"-NaInfinitye2", 3}}) {
+          Refused{"NInf", 1}, Refused{"-NaInfinitye2", 3}, Refused{"NaN.5", 3},
+          Refused{"Infe5", 3}}) {
         SCOPED_TRACE(refused.value);
         ExpectJsonRefusedAt(OneTrack(Clip(refused.value)), refused.value, refused.at);
     }
 }
 
-// Strings and numbers of any length read whole, on either side of the
-// length a parse reads without walking the text first.
-TEST_F(OtioReaderTest, LongStringsAndNumbersReadWhole) {
+// A lone UTF-16 surrogate escape, which no UTF-8 text can hold, in a name,
+// a reel, a kept string or a kept key: refused where it stands, or,
+// lenient, read as U+FFFD with a warning there, so that what is read
+// writes and reads back. A pair reads as its one character.
+TEST_F(OtioReaderTest, LoneSurrogatesAreRefusedOrReadAsReplacementCharacters) {
+    const struct {
+        const char* escapes;
+        const char* lenient;  // what they read as, lenient
+        std::size_t lone;
+    } cases[] = {
+        {"\\uDC00", "\xEF\xBF\xBD", 1},
+        {"\\udfff", "\xEF\xBF\xBD", 1},
+        {"\\uD800x", "\xEF\xBF\xBDx", 1},
+        {"\\uD800\\u0041",
+         "\xEF\xBF\xBD"
+         "A",
+         1},
+        {"\\uDBFF", "\xEF\xBF\xBD", 1},
+        {"\\uD800\\uD800\\uDC00", "\xEF\xBF\xBD\xF0\x90\x80\x80", 1},
+        {"\\uDC00\\uD800", "\xEF\xBF\xBD\xEF\xBF\xBD", 2},
+        {"\\uD83D\\uDE00", "\xF0\x9F\x98\x80", 0},
+    };
+    const char* places[] = {
+        "\"name\": \"<%>\"",
+        "\"metadata\": {\"cmx_3600\": {\"reel\": \"<%>\"}}",
+        "\"metadata\": {\"x\": \"<%>\"}",
+        "\"metadata\": {\"<%>\": 1}",
+    };
+    OtioReadOptions lenient{};
+    lenient.mode = EdlReadMode::Lenient;
+    for (const auto& c : cases) {
+        for (const char* place : places) {
+            std::string member = place;
+            member.replace(member.find('%'), 1, c.escapes);
+            SCOPED_TRACE(member);
+            const std::string text = OneTrack(Clip("1", ", " + member));
+            const std::size_t column = text.find(c.escapes) + 1;
+            Timeline strict;
+            otiotest::Read(text, &strict);
+            Timeline read;
+            otiotest::Read(text, &read, lenient);
+            ASSERT_EQ(read.status, EDL_OK);
+            ASSERT_EQ(read.diagnostics.size(), c.lone);
+            if (c.lone == 0) {
+                EXPECT_EQ(strict.status, EDL_OK);
+            } else {
+                EXPECT_EQ(strict.status, EDL_LIST_ERRORS);
+                ASSERT_EQ(strict.diagnostics.size(), 1u);
+                EXPECT_EQ(strict.diagnostics[0].problem, OtioProblem::Text);
+                EXPECT_EQ(strict.diagnostics[0].column, column);
+                EXPECT_EQ(read.diagnostics[0].problem, OtioProblem::LoneSurrogate);
+                EXPECT_EQ(read.diagnostics[0].severity, EdlSeverity::Warning);
+                EXPECT_EQ(read.diagnostics[0].column, column);
+            }
+            const CClip* clip = read.at(0);
+            std::string texts;
+            for (const char* t : {clip->pszName, clip->pszReel, clip->pszComment}) {
+                texts += t != nullptr ? t : "";
+            }
+            EXPECT_NE(texts.find(std::string("<") + c.lenient + ">"), std::string::npos) << texts;
+            std::int32_t status = 0;
+            const std::string written =
+                otiotest::Write(read.chain.first(), EdlRate::Fps24, "", &status);
+            ASSERT_EQ(status, EDL_OK);
+            Timeline again;
+            otiotest::Read(written, &again);
+            EXPECT_EQ(again.status, EDL_OK);
+            EXPECT_TRUE(again.diagnostics.empty());
+        }
+    }
+}
+
+// Each diagnostic says its line and its byte in it, the first line's and
+// the last's too, however many there are.
+TEST_F(OtioReaderTest, DiagnosticsSayTheirLineAndColumn) {
+    std::string text = "[1e-400,\n";
+    for (std::size_t i = 0; i < 3000; ++i) text += std::string(i % 7, ' ') + "1e-400,\n";
+    text += "\n\n  -1e-999]";
+    Timeline t;
+    otiotest::Read(text, &t);
+    EXPECT_EQ(t.status, EDL_LIST_ERRORS);  // not a timeline
+    ASSERT_EQ(t.diagnostics.size(), 3003u);
+    EXPECT_EQ(t.diagnostics[0].line, 1u);
+    EXPECT_EQ(t.diagnostics[0].column, 2u);
+    for (std::uint64_t i = 0; i < 3000; ++i) {
+        EXPECT_EQ(t.diagnostics[i + 1].line, i + 2);
+        EXPECT_EQ(t.diagnostics[i + 1].column, i % 7 + 1);
+    }
+    EXPECT_EQ(t.diagnostics[3001].line, 3004u);
+    EXPECT_EQ(t.diagnostics[3001].column, 3u);
+    EXPECT_EQ(t.diagnostics[3002].problem, OtioProblem::FieldType);
+    EXPECT_EQ(t.diagnostics[3002].line, 1u);
+    EXPECT_EQ(t.diagnostics[3002].column, 1u);
+}
+
+// Strings of any length read whole, on either side of the length a parse
+// reads without walking the text first.
+TEST_F(OtioReaderTest, LongStringsReadWhole) {
     for (const std::size_t length : {16381u, 16382u, 16383u, 16384u, 70000u}) {
         SCOPED_TRACE(length);
         const std::string name(length, 'n');
-        const std::string number = "1." + std::string(length, '0');
         Timeline t;
-        otiotest::Read(OneTrack(Clip(number, ", \"name\": \"" + name + "\\t\"")), &t);
+        otiotest::Read(OneTrack(Clip("1.0000", ", \"name\": \"" + name + "\\t\"")), &t);
         ASSERT_EQ(t.status, EDL_OK);
         EXPECT_EQ(t.at(0)->dwClipIn, 1u);
         EXPECT_EQ(std::string(t.at(0)->pszName), name + "\t");
@@ -667,29 +853,46 @@ TEST_F(OtioReaderTest, ArgumentsAreChecked) {
 }
 
 // A refused block anywhere in a read gives EDL_NO_MEMORY and leaves no
-// clip and no block.
+// clip and no block: the parse's, a second parse's (a long name sends it
+// back to walk the text), a lenient copy's with a surrogate replaced, the
+// notes' and the line index of the diagnostics.
 TEST_F(OtioReaderTest, EveryRefusedBlockLeavesNothing) {
-    // The second is read twice: its long name and its zero to mend send
-    // the parse back to walk the text.
-    const std::string texts[] = {
-        Fixture("kept-data.otio"),
-        OneTrack(Clip("0e400", ", \"name\": \"" + std::string(20000, 'n') + "\"")),
+    OtioReadOptions lenient{};
+    lenient.mode = EdlReadMode::Lenient;
+    const struct {
+        std::string text;
+        OtioReadOptions options;
+    } reads[] = {
+        {Fixture("kept-data.otio"), OtioReadOptions{}},
+        {OneTrack(Clip("1", ", \"name\": \"" + std::string(20000, 'n') + "\"")), OtioReadOptions{}},
+        {OneTrack(Clip("1", ", \"name\": \"\\uDC00\", \"metadata\": {\"x\": [1e-400, 2e-400]}")),
+         lenient},
     };
-    for (const std::string& text : texts) {
-        for (std::size_t n = 1;; ++n) {
-            SCOPED_TRACE(n);
-            TestHostReset();
-            TestHostRefuseAllocation(n);
-            OtioReadResult result{};
-            const std::int32_t status =
-                OtioRead(text.data(), text.size(), nullptr, nullptr, &result);
-            if (status == EDL_OK) {
-                EdlDeleteChain(result.first);
-                break;
+    for (const auto& read : reads) {
+        for (bool sink : {false, true}) {
+            for (std::size_t n = 1;; ++n) {
+                SCOPED_TRACE(n);
+                TestHostReset();
+                TestHostRefuseAllocation(n);
+                OtioReadResult result{};
+                std::uint64_t diagnostics = 0;
+                const std::int32_t status = OtioRead(
+                    read.text.data(), read.text.size(),
+                    sink ? [](void* seen,
+                              const OtioDiagnostic*) { ++*static_cast<std::uint64_t*>(seen); }
+                         : OtioDiagnosticSink{nullptr},
+                    &diagnostics, &result, &read.options);
+                if (status == EDL_OK) {
+                    EdlDeleteChain(result.first);
+                    break;
+                }
+                ASSERT_EQ(status, EDL_NO_MEMORY);  // else the sweep would not end
+                EXPECT_EQ(result.first, nullptr);
+                if (sink) {  // each diagnostic counted was given
+                    EXPECT_EQ(diagnostics, result.errorCount + result.warningCount);
+                }
+                EXPECT_EQ(TestHostLiveBlockCount(), 0u);
             }
-            ASSERT_EQ(status, EDL_NO_MEMORY);  // else the sweep would not end
-            EXPECT_EQ(result.first, nullptr);
-            EXPECT_EQ(TestHostLiveBlockCount(), 0u);
         }
     }
 }
