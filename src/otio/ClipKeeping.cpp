@@ -314,11 +314,11 @@ void EmitKept(const TrackClip& item, bool keptClip, bool keptTransition, double 
                 writer->Key("active_media_reference_key");
                 writer->String("DEFAULT_MEDIA");
             } else {
-                for (const JsonNode* member = item.node->First(); member; member = member->Next()) {
-                    if (member->KeyIs("media_references") ||
-                        member->KeyIs("active_media_reference_key")) {
-                        EmitMember(*member, writer);
-                    }
+                // In the writer's order, whatever the file's, so that what
+                // is read, written and read again keeps the same comment.
+                for (const char* key : {"media_references", "active_media_reference_key"}) {
+                    const JsonNode* member = Member(item.node, key);
+                    if (member != nullptr) EmitMember(*member, writer);
                 }
             }
         }
