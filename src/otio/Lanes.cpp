@@ -22,6 +22,34 @@ int CompareForAudio(const CClip& a, const CClip& b) {
     return std::strcmp(a.pszReel, b.pszReel);
 }
 
+// Whether the reader finds the chain's clips of audio alone back without
+// places: it puts each after every clip of the picture that starts no
+// later, in record order, and makes one clip of those alike (of one record
+// range, source in and reel), none of them alike a clip of the picture.
+bool AudioAloneFound(const CClip* first) {
+    std::int64_t pictureIn = -1;    // the latest record in of a clip of the picture so far
+    std::int64_t aloneIn = -1;      // and of a clip of audio alone
+    const CClip* runStart = first;  // the first clip of the run of this record in
+    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
+        const std::int64_t in = clip->dwIn;
+        if (runStart->dwIn != clip->dwIn) runStart = clip;
+        if (IsAudioOnly(*clip)) {
+            if (in < pictureIn || in < aloneIn) return false;
+            aloneIn = in;
+        } else {
+            if (in <= aloneIn) return false;
+            if (in > pictureIn) pictureIn = in;
+        }
+        for (const CClip* other = runStart; other != clip; other = other->pNext) {
+            if ((IsAudioOnly(*clip) || IsAudioOnly(*other)) &&
+                CompareForAudio(*clip, *other) == 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::uint32_t LowestTrack(std::uint32_t channels) {
     std::uint32_t track = 1;
     while ((channels & 1u) == 0) {
@@ -83,7 +111,6 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
         if (clip->dwIn < start_) start_ = clip->dwIn;
         if (IsAudioOnly(*clip)) {
             homes_[ordinal] = kAudioHome;
-            placed_ = true;
             continue;
         }
         const std::uint32_t video = FirstFree(tree, leaves, clip->dwIn);
@@ -93,6 +120,7 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
         placed_ = placed_ || video > 0;
     }
     if (videoTracks_ == 0) videoTracks_ = 1;
+    placed_ = placed_ || !AudioAloneFound(first);
     // The tree is done with: its memory counts each track's clips, then
     // holds where they start in videoOrder_ and, once they are there, end.
     videoEnds_ = tree;
@@ -117,9 +145,12 @@ std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem
     // stand for (empty ones) need places, so that the copy names its own.
     // Each run of one record in is sorted, in audioOrder_ before it is
     // filled, to find two alike.
-    for (std::uint64_t run = 0; !placed_ && withAudio && run < count;) {
+    const std::uint64_t pictures = before;  // the clips in videoOrder_
+    for (std::uint64_t run = 0; !placed_ && withAudio && run < pictures;) {
         std::uint64_t next = run + 1;
-        while (next < count && videoOrder_[next].clip->dwIn == videoOrder_[run].clip->dwIn) ++next;
+        while (next < pictures && videoOrder_[next].clip->dwIn == videoOrder_[run].clip->dwIn) {
+            ++next;
+        }
         if (next - run > 1) {
             Entry* sorted = audioOrder_;
             std::copy(videoOrder_ + run, videoOrder_ + next, sorted);

@@ -1252,15 +1252,20 @@ bool Reader::MakeChain() {
             return a.sequence < b.sequence;
         });
     }
-    // A leading gap: the timeline starts before the chain's first clip,
-    // which keeps where (unless it does already).
+    // A leading gap: the timeline starts before every clip (those of audio
+    // alone, found later, among them), and the chain's first keeps where
+    // (unless it does already).
     const TrackClip* first = nullptr;
-    std::int64_t earliest = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 0; i < count && first == nullptr; ++i) {
         const TrackClip* clip = homes[i].clip;
-        if (clip->skipped || clip->standin != Standin::None) continue;
-        if (first == nullptr) first = clip;
-        if (first == clip || clip->recordIn < earliest) earliest = clip->recordIn;
+        if (!clip->skipped && clip->standin == Standin::None) first = clip;
+    }
+    std::int64_t earliest = first != nullptr ? first->recordIn : 0;
+    for (std::uint64_t t = 0; t < trackCount_; ++t) {
+        for (std::uint64_t i = 0; i < tracks_[t].count; ++i) {
+            const TrackClip& clip = tracks_[t].clips[i];
+            if (!clip.skipped && clip.recordIn < earliest) earliest = clip.recordIn;
+        }
     }
     const std::int64_t origin = tracks_[0].origin;
     const bool lead =
