@@ -226,6 +226,14 @@ bool IsListTransitionName(const JsonNode& name, const TrackClip& item) {
     const JsonNode* type = Member(item.transition, "transition_type");
     const JsonNode* incoming = Member(item.node, "name");
     if (name.kind != JsonKind::String || type == nullptr || incoming == nullptr) return false;
+    // The outgoing line's name: the one the transition gives it, else that
+    // of the clip before.
+    const JsonNode* vantorel = Member(Member(item.transition, "metadata"), "vantorel");
+    const JsonNode* described = Member(vantorel, "outgoing");
+    const JsonNode* outgoing =
+        described != nullptr && described->kind == JsonKind::Object ? Member(described, "name")
+        : Member(vantorel, "outgoing_name") != nullptr ? Member(vantorel, "outgoing_name")
+                                                       : item.outgoingName;
     JsonNode from{};
     from.kind = JsonKind::String;
     from.text = " from ";
@@ -233,7 +241,7 @@ bool IsListTransitionName(const JsonNode& name, const TrackClip& item) {
     JsonNode to = from;
     to.text = " to ";
     to.length = 4;
-    return Joins(name, {type, &from, item.outgoingName, &to, incoming}) ||
+    return Joins(name, {type, &from, outgoing, &to, incoming}) ||
            Joins(name, {type, &to, incoming});
 }
 

@@ -669,7 +669,10 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
     const bool gap = hole > 0 || (first && transition);
     if (gap) Gap(hole + inOffset);
     if (transition) {
-        sides.before = gap || lastWritten_ == nullptr ? nullptr : lastWritten_->pszName;
+        // The outgoing line's name: its own, left out, else the clip's before.
+        sides.before = sides.leftOut != nullptr         ? sides.leftOut->pszName
+                       : gap || lastWritten_ == nullptr ? nullptr
+                                                        : lastWritten_->pszName;
         const std::int32_t status = Transition(clip, *kept, sides);
         if (status != EDL_OK) return status;
     }
