@@ -63,7 +63,8 @@ inline bool IsListLine(const char* line, std::size_t length) {
     while (digits < length && line[digits] >= '0' && line[digits] <= '9') ++digits;
     return length == 0 || (digits > 0 && digits < length && line[digits] == ' ') ||
            line[0] == '*' || starts("TITLE:") || starts("FCM:") || starts("M2 ") ||
-           starts("SPLIT:") || starts("AUD ") || starts("EFFECTS NAME IS");
+           starts("SPLIT:") || starts("AUD ") || (length == 3 && starts("AUD")) ||
+           starts("EFFECTS NAME IS");
 }
 
 inline void CheckListLines(const ExactBuffer& list, const char* file, int line) {

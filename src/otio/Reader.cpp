@@ -764,10 +764,13 @@ bool Reader::OutgoingSide(const TrackClip& transition, std::uint64_t previous, s
         return AddStandin(transition, Standin::OutgoingGiven, at - transition.inOffset, read,
                           capacity);
     }
-    if (transition.noOutgoing || (previous != 0 && read->clips[previous - 1].duration == 0)) {
+    // A clip left out for an error is none to play on from (its time stays
+    // a hole).
+    const bool before = previous != 0 && !read->clips[previous - 1].skipped;
+    if (transition.noOutgoing || (before && read->clips[previous - 1].duration == 0)) {
         return true;
     }
-    return AddStandin(transition, previous != 0 ? Standin::Outgoing : Standin::OutgoingBlack,
+    return AddStandin(transition, before ? Standin::Outgoing : Standin::OutgoingBlack,
                       at - transition.inOffset, read, capacity);
 }
 
@@ -790,6 +793,7 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
     for (const JsonNode* item = children->First(); item != nullptr; item = item->Next()) {
         const std::uint64_t errors = result_->errorCount;
         if (SchemaIs(item, "Clip", 2, false)) {
+            const std::uint64_t sideAt = read->count;
             if (sided(pending) &&
                 !OutgoingSide(pending, previous, base + position, read, capacity)) {
                 return false;
@@ -798,10 +802,14 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
             TrackClip* clip = read->clips + read->count;
             *clip = pending;
             pending = TrackClip{};
-            // A clip refused after its duration was read keeps its time.
+            // A clip refused after its duration was read keeps its time;
+            // the side of its transition goes with it.
             ReadClip(item, base + position, clip);
             position += clip->advance;
             clip->skipped = result_->errorCount != errors;
+            for (std::uint64_t side = sideAt; side < read->count; ++side) {
+                read->clips[side].skipped = clip->skipped;
+            }
             previous = ++read->count;
             previousLength = clip->duration;
             afterItem = true;
@@ -852,7 +860,7 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
                     if (previous != 0) read->clips[previous - 1].duration -= transition.inOffset;
                     previousLength -= transition.inOffset;
                     pending = transition;
-                    if (previous != 0) {
+                    if (previous != 0 && !read->clips[previous - 1].skipped) {
                         pending.outgoingName = Member(read->clips[previous - 1].node, "name");
                     }
                 }
@@ -1276,7 +1284,7 @@ bool Reader::MakeChain() {
     if (placedClips_ == nullptr || standins_ == nullptr) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
         if (homes[i].clip->skipped) {
-            ++result_->skippedItems;
+            if (homes[i].clip->standin == Standin::None) ++result_->skippedItems;
             continue;
         }
         if (!MakeClip(*homes[i].clip, lead && homes[i].clip == first ? &origin : nullptr)) {
