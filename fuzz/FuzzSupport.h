@@ -59,12 +59,23 @@ inline bool IsListLine(const char* line, std::size_t length) {
         const std::size_t n = std::strlen(words);
         return length >= n && std::memcmp(line, words, n) == 0;
     };
+    // TITLE:, FCM: and SPLIT: in any letter case, as readers take them.
+    auto startsInAnyCase = [line, length](const char* words) {
+        const std::size_t n = std::strlen(words);
+        if (length < n) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c =
+                line[i] >= 'a' && line[i] <= 'z' ? static_cast<char>(line[i] - 32) : line[i];
+            if (c != words[i]) return false;
+        }
+        return true;
+    };
     std::size_t digits = 0;
     while (digits < length && line[digits] >= '0' && line[digits] <= '9') ++digits;
     return length == 0 || (digits > 0 && digits < length && line[digits] == ' ') ||
-           line[0] == '*' || starts("TITLE:") || starts("FCM:") || starts("M2 ") ||
-           starts("SPLIT:") || starts("AUD ") || (length == 3 && starts("AUD")) ||
-           starts("EFFECTS NAME IS");
+           line[0] == '*' || startsInAnyCase("TITLE:") || startsInAnyCase("FCM:") ||
+           starts("M2 ") || startsInAnyCase("SPLIT:") || starts("AUD ") ||
+           (length == 3 && starts("AUD")) || starts("EFFECTS NAME IS");
 }
 
 inline void CheckListLines(const ExactBuffer& list, const char* file, int line) {

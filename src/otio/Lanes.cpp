@@ -22,20 +22,36 @@ int CompareForAudio(const CClip& a, const CClip& b) {
     return std::strcmp(a.pszReel, b.pszReel);
 }
 
+std::uint32_t LowestTrack(std::uint32_t channels) {
+    std::uint32_t track = 1;
+    while ((channels & 1u) == 0) {
+        channels >>= 1;
+        ++track;
+    }
+    return track;
+}
+
 // Whether the reader finds the chain's clips of audio alone back without
 // places: it puts each after every clip of the picture that starts no
-// later, in record order, and makes one clip of those alike (of one record
-// range, source in and reel), none of them alike a clip of the picture.
+// later, in record order (of one record in, track by track), and makes one
+// clip of those alike (of one record range, source in and reel), none of
+// them alike a clip of the picture.
 bool AudioAloneFound(const CClip* first) {
     std::int64_t pictureIn = -1;    // the latest record in of a clip of the picture so far
     std::int64_t aloneIn = -1;      // and of a clip of audio alone
+    std::uint32_t aloneTrack = 0;   // whose audio track, where they start alike
     const CClip* runStart = first;  // the first clip of the run of this record in
     for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
         const std::int64_t in = clip->dwIn;
         if (runStart->dwIn != clip->dwIn) runStart = clip;
         if (IsAudioOnly(*clip)) {
-            if (in < pictureIn || in < aloneIn) return false;
+            // Those of one record in come track by track.
+            const std::uint32_t track = LowestTrack(clip->dwAudChan);
+            if (in < pictureIn || in < aloneIn || (in == aloneIn && track < aloneTrack)) {
+                return false;
+            }
             aloneIn = in;
+            aloneTrack = track;
         } else {
             if (in <= aloneIn) return false;
             if (in > pictureIn) pictureIn = in;
@@ -48,15 +64,6 @@ bool AudioAloneFound(const CClip* first) {
         }
     }
     return true;
-}
-
-std::uint32_t LowestTrack(std::uint32_t channels) {
-    std::uint32_t track = 1;
-    while ((channels & 1u) == 0) {
-        channels >>= 1;
-        ++track;
-    }
-    return track;
 }
 
 // The video tracks' ends as a tree of minima over `leaves` leaves (a power

@@ -555,8 +555,16 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     const char* notes = kept != nullptr ? kept->plain : nullptr;
     const JsonNode* keptMetadata = Member(keptClip, "metadata");
     Derived derived{"reel", nullptr, nullptr, nullptr, -1.0};
-    // A reel of AX is no reel: an unknown source.
-    if (clip.pszReel != nullptr && std::strcmp(clip.pszReel, "AX") != 0) {
+    // A reel of AX is no reel: an unknown source (but on the black or bars
+    // generator, whose missing reel reads as BL or BARS).
+    const JsonNode* keptMedia = ActiveReference(keptClip);
+    const JsonNode* generatorKind = Member(keptMedia, "generator_kind");
+    const bool generatorMedia =
+        keptMedia != nullptr ? generatorKind != nullptr && (generatorKind->TextIs("black") ||
+                                                            generatorKind->TextIs("SMPTEBars"))
+                             : !HasNote(notes, NoteKind::Media) &&
+                                   (IsClipName(clip, "::Black") || IsClipName(clip, "::Bars"));
+    if (clip.pszReel != nullptr && (generatorMedia || std::strcmp(clip.pszReel, "AX") != 0)) {
         derived.value = clip.pszReel;
     }
     if (HasNote(notes, NoteKind::Comment) &&
