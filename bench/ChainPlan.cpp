@@ -2,7 +2,10 @@
 #include "ChainPlan.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CountingHost.h"
@@ -105,8 +108,9 @@ bool PlanChain(const std::string& text, EdlRate rate, floors::ChainPlan* plan) {
 
     std::vector<HeldText> byBlock;
     byBlock.reserve(trace.size());
-    for (std::uint64_t i = 0; i < trace.size(); ++i)
+    for (std::uint64_t i = 0; i < trace.size(); ++i) {
         byBlock.push_back({reinterpret_cast<std::uintptr_t>(trace[i].block), i});
+    }
     std::stable_sort(byBlock.begin(), byBlock.end(),
                      [](const HeldText& a, const HeldText& b) { return a.block < b.block; });
 

@@ -9,9 +9,9 @@
 //     process on a file of it, beside a process that reads the same file
 //     with EdlRead and deletes the chain (vantorel-edl-read).
 // The split alone, EdlWrite of the 10,000-event list and the deletion of
-// the million-event list's chain are shown alone. Two tables go to stdout: each comparison's
-// ratio (median and range over the rounds) with its target, then each
-// benchmark's median time and throughput.
+// the million-event list's chain are shown alone. Two tables go to stdout:
+// each comparison's ratio (median and range over the rounds) with its
+// target, then each benchmark's median time and throughput.
 //
 //   vantorel-edl-bench [--rounds=N] [Google Benchmark flags]
 #include <fcntl.h>
