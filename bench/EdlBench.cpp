@@ -1,28 +1,34 @@
 // SPDX-License-Identifier: Apache-2.0
 // The EDL companion, in rounds (Rounds.h), each measurement beside what it
 // is compared with:
-//   - EdlRead of the 10,000-event and the million-event list beside a floor
-//     that only splits the same text into lines and fields;
+//   - EdlRead of the 10,000-event and the million-event list beside its
+//     floor: the same text split into lines and fields, and the same chain
+//     built again without reading it (floors::BuildChain);
 //   - EdlFormatTimecode beside EdlParseTimecode, over the same frames;
 //   - the tool's `vantorel check` of the million-event list, run as a
-//     process on a file of it, beside EdlRead of the same text.
-// EdlWrite of the 10,000-event list and the deletion of the million-event
-// list's chain are shown alone. Two tables go to stdout: each comparison's
-// ratio (median and range over the rounds) with its target, then each
-// benchmark's median time and throughput.
+//     process on a file of it, beside a process that reads the same file
+//     with EdlRead and deletes the chain (vantorel-edl-read).
+// The split alone, EdlWrite of the 10,000-event list and the deletion of
+// the million-event list's chain are shown alone. Two tables go to stdout:
+// each comparison's ratio (median and range over the rounds) with its
+// target, then each benchmark's median time and throughput.
 //
 //   vantorel-edl-bench [--rounds=N] [Google Benchmark flags]
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "ChainPlan.h"
 #include "CountingHost.h"
 #include "Floors.h"
 #include "ListFile.h"
@@ -49,6 +55,30 @@ void Report(benchmark::State& state, const SampleText& list) {
         benchmark::Counter(list.events, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void ReportAllocs(benchmark::State& state, const BenchHostCounts& before) {
+    state.counters["OrvAlloc"] =
+        benchmark::Counter(static_cast<double>(BenchHostCountsNow().allocs - before.allocs),
+                           benchmark::Counter::kAvgIterations);
+}
+
+// Untimed: the chain deleted, and its blocks merged back into the top of
+// the heap, where the next chain takes them, so that either side of a
+// comparison starts each iteration from the same heap. A deletion leaves
+// most of the chain's blocks in glibc's fast lists, which the next request
+// of a large block merges: without that request here, the side that runs
+// next pays for the merge (1.7 times the time on the million-event list).
+// main keeps the top's pages (M_TRIM_THRESHOLD), as a heap that has held a
+// chain does: the first touch of new pages is the process comparison's.
+void ReleaseChain(benchmark::State& state, CClip* first) {
+    constexpr std::size_t kLargeRequest = 64 * 1024;  // above the fast and small lists, below mmap
+    state.PauseTiming();
+    EdlDeleteChain(first);
+    void* large = std::malloc(kLargeRequest);
+    benchmark::DoNotOptimize(large);
+    std::free(large);
+    state.ResumeTiming();
+}
+
 // Text to clips; the chain's deletion is not timed. OrvAlloc counts the
 // host blocks each read takes.
 void ReadList(benchmark::State& state, const SampleText& list) {
@@ -58,18 +88,14 @@ void ReadList(benchmark::State& state, const SampleText& list) {
         const std::int32_t status =
             EdlRead(list.text.data(), list.text.size(), EdlRate::Fps30, nullptr, nullptr, &result);
         benchmark::DoNotOptimize(result.first);
-        state.PauseTiming();
-        EdlDeleteChain(result.first);
-        state.ResumeTiming();
+        ReleaseChain(state, result.first);
         if (status != EDL_OK || result.clipCount < list.events) {
             state.SkipWithError("the list does not read");
             break;
         }
     }
     Report(state, list);
-    state.counters["OrvAlloc"] =
-        benchmark::Counter(static_cast<double>(BenchHostCountsNow().allocs - before.allocs),
-                           benchmark::Counter::kAvgIterations);
+    ReportAllocs(state, before);
 }
 
 // The chain's deletion alone, the read untimed: what a host pays after the
@@ -91,7 +117,7 @@ void DeleteChain(benchmark::State& state, const SampleText& list) {
         benchmark::Counter(list.events, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor: every line found and split into its blank-parted fields, each
+// The split: every line found and split into its blank-parted fields, each
 // field's first byte and length taken; nothing is classified or kept.
 void SplitList(benchmark::State& state, const SampleText& list) {
     for (auto _ : state) {
@@ -102,19 +128,54 @@ void SplitList(benchmark::State& state, const SampleText& list) {
     Report(state, list);
 }
 
-// The tool as a user runs it: a process started, the file read and checked,
-// its report sent to /dev/null. Returns the process's CPU time in seconds,
-// user and system, or a negative number unless it exited with status 0.
-double RunCheck(const std::string& path) {
+// A list, and what its floor builds again.
+struct ChainFloor {
+    const SampleText& list;
+    floors::ChainPlan plan;
+    bool planned;
+};
+
+ChainFloor PlanFloor(const SampleText& list) {
+    ChainFloor floor{list, {}, false};
+    floor.planned = bench::PlanChain(list.text, EdlRate::Fps30, &floor.plan);
+    return floor;
+}
+
+// The floor: the split, then the chain the read makes built again from its
+// plan, deleted untimed as the read's is.
+void ReadFloor(benchmark::State& state, ChainFloor& floor) {
+    if (!floor.planned) {
+        state.SkipWithError("the floor cannot make the read's chain from the read's calls");
+        return;
+    }
+    const BenchHostCounts before = BenchHostCountsNow();
+    for (auto _ : state) {
+        const floors::LineFields found =
+            floors::SplitLinesAndFields(floor.list.text.data(), floor.list.text.size());
+        benchmark::DoNotOptimize(found);
+        const floors::BuiltChain built = floors::BuildChain(floor.plan);
+        benchmark::DoNotOptimize(built.first);
+        ReleaseChain(state, built.first);
+        if (!built.complete) {
+            state.SkipWithError("the heap refused a block of the floor's chain");
+            break;
+        }
+    }
+    Report(state, floor.list);
+    ReportAllocs(state, before);
+}
+
+// A program run as a user runs it, its output sent to /dev/null. Returns
+// the process's CPU time in seconds, user and system, or a negative number
+// unless it exited with status 0.
+double RunProcess(const char* const* argv) {
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-    // The temporary file has no extension: --from names its format.
-    const char* argv[] = {VANTOREL_TOOL, "check", "--from=edl", "--fps=30", path.c_str(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0
             ? -1
-            : posix_spawn(&child, VANTOREL_TOOL, &actions, nullptr, const_cast<char* const*>(argv),
+            : posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv),
                           environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
@@ -128,26 +189,42 @@ double RunCheck(const std::string& path) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// A list, and the file of it the tool reads.
+// A list, and the file of it the processes read.
 struct ListOnDisk {
     const SampleText& list;
     const bench::ListFile& file;
 };
 
-void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+// A process on the list's file, timed by its CPU time.
+void RunOnFile(benchmark::State& state, const ListOnDisk& onDisk,
+               const std::vector<const char*>& before) {
     if (onDisk.file.path().empty()) {
         state.SkipWithError("cannot write the list to a temporary file");
         return;
     }
+    std::vector<const char*> argv = before;
+    argv.push_back(onDisk.file.path().c_str());
+    argv.push_back(nullptr);
     for (auto _ : state) {
-        const double seconds = RunCheck(onDisk.file.path());
+        const double seconds = RunProcess(argv.data());
         if (seconds < 0) {
-            state.SkipWithError("vantorel check did not exit with 0");
+            state.SkipWithError("the process did not exit with 0");
             break;
         }
         state.SetIterationTime(seconds);
     }
     Report(state, onDisk.list);
+}
+
+// The tool: the file read, the list checked, the report written.
+void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    // The temporary file has no extension: --from names its format.
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "check", "--from=edl", "--fps=30"});
+}
+
+// What the tool is held against: the file read, EdlRead, EdlDeleteChain.
+void ReadInProcess(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_EDL_READ});
 }
 
 // Clips to text, into a buffer already large enough.
@@ -224,7 +301,7 @@ std::vector<std::string>& Registered() {
 }
 
 template <class Work, class Argument>
-benchmark::internal::Benchmark* Add(const std::string& name, Work work, const Argument& argument,
+benchmark::internal::Benchmark* Add(const std::string& name, Work work, Argument& argument,
                                     benchmark::TimeUnit unit) {
     Registered().push_back(name);
     return benchmark::RegisterBenchmark(
@@ -232,8 +309,8 @@ benchmark::internal::Benchmark* Add(const std::string& name, Work work, const Ar
         ->Unit(unit);
 }
 
-// EdlRead at 0.7 of its floor's speed or better, that is within 1/0.7 of its time.
-constexpr double kReadTarget = 1 / 0.7;
+// The floor is the work any reader of the list does: within 15% of it.
+constexpr double kReadTarget = 1.15;
 
 const std::vector<bench::Comparison> kComparisons = {
     {"EdlRead, 10,000 events, against its floor", "EdlRead/10000", "floor/10000", kReadTarget},
@@ -243,12 +320,15 @@ const std::vector<bench::Comparison> kComparisons = {
      "EdlParseTimecode/29.97 DF", 1.5},
     {"EdlFormatTimecode against EdlParseTimecode, 30", "EdlFormatTimecode/30",
      "EdlParseTimecode/30", 1.5},
-    {"vantorel check, 1,000,000 events, against EdlRead", "check/1000000", "EdlRead/1000000", 1.3},
+    {"vantorel check, 1,000,000 events, against a read in a process", "check/1000000",
+     "read process/1000000", 1.3},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A chain's pages stay the heap's once it is deleted (see ReleaseChain).
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     // Each measurement near what it is compared with. The benchmarks refer
     // to the lists, the file and the rates, which outlive them.
     static constexpr EdlRate kRates[] = {EdlRate::Fps29_97DF, EdlRate::Fps30};
@@ -256,11 +336,19 @@ int main(int argc, char** argv) {
     const SampleText million = Sample(bench::kMillionEvents);
     const bench::ListFile millionFile(million.text);
     const ListOnDisk millionOnDisk{million, millionFile};
+    // The plans are made before the rounds, so that the read and its floor
+    // run in the same heap.
+    ChainFloor tenThousandFloor = PlanFloor(tenThousand);
+    ChainFloor millionFloor = PlanFloor(million);
     Add("EdlRead/10000", ReadList, tenThousand, benchmark::kMillisecond);
-    Add("floor/10000", SplitList, tenThousand, benchmark::kMillisecond);
+    Add("floor/10000", ReadFloor, tenThousandFloor, benchmark::kMillisecond);
+    Add("split/10000", SplitList, tenThousand, benchmark::kMillisecond);
     Add("EdlRead/1000000", ReadList, million, benchmark::kMillisecond);
-    Add("floor/1000000", SplitList, million, benchmark::kMillisecond);
-    // The tool's time is its process's CPU time, as the others' is their thread's.
+    Add("floor/1000000", ReadFloor, millionFloor, benchmark::kMillisecond);
+    Add("split/1000000", SplitList, million, benchmark::kMillisecond);
+    // A process's time is its CPU time, as the others' is their thread's.
+    Add("read process/1000000", ReadInProcess, millionOnDisk, benchmark::kMillisecond)
+        ->UseManualTime();
     Add("check/1000000", CheckWithTool, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
     Add("EdlDeleteChain/1000000", DeleteChain, million, benchmark::kMillisecond);
     for (const EdlRate& rate : kRates) {

@@ -112,7 +112,7 @@ void ReadTimeline(benchmark::State& state, const std::string& text, std::uint64_
         std::uint64_t seen = 0;
         OtioReadResult result{};
         const std::int32_t status =
-            OtioRead(text.data(), text.size(), CountDiagnostic, &seen, &result, nullptr);
+            OtioRead(text.data(), text.size(), CountDiagnostic, &seen, &result);
         benchmark::DoNotOptimize(result.first);
         state.PauseTiming();
         EdlDeleteChain(result.first);

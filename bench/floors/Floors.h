@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Vantorel.h"
 
@@ -120,6 +122,63 @@ struct LineFields {
 
 // Every LF-ended line of `text`, split at spaces, tabs and CRs.
 VANTOREL_FLOOR LineFields SplitLinesAndFields(const char* text, std::size_t size);
+
+// The chain a list reads as, built again from what the read gave it: the
+// host calls any reader makes (one `new (std::nothrow) CClip` a clip, the
+// clips' setters and their OrvAlloc blocks, in the order and of the sizes
+// of the read), the copy of each text, the numbers and effects, the links;
+// no line read. The clips are the library's own, so that a host deletes
+// the chain as it deletes a read's.
+
+// A clip, in chain order: what the read gave it.
+struct PlannedClip {
+    std::uint32_t in;
+    std::uint32_t dur;
+    std::uint32_t clipIn;
+    std::uint32_t clipOut;
+    std::uint32_t clipStart;
+    std::uint32_t clipEnd;
+    std::uint32_t clipAux;
+    std::uint32_t vidChan;
+    std::uint32_t audChan;
+    bool effect;  // given one with SetEffect
+    std::uint32_t effectKind;
+    std::uint32_t effectLen;
+    std::uint32_t effectName;  // kDefaultEffectName, or an offset into ChainPlan::effectNames
+};
+
+constexpr std::uint32_t kDefaultEffectName = 0xFFFFFFFFu;
+
+enum class ClipText : std::uint8_t { kReel, kClipName, kName, kComment };
+
+// One setter call, in the order of the read's.
+struct PlannedText {
+    std::uint32_t clip;    // the clip's place in the chain
+    std::uint32_t length;  // of the text, its NUL left out
+    std::uint64_t offset;  // of the text in ChainPlan::texts
+    ClipText field;
+};
+
+struct ChainPlan {
+    std::vector<PlannedClip> clips;
+    std::vector<PlannedText> calls;
+    std::string texts;          // each call's text and a NUL, in call order
+    std::string effectNames;    // each name given, and a NUL
+    std::vector<char> scratch;  // room for the longest text and its NUL
+};
+
+// The chain, or as much of it as the heap gave (complete false).
+struct BuiltChain {
+    CClip* first;
+    bool complete;
+};
+
+// Every clip made and linked right before its first setter call, as the
+// read makes it before its texts; each text but the clip name copied to
+// the scratch first, as the read takes a field out of its line before it
+// hands it on (the clip name is the reel's copy, or a name of the
+// library's). The clips are then the caller's.
+VANTOREL_FLOOR BuiltChain BuildChain(ChainPlan& plan);
 
 }  // namespace floors
 
