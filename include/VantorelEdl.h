@@ -315,9 +315,11 @@ VANTOREL_EDL_API std::int32_t EdlClipRate(const CClip* first, const CClip* clip,
  * The speed of the first M2 line kept in the clip's comment
  * ("M2  reel  speed  timecode"), in thousandths of a frame per second into
  * *milliFps: 50000 for "050.0", 0 for a freeze frame ("000.0"), negative
- * for reverse; digits past the third decimal are not counted. EDL_OK;
- * EDL_NULL for a null clip or milliFps; EDL_NOT_FOUND when no M2 line with
- * a readable speed is kept (*milliFps is then unchanged).
+ * for reverse; digits past the third decimal are not counted. Without an
+ * M2 line, the freeze-frame note OpenTimelineIO's CMX 3600 adapter writes
+ * (two stars, then FREEZE FRAME) is a speed of 0. EDL_OK; EDL_NULL for a null clip or
+ * milliFps; EDL_NOT_FOUND when neither is kept (*milliFps is then
+ * unchanged).
  */
 VANTOREL_EDL_API std::int32_t EdlMotionSpeed(const CClip* clip, std::int32_t* milliFps);
 /// @}

@@ -55,6 +55,16 @@ bool ReadMotionSpeed(const char* line, std::size_t length, std::int32_t* milliFp
     return field[0].Is("M2") && ReadDecimal(field[2], milliFps);
 }
 
+bool IsFreezeNote(const char* line, std::size_t length) {
+    FieldCursor fields(line, line + length);
+    Field word[4] = {};
+    std::size_t count = 0;
+    while (count < 4 && fields.Next(&word[count])) ++count;
+    const std::size_t star = count == 4 && word[1].Is("*") ? 1 : 0;
+    return count == 3 + star && word[0].Is("*") && word[1 + star].Is("FREEZE") &&
+           word[2 + star].Is("FRAME") && !fields.Next(&word[0]);
+}
+
 }  // namespace vantorel::edl
 
 std::int32_t EdlMotionSpeed(const CClip* clip, std::int32_t* milliFps) {
@@ -62,8 +72,12 @@ std::int32_t EdlMotionSpeed(const CClip* clip, std::int32_t* milliFps) {
     vantorel::edl::CommentLines lines(clip->pszComment);
     const char* line = nullptr;
     std::size_t length = 0;
+    bool freeze = false;
     while (lines.Next(&line, &length)) {
         if (vantorel::edl::ReadMotionSpeed(line, length, milliFps)) return EDL_OK;
+        freeze = freeze || vantorel::edl::IsFreezeNote(line, length);
     }
-    return EDL_NOT_FOUND;
+    if (!freeze) return EDL_NOT_FOUND;
+    *milliFps = 0;
+    return EDL_OK;
 }

@@ -13,6 +13,10 @@ namespace vantorel::edl {
 // signed decimal number within 32 bits.
 bool ReadMotionSpeed(const char* line, std::size_t length, std::int32_t* milliFps);
 
+// The freeze-frame note OpenTimelineIO's CMX 3600 adapter writes instead of
+// an M2 line ("* * FREEZE FRAME", or "* FREEZE FRAME"): a speed of 0.
+bool IsFreezeNote(const char* line, std::size_t length);
+
 }  // namespace vantorel::edl
 
 #endif

@@ -334,12 +334,19 @@ void Reader::CheckLengths(const EventLine& event, std::uint64_t number) {
     if (!reversed && sourceLength == recordLength) return;
     std::int32_t milliFps = 0;
     bool motion = false;
+    bool freeze = false;
     LineCursor after(next_, end_);
     Line line{};
     while (!motion && after.Next(&line)) {
         if (line.holdsNul) continue;
         if (ClassifyLine(line.text, line.length).kind == LineKind::kEvent) break;
         motion = ReadMotionSpeed(line.text, line.length, &milliFps);
+        if (!motion && IsFreezeNote(line.text, line.length)) freeze = true;
+    }
+    // The CMX adapter's freeze-frame note, without an M2 line, is speed 0.
+    if (!motion && freeze) {
+        motion = true;
+        milliFps = 0;
     }
     const bool accounted = motion && MotionAccounts(milliFps, sourceLength, recordLength, *rate_);
     char buffer[kMessageSize];

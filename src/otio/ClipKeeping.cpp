@@ -84,7 +84,9 @@ bool IsHeldField(const JsonNode& dictionary, const JsonNode& field, const Held& 
     std::uint32_t aux = 0;
     if (field.KeyIs("event")) return EventDigits(field, &aux);
     // copy_of is no field of a clip of the chain: kept there.
-    return field.KeyIs("clip_name") || (IsClipNumber(field) && !field.KeyIs(kCopyOf));
+    return field.KeyIs("clip_name") || (field.KeyIs("name") && IsPlainText(field)) ||
+           (field.KeyIs("name") && field.kind == JsonKind::Null) ||
+           (IsClipNumber(field) && !field.KeyIs(kCopyOf));
 }
 
 // The fields of a member of metadata that stay kept: a held dictionary's

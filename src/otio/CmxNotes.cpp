@@ -53,6 +53,18 @@ bool IsReadersNote(const NoteText& line, std::size_t words) {
     return false;
 }
 
+// "* FREEZE FRAME" or "FREEZE FRAME" from `at`, the words parted by blanks,
+// and nothing after: with the note's star, the freeze-frame note of the
+// CMX adapter, which EdlMotionSpeed takes as speed 0.
+bool IsFreezeWords(const NoteText& line, std::size_t at) {
+    if (at < line.length && line.text[at] == '*') at = SkipBlanks(line, at + 1);
+    if (!StartsWith(line, at, "FREEZE")) return false;
+    at += 6;
+    const std::size_t frame = SkipBlanks(line, at);
+    return frame > at && StartsWith(line, frame, "FRAME") && Rest(line, frame + 5).length == 0 &&
+           (frame + 5 == line.length || IsBlank(line.text[frame + 5]));
+}
+
 // The kind of a note by its words from `words` (past its star and blanks).
 NoteKind KindOfWords(const NoteText& line, std::size_t words) {
     if (StartsWith(line, words, "LOC:")) return NoteKind::Locator;
@@ -60,6 +72,7 @@ NoteKind KindOfWords(const NoteText& line, std::size_t words) {
         if (StartsWith(line, words, media)) return NoteKind::Media;
     }
     if (StartsWith(line, words, kKeptNote + 2)) return NoteKind::Kept;
+    if (IsFreezeWords(line, words)) return NoteKind::Freeze;
     return IsReadersNote(line, words) ? NoteKind::Other : NoteKind::Comment;
 }
 
@@ -428,7 +441,7 @@ bool NoteLines::Next(NoteText* line, NoteKind* kind) {
     // Only the first of the kinds a structure holds one of.
     const bool single = found == NoteKind::Motion || found == NoteKind::AscSop ||
                         found == NoteKind::AscSat || found == NoteKind::Media ||
-                        found == NoteKind::Kept;
+                        found == NoteKind::Kept || found == NoteKind::Freeze;
     if (single && seen_[static_cast<int>(found)]) {
         found = found == NoteKind::Media ? NoteKind::Comment : NoteKind::Other;
     }
@@ -766,7 +779,11 @@ bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel, std
     std::int32_t milliFps = 0;
     const JsonNode* effects = Member(item, "effects");
     if (IsSpeedEffect(effects, &scalar) && ScalarSpeed(scalar, fps, &milliFps)) {
-        held->effects = MotionLine(milliFps, rate, reel, sourceIn, &out);
+        // A freeze frame as the CMX adapter writes it (the clip's name then
+        // takes " FF"); any other speed as an M2 line.
+        held->effects = Member(effects->First(), "OTIO_SCHEMA")->TextIs("FreezeFrame.1")
+                            ? out.Line() && out.Append("* * FREEZE FRAME")
+                            : MotionLine(milliFps, rate, reel, sourceIn, &out);
         if (!held->effects && arena->Failed()) return false;
     }
     NoteBuffer url(arena);

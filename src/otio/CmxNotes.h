@@ -10,6 +10,8 @@
 //   * FROM CLIP: url            the media: ExternalReference.1 target_url
 //     (also * FROM FILE:, * SOURCE FILE:)
 //   * text, any other note      metadata.cmx_3600.comments
+//   * * FREEZE FRAME            FreezeFrame.1, where no M2 line is (the
+//                               adapter's form: the name ends in " FF")
 //   * OTIO: {"otio":...}        what has no CMX form, as JSON (KeptJson.h)
 //
 // The writer derives each structure from the notes (the Emit templates
@@ -38,9 +40,11 @@ enum class NoteKind {
     Media,    // the first * FROM CLIP: / * FROM FILE: / * SOURCE FILE: the media
     Comment,  // any other note: an entry of metadata.cmx_3600.comments
     Kept,     // the first * OTIO: line, JSON of what has no CMX form
+    Freeze,   // the first * * FREEZE FRAME: the CMX adapter's freeze frame (the
+              // clip's name then ends in " FF", which OTIO's name leaves out)
     Other,    // a line no structure stands for (SPLIT:, AUD, a second M2...)
 };
-constexpr int kNoteKinds = 8;
+constexpr int kNoteKinds = 9;
 
 // How the line of kept JSON begins.
 constexpr char kKeptNote[] = "* OTIO: ";
@@ -82,6 +86,10 @@ NoteText CommentText(const NoteText& line);
 // OTIO's marker colour for a colour word of a list: its capitals where
 // OTIO names it, else RED, as the format's CMX reader takes it.
 const char* MarkerColor(const NoteText& color);
+
+// The suffix the CMX adapter gives the name of a clip with a freeze-frame
+// note, which OpenTimelineIO's name of it leaves out.
+constexpr char kFreezeSuffix[] = " FF";
 
 // The source length a clip of record length `duration` plays at `milliFps`
 // on a timeline of `fps`: a freeze frame holds one frame.

@@ -448,6 +448,7 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     const std::uint64_t errors = result_->errorCount;
     for (const char* const* name = kClipNumbers; *name != nullptr; ++name) Field(vantorel, *name);
     Field(vantorel, "clip_name");
+    Field(vantorel, "name");
     const JsonNode* event = Field(vantorel, "event");
     Field(vantorel, kPlace);
     Field(vantorel, kCopyOf);
@@ -462,7 +463,7 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     }
     for (const JsonNode* field = vantorel->First(); field != nullptr; field = field->Next()) {
         const bool number = IsClipNumber(*field);
-        if (!number && !field->KeyIs("clip_name")) continue;
+        if (!number && !field->KeyIs("clip_name") && !field->KeyIs("name")) continue;
         const double value = field->IsNumber() ? field->Number() : -1.0;
         const bool fits = number
                               ? value >= 0.0 && value <= 4294967295.0 &&
@@ -1157,14 +1158,27 @@ bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
         return false;
     }
     if (!KeptComment(item, start, clip) || !HoldNumbers(item, clip)) return false;
-    // A name the writer gives a clip that has none is no name of its own.
+    // The name the writer gave where OTIO's is not the clip's; else a name
+    // the writer gives a clip that has none is no name of its own.
+    const JsonNode* own = Member(Member(Member(item.node, "metadata"), "vantorel"), "name");
+    if (own != nullptr) {
+        return own->kind != JsonKind::String || SetText(clip, own, false);
+    }
     const JsonNode* name = Member(item.node, "name");
     char given[EFFECT_NAME_SIZE];
     if (name == nullptr || name->kind != JsonKind::String || name->length == 0 ||
         (UnnamedClipName(*clip, given, sizeof given) && name->TextIs(given))) {
         return true;
     }
-    return SetText(clip, name, false);
+    // The CMX adapter's freeze frame: the list's name ends in " FF".
+    if (!HasNote(clip->pszComment, NoteKind::Freeze) ||
+        name->length + sizeof kFreezeSuffix > sizeof given) {
+        return SetText(clip, name, false);
+    }
+    std::memcpy(given, name->text, name->length);
+    std::memcpy(given + name->length, kFreezeSuffix, sizeof kFreezeSuffix);
+    if (std::memchr(given, '\0', name->length) != nullptr) return SetText(clip, name, false);
+    return clip->SetName(given) == 0;
 }
 
 // The outgoing side of a transition: the clip before it, played on from

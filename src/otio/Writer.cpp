@@ -57,11 +57,28 @@ struct Owned {
 
 bool IsClipName(const CClip& clip, const char* special);
 
+// A clip with the CMX adapter's freeze-frame note: its name when that ends
+// in " FF", which OTIO's name leaves out; else null.
+const char* FreezeName(const CClip& clip) {
+    const std::size_t suffix = sizeof kFreezeSuffix - 1;
+    const std::size_t length = clip.pszName != nullptr ? std::strlen(clip.pszName) : 0;
+    if (!HasNote(clip.pszComment, NoteKind::Freeze) || length <= suffix ||
+        std::strcmp(clip.pszName + length - suffix, kFreezeSuffix) != 0) {
+        return nullptr;
+    }
+    return clip.pszName;
+}
+
 // `place`: the clip's place in the chain, when the tracks do not give it
 // (negative: they do).
 Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place, double fps) {
     Owned owned{};
     if (comment != nullptr) owned.Text("comment", comment);
+    // A freeze-frame note on a clip whose name has no " FF": the reader
+    // would give it one.
+    if (HasNote(clip.pszComment, NoteKind::Freeze) && FreezeName(clip) == nullptr) {
+        owned.Text("name", clip.pszName);
+    }
     if (place >= 0) owned.Number(kPlace, static_cast<std::uint32_t>(place));
     // An event number as its digits, as a list writes it; any other value a
     // host keeps there as the number it is.
@@ -579,7 +596,13 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     char unnamed[EFFECT_NAME_SIZE] = "";
     if (clip.pszName == nullptr) UnnamedClipName(clip, unnamed, sizeof unnamed);
     Key("name");
-    writer_.String(clip.pszName != nullptr ? clip.pszName : unnamed);
+    if (FreezeName(clip) != nullptr) {
+        // The CMX adapter's freeze frame: OTIO's name leaves its " FF" out.
+        writer_.String(clip.pszName, static_cast<unsigned>(std::strlen(clip.pszName) -
+                                                           (sizeof kFreezeSuffix - 1)));
+    } else {
+        writer_.String(clip.pszName != nullptr ? clip.pszName : unnamed);
+    }
     Range(sourceIn, duration);
     std::int32_t speed = 0;
     Key("effects");

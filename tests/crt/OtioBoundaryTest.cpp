@@ -26,12 +26,19 @@ struct Expectation {
 };
 
 const Expectation kExpectations[] = {
-    {"adapter-dissolves.otio", 9, 0, EdlRate::Fps24},  {"adapter-notes.otio", 3, 0, EdlRate::Fps24},
-    {"cuts-23976.otio", 3, 0, EdlRate::Fps23_976},     {"harbour.otio", 3, 0, EdlRate::Fps24},
-    {"harbour.written.otio", 3, 0, EdlRate::Fps24},    {"kept-data.otio", 5, 0, EdlRate::Fps24},
-    {"legacy-clip1.otio", 3, 0, EdlRate::Fps24},       {"nested-stack.otio", 6, 1, EdlRate::Fps25},
-    {"non-integer.otio", 2, 2, EdlRate::Fps23_976},    {"speed.otio", 3, 0, EdlRate::Fps24},
-    {"tracks-2997df.otio", 4, 1, EdlRate::Fps29_97DF}, {"wipe-gaps-25.otio", 6, 0, EdlRate::Fps25},
+    {"adapter-dissolves.otio", 9, 0, EdlRate::Fps24},
+    {"adapter-freeze.otio", 2, 0, EdlRate::Fps24},
+    {"adapter-notes.otio", 3, 0, EdlRate::Fps24},
+    {"cuts-23976.otio", 3, 0, EdlRate::Fps23_976},
+    {"harbour.otio", 3, 0, EdlRate::Fps24},
+    {"harbour.written.otio", 3, 0, EdlRate::Fps24},
+    {"kept-data.otio", 5, 0, EdlRate::Fps24},
+    {"legacy-clip1.otio", 3, 0, EdlRate::Fps24},
+    {"nested-stack.otio", 6, 1, EdlRate::Fps25},
+    {"non-integer.otio", 2, 2, EdlRate::Fps23_976},
+    {"speed.otio", 3, 0, EdlRate::Fps24},
+    {"tracks-2997df.otio", 4, 1, EdlRate::Fps29_97DF},
+    {"wipe-gaps-25.otio", 6, 0, EdlRate::Fps25},
 };
 
 // Far more than the longest fixture takes written.

@@ -65,8 +65,20 @@ M2   E005          012.0                06:00:00:00
 * FROM CLIP NAME: slow
 )";
 
+// The adapter's freeze frame: a note, and " FF" after the name.
+const char kFreeze[] = R"(TITLE: FREEZE
+FCM: NON-DROP FRAME
+
+001  A001     V     C        01:00:00:00 01:00:00:01 01:00:00:00 01:00:02:00
+* FROM CLIP NAME:  held FF
+* * FREEZE FRAME
+002  B002     V     C        02:00:00:00 02:00:02:00 01:00:02:00 01:00:04:00
+* FROM CLIP NAME:  moving
+)";
+
 const AdapterCase kCases[] = {{"adapter-notes.otio", kNotes},
-                              {"adapter-dissolves.otio", kDissolves}};
+                              {"adapter-dissolves.otio", kDissolves},
+                              {"adapter-freeze.otio", kFreeze}};
 
 TEST_F(AdapterTimelinesTest, EachReadsAsTheListItCameFrom) {
     for (const AdapterCase& c : kCases) {
