@@ -55,6 +55,11 @@ private:
 // Every line of a written list is one any CMX 3600 reader takes: an event
 // line, a line the format names, a "*" note, or the header's blank line.
 inline bool IsListLine(const char* line, std::size_t length) {
+    // Readers take a line's kind after its leading blanks.
+    while (length > 0 && (*line == ' ' || *line == '\t')) {
+        ++line;
+        --length;
+    }
     auto starts = [line, length](const char* words) {
         const std::size_t n = std::strlen(words);
         return length >= n && std::memcmp(line, words, n) == 0;

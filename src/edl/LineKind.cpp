@@ -130,6 +130,21 @@ bool IsBareLine(const LineInfo& info) {
     }
 }
 
+LineInfo ClassifyWritten(const char* line, std::size_t length, bool* noted) {
+    const LineInfo info = ClassifyLine(line, length);
+    *noted = IsBareLine(info);
+    if (!*noted) return info;
+    const char* end = line + length;
+    const char* note = line;
+    while (note != end && IsBlank(*note)) ++note;
+    LineInfo asNote{LineKind::kOther, Field{"*", 1}, Field{end, 0}, 0};
+    ReadNote(note, end, &asNote);
+    if (asNote.kind == LineKind::kFullReel && asNote.value.length == 0) {
+        asNote.kind = LineKind::kOther;
+    }
+    return asNote;
+}
+
 Field ChannelsNoteField(const char* line, std::size_t length) {
     const std::size_t prefix = sizeof kChannelsNote - 1;
     if (length <= prefix || std::memcmp(line, kChannelsNote, prefix) != 0) return Field{line, 0};

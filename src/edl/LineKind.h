@@ -44,6 +44,11 @@ LineInfo ClassifyLine(const char* line, std::size_t length);
 // other readers take.
 bool IsBareLine(const LineInfo& info);
 
+// What the reader makes of a kept line as the writer writes it: the line's
+// own kind, or, for a bare line (*noted true), that of the note it is
+// written as, which may be a name or full reel note.
+LineInfo ClassifyWritten(const char* line, std::size_t length, bool* noted);
+
 // A "* CHANNELS: field" note, as the reader keeps a channel field with a
 // track above 32: the field, or an empty one for any other line.
 Field ChannelsNoteField(const char* line, std::size_t length);

@@ -347,7 +347,8 @@ bool HoldsReelNoteOf(const Lines& after, const Field& column) {
     const char* line = nullptr;
     std::size_t length = 0;
     while (walk.Next(&line, &length)) {
-        const LineInfo info = ClassifyLine(line, length);
+        bool noted = false;
+        const LineInfo info = ClassifyWritten(line, length, &noted);
         if (info.kind == LineKind::kFullReel && FullReelExtends(column, info.value)) return true;
     }
     return false;
@@ -376,7 +377,8 @@ bool Writer::BeforeLines(const CClip& clip, const Lines& before) {
     std::size_t length = 0;
     while (lines.Next(&line, &length)) {
         if (HasLineBreak(line, length)) return Refuse(&clip, EdlProblem::Comment);
-        const LineInfo info = ClassifyLine(line, length);
+        bool noted = false;
+        const LineInfo info = ClassifyWritten(line, length, &noted);
         switch (info.kind) {
             case LineKind::kTitle:
             case LineKind::kFromName:
@@ -388,7 +390,7 @@ bool Writer::BeforeLines(const CClip& clip, const Lines& before) {
             default:
                 return Refuse(&clip, EdlProblem::Comment);
         }
-        if (IsBareLine(info)) out_.Put(kBareNote, sizeof kBareNote - 1);
+        if (noted) out_.Put(kBareNote, sizeof kBareNote - 1);
         out_.Put(line, length);
         EndLine();
     }
@@ -406,7 +408,8 @@ bool Writer::Comment(const CClip& clip, const Lines& after, const Written& writt
     if (written.channelsNote) lines.Next(&line, &length);
     while (lines.Next(&line, &length)) {
         if (HasLineBreak(line, length)) return Refuse(&clip, EdlProblem::Comment);
-        const LineInfo info = ClassifyLine(line, length);
+        bool noted = false;
+        const LineInfo info = ClassifyWritten(line, length, &noted);
         const CClip* named = nullptr;
         switch (info.kind) {
             case LineKind::kBlank:
@@ -435,7 +438,7 @@ bool Writer::Comment(const CClip& clip, const Lines& after, const Written& writt
         if (named != nullptr && named->pszName == nullptr && info.value.length != 0) {
             return Refuse(&clip, EdlProblem::Comment);
         }
-        if (IsBareLine(info)) out_.Put(kBareNote, sizeof kBareNote - 1);
+        if (noted) out_.Put(kBareNote, sizeof kBareNote - 1);
         out_.Put(line, length);
         EndLine();
     }

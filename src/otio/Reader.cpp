@@ -559,6 +559,15 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
             clip->reel = mediaName;
         }
     }
+    // A clip text ends at a NUL: a reel or name holding one is an error of
+    // the clip, which lenient reading leaves out.
+    for (const JsonNode* text : {clip->reel, name}) {
+        if (text != nullptr && text->kind == JsonKind::String && !IsPlainText(*text)) {
+            Error(text, OtioProblem::Text, "a %s holding a NUL byte, which a clip text cannot keep",
+                  text == clip->reel ? "reel" : "name");
+            return false;
+        }
+    }
     return true;
 }
 
@@ -1024,12 +1033,8 @@ bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, Track
     return true;
 }
 
+// (Its text holds no NUL: ReadClip and CheckHeldMetadata saw to it.)
 bool Reader::SetText(CClip* clip, const JsonNode* text, bool reel) {
-    if (std::memchr(text->text, '\0', text->length) != nullptr) {
-        Error(text, OtioProblem::Text, "a %s holding a NUL byte, which a clip text cannot keep",
-              reel ? "reel" : "name");
-        return true;
-    }
     const std::uint32_t status = reel ? clip->SetReel(text->text) : clip->SetName(text->text);
     return status == 0;
 }
