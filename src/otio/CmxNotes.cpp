@@ -137,6 +137,14 @@ bool IsEmptyObject(const JsonNode* node) {
     return node != nullptr && node->kind == JsonKind::Object && node->length == 0;
 }
 
+// An object's metadata {} and name "" as the writer gives them (or none).
+bool HasDefaultMetadataAndName(const JsonNode* object) {
+    const JsonNode* metadata = Member(object, "metadata");
+    const JsonNode* name = Member(object, "name");
+    return (metadata == nullptr || IsEmptyObject(metadata)) &&
+           (name == nullptr || name->TextIs(""));
+}
+
 // Whether `object` has no members but those named.
 bool OnlyMembers(const JsonNode* object, std::initializer_list<const char*> names) {
     for (const JsonNode* child = object->First(); child != nullptr; child = child->Next()) {
@@ -278,12 +286,9 @@ bool ReferenceUrl(const JsonNode* reference, double fps, std::uint32_t sourceIn,
     const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
     const bool sequence = schema != nullptr && schema->TextIs("ImageSequenceReference.1");
     if (schema == nullptr || (!sequence && !schema->TextIs("ExternalReference.1"))) return false;
-    const JsonNode* metadata = Member(reference, "metadata");
-    const JsonNode* name = Member(reference, "name");
     const JsonNode* range = Member(reference, "available_range");
     const JsonNode* bounds = Member(reference, "available_image_bounds");
-    if ((metadata != nullptr && !IsEmptyObject(metadata)) ||
-        (name != nullptr && !name->TextIs("")) ||
+    if (!HasDefaultMetadataAndName(reference) ||
         (bounds != nullptr && bounds->kind != JsonKind::Null)) {
         return false;
     }
@@ -384,12 +389,9 @@ bool IsSpeedEffect(const JsonNode* effects, double* scalar) {
     }
     const bool freeze = schema->TextIs("FreezeFrame.1");
     if (!freeze && !schema->TextIs("LinearTimeWarp.1")) return false;
-    const JsonNode* metadata = Member(effect, "metadata");
-    const JsonNode* name = Member(effect, "name");
     const JsonNode* effectName = Member(effect, "effect_name");
     const JsonNode* enabled = Member(effect, "enabled");
-    if ((metadata != nullptr && !IsEmptyObject(metadata)) ||
-        (name != nullptr && !name->TextIs("")) ||
+    if (!HasDefaultMetadataAndName(effect) ||
         (effectName != nullptr && !effectName->TextIs(freeze ? "FreezeFrame" : "LinearTimeWarp")) ||
         (enabled != nullptr && enabled->kind != JsonKind::True) ||
         (freeze && value->Number() != 0.0)) {

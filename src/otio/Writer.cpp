@@ -218,6 +218,7 @@ private:
     void CmxFields(const Derived& derived);
     void OwnFields(const Owned& owned);
     void OutgoingObject(const CClip& line);
+    void TextOrNull(const char* text);  // JSON null for a null text
     void Gap(std::int64_t duration);
     std::int32_t Transition(const CClip& clip, const Kept& kept, const Sides& sides);
     void Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::int64_t sourceIn,
@@ -349,29 +350,17 @@ void Writer::CmxFields(const Derived& derived) {
 void Writer::OutgoingObject(const CClip& line) {
     writer_.StartObject();
     Key("reel");
-    if (line.pszReel != nullptr) {
-        writer_.String(line.pszReel);
-    } else {
-        writer_.Null();
-    }
+    TextOrNull(line.pszReel);
     char fromReel[CLIP_NAME_LEN + 1] = "";
     if (line.pszReel != nullptr) strcpyClip(fromReel, line.pszReel);
     if (line.pszReel == nullptr
             ? line.pszClipName != nullptr
             : line.pszClipName == nullptr || std::strcmp(line.pszClipName, fromReel) != 0) {
         Key("clip_name");
-        if (line.pszClipName != nullptr) {
-            writer_.String(line.pszClipName);
-        } else {
-            writer_.Null();
-        }
+        TextOrNull(line.pszClipName);
     }
     Key("name");
-    if (line.pszName != nullptr) {
-        writer_.String(line.pszName);
-    } else {
-        writer_.Null();
-    }
+    TextOrNull(line.pszName);
     Key("source_in");
     writer_.Uint(line.dwClipIn);
     if (line.dwAudChan != 0) {
@@ -379,6 +368,14 @@ void Writer::OutgoingObject(const CClip& line) {
         writer_.Uint(line.dwAudChan);
     }
     writer_.EndObject();
+}
+
+void Writer::TextOrNull(const char* text) {
+    if (text != nullptr) {
+        writer_.String(text);
+    } else {
+        writer_.Null();
+    }
 }
 
 void Writer::OwnFields(const Owned& owned) {
@@ -393,10 +390,8 @@ void Writer::OwnFields(const Owned& owned) {
             writer_.Bool(false);
         } else if (!field.isText) {
             writer_.Uint(field.number);
-        } else if (field.text == nullptr) {
-            writer_.Null();
         } else {
-            writer_.String(field.text);
+            TextOrNull(field.text);
         }
     }
 }
