@@ -53,7 +53,8 @@ private:
 };
 
 // Every line of a written list is one any CMX 3600 reader takes: an event
-// line, a line the format names, a "*" note, or the header's blank line.
+// line, a line the format names (the name and full reel notes without their
+// star among them), a "*" note, or the header's blank line.
 inline bool IsListLine(const char* line, std::size_t length) {
     // Readers take a line's kind after its leading blanks.
     while (length > 0 && (*line == ' ' || *line == '\t')) {
@@ -80,7 +81,8 @@ inline bool IsListLine(const char* line, std::size_t length) {
     return length == 0 || (digits > 0 && digits < length && line[digits] == ' ') ||
            line[0] == '*' || startsInAnyCase("TITLE:") || startsInAnyCase("FCM:") ||
            starts("M2 ") || startsInAnyCase("SPLIT:") || starts("AUD ") ||
-           (length == 3 && starts("AUD")) || starts("EFFECTS NAME IS");
+           (length == 3 && starts("AUD")) || starts("EFFECTS NAME IS") ||
+           starts("FROM CLIP NAME:") || starts("TO CLIP NAME:") || starts("FULL REEL NAME:");
 }
 
 inline void CheckListLines(const ExactBuffer& list, const char* file, int line) {

@@ -116,23 +116,20 @@ LineInfo ClassifyLine(const char* line, std::size_t length) {
     return info;
 }
 
-bool IsBareLine(const LineInfo& info) {
+bool IsBareLine(const LineInfo& info, const char* end) {
     const Field& first = info.first;
-    switch (info.kind) {
-        case LineKind::kOther:
-            return first.text[0] != '*' && !first.Is("M2") && !first.Is("EFFECTS") &&
-                   !StartsInAnyCase(first.text, first.text + first.length, "SPLIT:");
-        case LineKind::kFromName:
-        case LineKind::kToName:
-            return first.text[0] != '*';  // a name note without its star
-        default:
-            return false;
-    }
+    if (info.kind != LineKind::kOther) return false;
+    // The name and full reel notes without their star, as some systems write
+    // them, are the format's lines too.
+    LineInfo note{};
+    return first.text[0] != '*' && !first.Is("M2") && !first.Is("EFFECTS") &&
+           !StartsInAnyCase(first.text, first.text + first.length, "SPLIT:") &&
+           !ReadNote(first.text, end, &note);
 }
 
 LineInfo ClassifyWritten(const char* line, std::size_t length, bool* noted) {
     const LineInfo info = ClassifyLine(line, length);
-    *noted = IsBareLine(info);
+    *noted = IsBareLine(info, line + length);
     if (!*noted) return info;
     const char* end = line + length;
     const char* note = line;

@@ -38,11 +38,12 @@ struct LineInfo {
 // needs: an event line only to the end of its first field.
 LineInfo ClassifyLine(const char* line, std::size_t length);
 
-// A line of none of CMX 3600's kinds: no event line, no line the format
-// names (TITLE:, FCM:, M2, SPLIT:, AUD, EFFECTS NAME IS), no "*" note. The
+// A line (ending at `end`) of none of CMX 3600's kinds: no event line, no
+// line the format names (TITLE:, FCM:, M2, SPLIT:, AUD, EFFECTS NAME IS, a
+// name or full reel note with or without its star), no "*" note. The
 // reader keeps it; the writer gives it as a note, "* " before it, which
 // other readers take.
-bool IsBareLine(const LineInfo& info);
+bool IsBareLine(const LineInfo& info, const char* end);
 
 // What the reader makes of a kept line as the writer writes it: the line's
 // own kind, or, for a bare line (*noted true), that of the note it is

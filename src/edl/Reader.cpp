@@ -548,7 +548,7 @@ bool Reader::FlushComment() {
 // Any other line of no CMX 3600 kind is kept too, and said, as the writer
 // gives it as a note.
 void Reader::CheckNotAnEvent(const LineInfo& info, const Line& line) {
-    if (!IsBareLine(info)) return;
+    if (!IsBareLine(info, line.text + line.length)) return;
     if (!EndsInFourTimecodes(line.text, line.length)) {
         ReportQuoted(line.number, EdlProblem::BareLine, "found a line whose first field ",
                      info.first,

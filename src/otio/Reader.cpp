@@ -1288,16 +1288,18 @@ bool Reader::MakeChain() {
         if (!clip->skipped && clip->standin == Standin::None) first = clip;
     }
     std::int64_t earliest = first != nullptr ? first->recordIn : 0;
+    bool keptStart = false;  // a clip keeps it already (one of audio alone, found later, may)
     for (std::uint64_t t = 0; t < trackCount_; ++t) {
         for (std::uint64_t i = 0; i < tracks_[t].count; ++i) {
             const TrackClip& clip = tracks_[t].clips[i];
-            if (!clip.skipped && clip.recordIn < earliest) earliest = clip.recordIn;
+            if (clip.skipped) continue;
+            if (clip.recordIn < earliest) earliest = clip.recordIn;
+            keptStart = keptStart || Member(Member(Member(clip.node, "metadata"), "vantorel"),
+                                            kTimelineStart) != nullptr;
         }
     }
     const std::int64_t origin = tracks_[0].origin;
-    const bool lead =
-        first != nullptr && origin >= 0 && origin < earliest &&
-        Member(Member(Member(first->node, "metadata"), "vantorel"), kTimelineStart) == nullptr;
+    const bool lead = first != nullptr && origin >= 0 && origin < earliest && !keptStart;
     placedClips_ = static_cast<Placed*>(arena_.Take(sizeof(Placed) * (count + 1)));
     standins_ = static_cast<MadeStandin*>(arena_.Take(sizeof(MadeStandin) * (count + 1)));
     if (placedClips_ == nullptr || standins_ == nullptr) return false;

@@ -576,7 +576,9 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
                                                             generatorKind->TextIs("SMPTEBars"))
                              : !HasNote(notes, NoteKind::Media) &&
                                    (IsClipName(clip, "::Black") || IsClipName(clip, "::Bars"));
-    if (clip.pszReel != nullptr && (generatorMedia || std::strcmp(clip.pszReel, "AX") != 0)) {
+    // (A kept reference may name the reel itself: AX is written then too.)
+    if (clip.pszReel != nullptr &&
+        (keptMedia != nullptr || generatorMedia || std::strcmp(clip.pszReel, "AX") != 0)) {
         derived.value = clip.pszReel;
     }
     if (HasNote(notes, NoteKind::Comment) &&

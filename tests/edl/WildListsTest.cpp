@@ -232,7 +232,7 @@ TEST_F(WildListsTest, LinesBeforeTheFirstEventAreWrittenBeforeIt) {
               "SPLIT:    AUDIO DELAY=  00:00:00:05\n* REEL LIST CHECKED 2026-12-01\n"
               "001  REEL1    AA/V  C        01:00:00:00 01:00:05:00 01:00:00:00 01:00:05:00\n"
               "* FROM CLIP NAME: NO STAR BEFORE ME\n"
-              "* TO CLIP NAME: A ONE-LINE EVENT HAS NO TO\n"
+              "TO CLIP NAME: A ONE-LINE EVENT HAS NO TO\n"
               "002  REEL2    V     C        02:00:00:00 02:00:01:00 01:00:05:00 01:00:06:00\n");
 }
 
