@@ -358,8 +358,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     line->file = operands[1];
     // Standard input tells its format by its text, once read.
     line->fromInput = line->file == "-" && !fromGiven;
-    if (!line->fromInput &&
-        !FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) {
+    if (!line->fromInput && !FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) {
         return false;
     }
     if (convert) {

@@ -26,16 +26,16 @@ struct CommandLine {
     bool lenient = false;           ///< list, write, convert: leave out unreadable events
     bool frames = false;            ///< list: frame numbers and the clip-name field too
     ListFormat format = ListFormat::Table;
-    bool crlf = false;                  ///< CMX 3600 output: CRLF line ends
-    std::uint64_t reelWidth = 0;        ///< CMX 3600 output: the most bytes of a reel; 0 for whole
+    bool crlf = false;            ///< CMX 3600 output: CRLF line ends
+    std::uint64_t reelWidth = 0;  ///< CMX 3600 output: the most bytes of a reel; 0 for whole
     std::uint64_t maxWarnings = kDefaultWarningsShown;  ///< of each kind printed
-    bool quiet = false;                 ///< -q: errors and the summary only
-    bool werror = false;                ///< --werror: warnings fail, exit 1
-    std::string file;                   ///< the input, "-" for standard input
-    FileFormat from = FileFormat::Edl;  ///< the input's format
-    bool fromInput = false;             ///< - without --from: `from` is told from its text
-    std::string output;                 ///< convert: "-" for standard output
-    FileFormat to = FileFormat::Edl;    ///< the output's format (write: the input's)
+    bool quiet = false;                                 ///< -q: errors and the summary only
+    bool werror = false;                                ///< --werror: warnings fail, exit 1
+    std::string file;                                   ///< the input, "-" for standard input
+    FileFormat from = FileFormat::Edl;                  ///< the input's format
+    bool fromInput = false;           ///< - without --from: `from` is told from its text
+    std::string output;               ///< convert: "-" for standard output
+    FileFormat to = FileFormat::Edl;  ///< the output's format (write: the input's)
 };
 
 /// Fills *line from argv[1, argc), with the formats from --from and --to,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "DiagnosticReport.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +74,11 @@ void DiagnosticReport::PrintRest() {
 }
 
 void DiagnosticReport::PrintCounts() {
+    // Kinds met once each, and printed, are counted by the lines above.
+    const bool saysMore = std::any_of(counts_.begin(), counts_.end(), [](const Count& count) {
+        return count.level != DiagnosticLevel::Info && (count.count > 1 || count.shown == 0);
+    });
+    if (!saysMore) return;
     for (const Count& count : counts_) {
         if (count.level == DiagnosticLevel::Info) continue;
         std::fprintf(out_, "%s: note: %s: %s\n", shownFile_.c_str(),

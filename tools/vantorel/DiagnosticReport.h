@@ -26,7 +26,10 @@ public:
     /// warnings and info lines of each kind at most, none when `quiet`.
     DiagnosticReport(const std::string& shownFile, std::FILE* out, std::uint64_t shownPerKind,
                      bool quiet)
-        : shownFile_(shownFile), out_(out), shownPerKind_(quiet ? 0 : shownPerKind), quiet_(quiet) {}
+        : shownFile_(shownFile),
+          out_(out),
+          shownPerKind_(quiet ? 0 : shownPerKind),
+          quiet_(quiet) {}
 
     /// Counts one of `kind`: true when it is to be printed (every error).
     bool Shows(DiagnosticKind kind, DiagnosticLevel level);
@@ -39,7 +42,8 @@ public:
     /// of the rest: once per kind. Nothing when quiet.
     void PrintRest();
     /// One note for each kind of error and warning with its count, in the
-    /// order the kinds were first met.
+    /// order the kinds were first met; none when each kind was met once
+    /// and printed, as the lines printed count them.
     void PrintCounts();
 
     std::uint64_t warnings() const { return warnings_; }

@@ -41,11 +41,10 @@ void DiagnosticStore::Add(std::uint64_t line, std::uint64_t column, EdlSeverity 
     ++count.added;
     if (inFileOrder_ && severity != EdlSeverity::Error && count.kept >= warningsKept_) return;
     ++count.kept;
-    entries_.push_back(Entry{arena_.size(), static_cast<std::uint32_t>(line),
-                             static_cast<std::uint32_t>(column),
-                             static_cast<std::uint32_t>(message.size()),
-                             static_cast<std::uint16_t>(kind),
-                             static_cast<std::uint8_t>(severity)});
+    entries_.push_back(
+        Entry{arena_.size(), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(column),
+              static_cast<std::uint32_t>(message.size()), static_cast<std::uint16_t>(kind),
+              static_cast<std::uint8_t>(severity)});
     arena_.append(message);
 }
 
@@ -58,7 +57,8 @@ void DiagnosticStore::SortByPlace() {
 StoredDiagnostic DiagnosticStore::operator[](std::size_t index) const {
     const Entry& entry = entries_[index];
     return StoredDiagnostic{entry.line, entry.column, static_cast<EdlSeverity>(entry.severity),
-                            entry.kind, std::string_view(arena_).substr(entry.offset, entry.length)};
+                            entry.kind,
+                            std::string_view(arena_).substr(entry.offset, entry.length)};
 }
 
 std::uint64_t DiagnosticStore::CountOf(DiagnosticKind kind) const {

@@ -158,12 +158,12 @@ void PrintEventRecords(const InputList& list, const CommandLine& line,
     if (json) {
         // The records are printed as they are made, so that the whole
         // document is never held: the envelope is written around them.
-        const Record head = {{"title", form(list.title)},
-                             {"rate", EdlRateName(list.rate)},
-                             {"rateAssumed", list.rateAssumed},
-                             {"rateInferredFrom", list.rateInferredFrom.empty()
-                                                      ? Record()
-                                                      : Record(list.rateInferredFrom)}};
+        const Record head = {
+            {"title", form(list.title)},
+            {"rate", EdlRateName(list.rate)},
+            {"rateAssumed", list.rateAssumed},
+            {"rateInferredFrom",
+             list.rateInferredFrom.empty() ? Record() : Record(list.rateInferredFrom)}};
         std::string opening = JsonText(head);
         opening.pop_back();
         std::fprintf(out, "%s,\"events\":[", opening.c_str());

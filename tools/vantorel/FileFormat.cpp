@@ -36,7 +36,7 @@ FileFormat FormatOfText(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     return first != std::string_view::npos && text[first] == '{' ? FileFormat::Otio
-                                                                  : FileFormat::Edl;
+                                                                 : FileFormat::Edl;
 }
 
 const char* FormatText(FileFormat format) {

@@ -27,8 +27,7 @@ struct EdlSink {
         if (sink->failed) return;
         try {
             sink->store->Add(diagnostic->line, 0, diagnostic->severity,
-                             static_cast<DiagnosticKind>(diagnostic->problem),
-                             diagnostic->message);
+                             static_cast<DiagnosticKind>(diagnostic->problem), diagnostic->message);
         } catch (const std::bad_alloc&) {
             sink->failed = true;
         }
@@ -48,8 +47,8 @@ InputList ReadEdl(std::string_view text, const CommandLine& line, EdlReadMode mo
     const EdlReadOptions options{mode};
     EdlSink sink{&input.diagnostics, false};
     EdlReadResult result{};
-    const std::int32_t status = EdlRead(text.data(), text.size(), input.readRate,
-                                        EdlSink::Collect, &sink, &result, &options);
+    const std::int32_t status = EdlRead(text.data(), text.size(), input.readRate, EdlSink::Collect,
+                                        &sink, &result, &options);
     input.status = static_cast<vedl::Status>(status);
     input.chain.reset(result.first);
     input.rate = result.rate;
@@ -107,7 +106,8 @@ std::string InputList::LeftOutText() const {
 
 std::string InputList::RateNote() const {
     if (rateAssumed) return " (assumed; --fps sets it)";
-    if (!rateInferredFrom.empty()) return " (inferred from " + rateInferredFrom + "; --fps sets it)";
+    if (!rateInferredFrom.empty())
+        return " (inferred from " + rateInferredFrom + "; --fps sets it)";
     return "";
 }
 

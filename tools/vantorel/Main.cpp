@@ -46,11 +46,13 @@ int Fail(int status, const std::string& message) {
 void SuggestRate(const InputText& text, const InputList& list, const std::string& shownFile,
                  std::FILE* report) {
     std::string rates;
-    const bool refused = list.format == FileFormat::Edl &&
-                         list.diagnostics.CountOf(static_cast<DiagnosticKind>(EdlProblem::Timecode));
+    const bool refused =
+        list.format == FileFormat::Edl &&
+        list.diagnostics.CountOf(static_cast<DiagnosticKind>(EdlProblem::Timecode));
     if (!refused || !RatesThatRead(text.data(), text.size(), list.readRate, &rates)) return;
-    const char* chosen =
-        list.rateAssumed ? " (assumed)" : list.rateInferredFrom.empty() ? "" : " (inferred)";
+    const char* chosen = list.rateAssumed                ? " (assumed)"
+                         : list.rateInferredFrom.empty() ? ""
+                                                         : " (inferred)";
     std::fprintf(report, "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s\n",
                  shownFile.c_str(), RateOnly(list.readRate).c_str(), chosen,
                  (rates + ": try --fps " + rates).c_str());

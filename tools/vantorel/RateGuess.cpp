@@ -78,7 +78,8 @@ bool ListSaysDropFrame(std::string_view text, std::string* from) {
         }
     }
     if (labelled == 0) return false;
-    *from = "';' labels in " + std::to_string(labelled) + " of " + Counted(events, "event", "events");
+    *from =
+        "';' labels in " + std::to_string(labelled) + " of " + Counted(events, "event", "events");
     return true;
 }
 

@@ -39,9 +39,10 @@ public:
         const std::uint32_t out = event.RecordOut();
         const bool goesBack = timeline_.events != 0 && in < previous_.RecordIn();
         if (goesBack) {
-            Warn(kGoesBackKind, "event " + event.Number() + ": record in " + Timecode(in, event.rate) +
-                 " lies before that of event " + previous_.Number() + ", " +
-                 Timecode(previous_.RecordIn(), previous_.rate) + ": the record times go back");
+            Warn(kGoesBackKind,
+                 "event " + event.Number() + ": record in " + Timecode(in, event.rate) +
+                     " lies before that of event " + previous_.Number() + ", " +
+                     Timecode(previous_.RecordIn(), previous_.rate) + ": the record times go back");
         }
         const std::uint64_t tracks = TracksOf(event);
         // The events met on the tracks, each reported once.
@@ -61,16 +62,18 @@ public:
             }
             met[metCount++] = end.event.index;
             if (in < end.out) {
-                Warn(kOverlapKind, "events " + end.event.Number() + " and " + event.Number() + " overlap on " +
-                     TrackName(track) + " by " + Frames(end.out - in) + ": " + event.Number() +
-                     " starts at " + Timecode(in, event.rate) + ", " + end.event.Number() +
-                     " ends at " + Timecode(end.out, end.event.rate));
+                Warn(kOverlapKind,
+                     "events " + end.event.Number() + " and " + event.Number() + " overlap on " +
+                         TrackName(track) + " by " + Frames(end.out - in) + ": " + event.Number() +
+                         " starts at " + Timecode(in, event.rate) + ", " + end.event.Number() +
+                         " ends at " + Timecode(end.out, end.event.rate));
             } else if (in > end.out) {
                 Inform(kGapKind, "gap of " + Frames(in - end.out) + " (" +
-                       Timecode(in - end.out, event.rate) + ") on " + TrackName(track) +
-                       " between event " + end.event.Number() + ", ending at " +
-                       Timecode(end.out, end.event.rate) + ", and event " + event.Number() +
-                       " at " + Timecode(in, event.rate));
+                                     Timecode(in - end.out, event.rate) + ") on " +
+                                     TrackName(track) + " between event " + end.event.Number() +
+                                     ", ending at " + Timecode(end.out, end.event.rate) +
+                                     ", and event " + event.Number() + " at " +
+                                     Timecode(in, event.rate));
             }
         }
         CheckTransition(event, before);
@@ -100,12 +103,14 @@ private:
         const std::uint32_t own = event.last->Dur();
         if (length > own) {
             Warn(kLongTransitionKind, "event " + event.Number() + ": its transition of " +
-                 Frames(length) + " is longer than the event, " + Frames(own));
+                                          Frames(length) + " is longer than the event, " +
+                                          Frames(own));
         }
         if (before != nullptr && length > before->out - before->in) {
             Warn(kTransitionOverBeforeKind, "event " + event.Number() + ": its transition of " +
-                 Frames(length) + " is longer than event " + before->event.Number() + " before it, " +
-                 Frames(before->out - before->in));
+                                                Frames(length) + " is longer than event " +
+                                                before->event.Number() + " before it, " +
+                                                Frames(before->out - before->in));
         }
     }
 
