@@ -27,18 +27,20 @@ void CountTimecodes(void* context, const EdlDiagnostic* diagnostic) {
     if (diagnostic->problem == EdlProblem::Timecode) ++*static_cast<std::uint64_t*>(context);
 }
 
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
 // "FCM:" and the rest of the line, in any letter case and spacing.
 bool IsFcmLine(std::string_view line, std::string* mode) {
     const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos || line.size() - start < 4) return false;
-    std::string upper;
-    for (const char c : line.substr(start)) {
-        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (upper.compare(0, 4, "FCM:") != 0) return false;
-    const std::size_t first = upper.find_first_not_of(" \t", 4);
-    const std::size_t last = upper.find_last_not_of(" \t");
-    *mode = first == std::string::npos ? "" : upper.substr(first, last + 1 - first);
+    if (start == std::string_view::npos || Upper(line.substr(start, 4)) != "FCM:") return false;
+    const std::string rest = Upper(line.substr(start + 4));
+    const std::size_t first = rest.find_first_not_of(" \t");
+    const std::size_t last = rest.find_last_not_of(" \t");
+    *mode = first == std::string::npos ? "" : rest.substr(first, last + 1 - first);
     return true;
 }
 
