@@ -2,29 +2,32 @@
 #include "EventLines.h"
 
 #include <algorithm>
+#include <cstring>
 
+// Both are read over every line of a list: memchr, and no allocation.
 bool ListLines::Next(std::string_view* line, std::uint64_t* number) {
     if (rest_.empty()) return false;
-    const std::size_t end = rest_.find_first_of("\r\n");
-    *line = rest_.substr(0, end);
+    const char* begin = rest_.data();
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
+    const std::size_t toLf = lf != nullptr ? static_cast<std::size_t>(lf - begin) : rest_.size();
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', toLf));
+    const std::size_t length = cr != nullptr ? static_cast<std::size_t>(cr - begin) : toLf;
+    *line = rest_.substr(0, length);
     *number = ++number_;
-    if (end == std::string_view::npos) {
-        rest_ = std::string_view();
-    } else {
-        const bool crlf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
-        rest_.remove_prefix(end + (crlf ? 2 : 1));
-    }
+    // A CR right before the LF is one line end with it.
+    std::size_t skip = length;
+    if (skip < rest_.size())
+        skip += rest_[skip] == '\r' && skip + 1 == toLf ? std::size_t{2} : std::size_t{1};
+    rest_.remove_prefix(std::min(skip, rest_.size()));
     return true;
 }
 
 bool IsEventLine(std::string_view line) {
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return false;
-    std::size_t end = line.find_first_of(" \t", start);
-    if (end == std::string_view::npos) end = line.size();
-    return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(start),
-                       line.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    std::size_t at = 0;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    const std::size_t start = at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+    return at != start && (at == line.size() || line[at] == ' ' || line[at] == '\t');
 }
 
 std::vector<std::uint32_t> EventLineNumbers(std::string_view text, const DiagnosticStore& store,

@@ -36,7 +36,11 @@ std::string Upper(std::string_view text) {
 // "FCM:" and the rest of the line, in any letter case and spacing.
 bool IsFcmLine(std::string_view line, std::string* mode) {
     const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos || Upper(line.substr(start, 4)) != "FCM:") return false;
+    // Most lines are event lines: they are passed over on their first byte.
+    if (start == std::string_view::npos || (line[start] | 0x20) != 'f' ||
+        Upper(line.substr(start, 4)) != "FCM:") {
+        return false;
+    }
     const std::string rest = Upper(line.substr(start + 4));
     const std::size_t first = rest.find_first_not_of(" \t");
     const std::size_t last = rest.find_last_not_of(" \t");
