@@ -16,7 +16,7 @@ const char kUsage[] =
     "           reel, channels, transition and its length, source in and out,\n"
     "           record in and out, duration, speed, the count of lines kept\n"
     "           with the event, and the name\n"
-    "  check    prints every diagnostic, then what the record times show\n"
+    "  check    prints the diagnostics, then what the record times show\n"
     "           (overlaps, times going back, transitions longer than an event,\n"
     "           gaps as info lines), then one summary line; it always reads\n"
     "           every event it can\n"
@@ -50,6 +50,8 @@ const char kUsage[] =
     "                  clip-name field\n"
     "  --format FORM   list: table (the default), csv or json, one record per\n"
     "                  event line with every field, the same for both formats\n"
+    "                  but line, the file's line of the event line (none for\n"
+    "                  .otio); part is 2 for a two-line event's second line\n"
     "  --crlf          CMX 3600 output (write, convert): CRLF line ends\n"
     "  --reel-width N  CMX 3600 output: reels of N bytes at most, 8 for strict\n"
     "                  CMX 3600 (N of 8 or more); a longer reel is cut, and kept\n"
@@ -70,13 +72,14 @@ const char kUsage[] =
     "Diagnostics are FILE:LINE: error|warning: message for CMX 3600 and\n"
     "FILE:LINE:COLUMN: ... for .otio (COLUMN counts bytes from 1). Control\n"
     "bytes, and bytes that are not UTF-8, are shown as \\xNN. Diagnostics of\n"
-    "list, write and convert go to standard error. check ends with a note for\n"
-    "each kind of error and warning, with its count, before its summary line.\n"
+    "list, write and convert go to standard error. Before its summary line,\n"
+    "check counts them by kind where a kind was met more than once or not\n"
+    "printed.\n"
     "\n"
     "Exit status: 0 done (warnings may have been printed); 1 the file has\n"
-    "errors, or cannot be written in the format asked; 2 a bad command line,\n"
-    "or a file that cannot be read or written, is too long or does not fit in\n"
-    "memory.\n";
+    "errors (or warnings, under --werror), or cannot be written in the format\n"
+    "asked; 2 a bad command line, or a file that cannot be read or written,\n"
+    "is too long or does not fit in memory.\n";
 
 namespace {
 
