@@ -16,13 +16,15 @@ std::string Counting(const Timeline& timeline, EdlRate rate) {
 
 }  // namespace
 
-int CheckList(const InputList& list, const std::string& shownFile, std::FILE* out) {
-    Timeline timeline = CheckTimeline(list.first(), list.rate, shownFile, out);
+int CheckList(const InputList& list, const std::string& shownFile, DiagnosticReport* report) {
+    Timeline timeline = CheckTimeline(list.first(), list.rate, report);
     // A list of errors alone has events, that could not be read.
     if (timeline.events == 0 && list.errorCount == 0) {
-        std::fprintf(out, "%s: warning: the list has no events\n", shownFile.c_str());
+        report->Print(kNoEventsKind, DiagnosticLevel::Warning, "the list has no events");
         ++timeline.warnings;
     }
+    report->PrintRest();
+    report->PrintCounts();
     std::string summary = Counted(timeline.events, "event", "events");
     if (timeline.events != 0) {
         summary += ", " + Timecode(timeline.lastOut - timeline.firstIn, list.rate) + " from " +
@@ -30,7 +32,7 @@ int CheckList(const InputList& list, const std::string& shownFile, std::FILE* ou
                    Timecode(timeline.lastOut, timeline.lastOutRate);
     }
     summary += ", " + RateOnly(list.rate) + " fps";
-    if (list.rateAssumed) summary += " (assumed; --fps sets it)";
+    summary += list.RateNote();
     summary += ", " + Counting(timeline, list.rate);
     if (list.errorCount != 0) {
         summary += "; " + Counted(list.errorCount, "error", "errors");
@@ -38,6 +40,6 @@ int CheckList(const InputList& list, const std::string& shownFile, std::FILE* ou
     if (list.leftOut != 0) summary += ", " + list.LeftOutText() + " left out";
     const std::uint64_t warnings = list.warningCount + timeline.warnings;
     if (warnings != 0) summary += "; " + Counted(warnings, "warning", "warnings");
-    std::fprintf(out, "%s: %s\n", shownFile.c_str(), summary.c_str());
+    std::fprintf(report->out(), "%s: %s\n", shownFile.c_str(), summary.c_str());
     return list.errorCount != 0 ? 1 : 0;
 }

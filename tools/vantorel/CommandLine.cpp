@@ -10,12 +10,13 @@ const char kUsage[] =
     "\n"
     "Reads FILE, a CMX 3600 edit decision list (.edl) or an OpenTimelineIO\n"
     "timeline (.otio), by its extension in any letter case or by --from (-\n"
-    "reads standard input; at most 2 GiB), and:\n"
+    "reads standard input, at most 2 GiB: .otio when its first byte that is not\n"
+    "blank is {, else CMX 3600), and:\n"
     "  list     prints its events as a table: event number as written, source\n"
     "           reel, channels, transition and its length, source in and out,\n"
     "           record in and out, duration, speed, the count of lines kept\n"
     "           with the event, and the name\n"
-    "  check    prints every diagnostic, then what the record times show\n"
+    "  check    prints the diagnostics, then what the record times show\n"
     "           (overlaps, times going back, transitions longer than an event,\n"
     "           gaps as info lines), then one summary line; it always reads\n"
     "           every event it can\n"
@@ -32,11 +33,13 @@ const char kUsage[] =
     "  --to FORMAT     convert: edl or otio, the output's format, likewise\n"
     "  --fps RATE      CMX 3600 input: the frame rate, 23.976 (or 23.98), 24,\n"
     "                  25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or\n"
-    "                  59.94NDF), 59.94DF or 60. Without it 30 is assumed, as\n"
-    "                  list and check say. At 29.97 and 59.94 the list's FCM\n"
-    "                  lines and drop-frame labels choose drop-frame or non-drop\n"
-    "                  counting; 29.97DF and 59.94DF start in drop frame. A\n"
-    "                  .otio file gives its own rate: --fps is refused for it\n"
+    "                  59.94NDF), 59.94DF or 60. Without it a list whose FCM\n"
+    "                  lines or ';' labels say drop frame is read at 29.97, and\n"
+    "                  any other at 30, as list and check say. At 29.97 and\n"
+    "                  59.94 the list's FCM lines and drop-frame labels choose\n"
+    "                  drop-frame or non-drop counting; 29.97DF and 59.94DF\n"
+    "                  start in drop frame. A .otio file gives its own rate:\n"
+    "                  --fps is refused for it\n"
     "  --track N       .otio input: the video track that gives the events,\n"
     "                  counted from 1 as editors count them (V1, the default)\n"
     "  --lenient       list, write, convert: leave out each event that cannot\n"
@@ -47,10 +50,19 @@ const char kUsage[] =
     "                  clip-name field\n"
     "  --format FORM   list: table (the default), csv or json, one record per\n"
     "                  event line with every field, the same for both formats\n"
+    "                  but line, the file's line of the event line (none for\n"
+    "                  .otio); part is 2 for a two-line event's second line\n"
     "  --crlf          CMX 3600 output (write, convert): CRLF line ends\n"
     "  --reel-width N  CMX 3600 output: reels of N bytes at most, 8 for strict\n"
     "                  CMX 3600 (N of 8 or more); a longer reel is cut, and kept\n"
-    "                  whole in a note that the reader takes back\n"
+    "                  whole in a note that the reader takes back; reels that\n"
+    "                  come out the same are warned of\n"
+    "  --max-warnings N  the first N warnings (and info lines) of each kind, in\n"
+    "                  file order, then a note with the count of the rest; 20\n"
+    "                  by default, all for every one\n"
+    "  -q, --quiet     errors and check's summary only\n"
+    "  --werror        warnings fail: exit status 1\n"
+    "  --version       prints the versions of the tool and its libraries\n"
     "  --help          prints this and exits\n"
     "\n"
     "A .otio file at 29.97 or 59.94 that does not say its counting (the\n"
@@ -60,12 +72,14 @@ const char kUsage[] =
     "Diagnostics are FILE:LINE: error|warning: message for CMX 3600 and\n"
     "FILE:LINE:COLUMN: ... for .otio (COLUMN counts bytes from 1). Control\n"
     "bytes, and bytes that are not UTF-8, are shown as \\xNN. Diagnostics of\n"
-    "list, write and convert go to standard error.\n"
+    "list, write and convert go to standard error. Before its summary line,\n"
+    "check counts them by kind where a kind was met more than once or not\n"
+    "printed.\n"
     "\n"
     "Exit status: 0 done (warnings may have been printed); 1 the file has\n"
-    "errors, or cannot be written in the format asked; 2 a bad command line,\n"
-    "or a file that cannot be read or written, is too long or does not fit in\n"
-    "memory.\n";
+    "errors (or warnings, under --werror), or cannot be written in the format\n"
+    "asked; 2 a bad command line, or a file that cannot be read or written,\n"
+    "is too long or does not fit in memory.\n";
 
 namespace {
 
@@ -126,6 +140,17 @@ bool CountOf(const std::string& text, std::uint64_t* count) {
     }
     *count = value;
     return digits;
+}
+
+// A count, or "all".
+bool MaxWarningsOf(const std::string& text, std::uint64_t* maxWarnings, std::string* error) {
+    if (text == "all") {
+        *maxWarnings = kAllWarningsShown;
+        return true;
+    }
+    if (CountOf(text, maxWarnings)) return true;
+    *error = "--max-warnings takes a count or all, not '" + text + "'";
+    return false;
 }
 
 // 8 is the width of strict CMX 3600; some tools take more.
@@ -247,6 +272,18 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             line->help = true;
             return true;
         }
+        if (arg == "--version") {
+            line->version = true;
+            return true;
+        }
+        if (arg == "-q" || arg == "--quiet") {
+            line->quiet = true;
+            continue;
+        }
+        if (arg == "--werror") {
+            line->werror = true;
+            continue;
+        }
         if (arg == "--lenient") {
             line->lenient = true;
             continue;
@@ -263,7 +300,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--fps" && name != "--format" && name != "--reel-width" && name != "--track" &&
-            name != "--from" && name != "--to") {
+            name != "--from" && name != "--to" && name != "--max-warnings") {
             *error = "unknown option '" + arg + "' (see --help)";
             return false;
         }
@@ -284,6 +321,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             read = FormatOf(value, &line->format, error);
         } else if (name == "--reel-width") {
             read = ReelWidthOf(value, &line->reelWidth, error);
+        } else if (name == "--max-warnings") {
+            read = MaxWarningsOf(value, &line->maxWarnings, error);
         } else if (name == "--track") {
             read = TrackOf(value, &line->videoTrack, error);
         } else if (name == "--from") {
@@ -320,13 +359,22 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         return false;
     }
     line->file = operands[1];
-    if (!FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) return false;
+    // Standard input tells its format by its text, once read.
+    line->fromInput = line->file == "-" && !fromGiven;
+    if (!line->fromInput && !FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) {
+        return false;
+    }
     if (convert) {
         line->output = operands[2];
         if (!FormatOfFile(line->output, toGiven, "--to", &line->to, error)) return false;
     } else {
         line->output = "-";
-        line->to = line->from;
     }
+    return line->fromInput || SetInputFormat(line, line->from, error);
+}
+
+bool SetInputFormat(CommandLine* line, FileFormat format, std::string* error) {
+    line->from = format;
+    if (line->command != Command::Convert) line->to = format;
     return OptionsFit(*line, error);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DiagnosticReport.h"
 #include "FileFormat.h"
 #include "VantorelEdl.h"
 
@@ -16,7 +17,8 @@ enum class Command { List, Check, Write, Convert };
 enum class ListFormat { Table, Csv, Json };
 
 struct CommandLine {
-    bool help = false;  ///< --help given: nothing else is needed
+    bool help = false;     ///< --help given: nothing else is needed
+    bool version = false;  ///< --version given: likewise
     Command command = Command::List;
     EdlRate rate = EdlRate::Fps30;  ///< CMX 3600 input
     bool rateGiven = false;         ///< --fps given; else the rate is assumed
@@ -24,18 +26,27 @@ struct CommandLine {
     bool lenient = false;           ///< list, write, convert: leave out unreadable events
     bool frames = false;            ///< list: frame numbers and the clip-name field too
     ListFormat format = ListFormat::Table;
-    bool crlf = false;                  ///< CMX 3600 output: CRLF line ends
-    std::uint64_t reelWidth = 0;        ///< CMX 3600 output: the most bytes of a reel; 0 for whole
-    std::string file;                   ///< the input, "-" for standard input
-    FileFormat from = FileFormat::Edl;  ///< the input's format
-    std::string output;                 ///< convert: "-" for standard output
-    FileFormat to = FileFormat::Edl;    ///< the output's format (write: the input's)
+    bool crlf = false;            ///< CMX 3600 output: CRLF line ends
+    std::uint64_t reelWidth = 0;  ///< CMX 3600 output: the most bytes of a reel; 0 for whole
+    std::uint64_t maxWarnings = kDefaultWarningsShown;  ///< of each kind printed
+    bool quiet = false;                                 ///< -q: errors and the summary only
+    bool werror = false;                                ///< --werror: warnings fail, exit 1
+    std::string file;                                   ///< the input, "-" for standard input
+    FileFormat from = FileFormat::Edl;                  ///< the input's format
+    bool fromInput = false;           ///< - without --from: `from` is told from its text
+    std::string output;               ///< convert: "-" for standard output
+    FileFormat to = FileFormat::Edl;  ///< the output's format (write: the input's)
 };
 
 /// Fills *line from argv[1, argc), with the formats from --from and --to,
 /// else from the files' extensions. false with *error set to one line for
 /// a person when the command line cannot be used.
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error);
+
+/// Sets the input's format, told from its text where line->fromInput,
+/// and checks the options against it: false with *error set as
+/// ParseCommandLine sets it.
+bool SetInputFormat(CommandLine* line, FileFormat format, std::string* error);
 
 /// What --help prints.
 extern const char kUsage[];

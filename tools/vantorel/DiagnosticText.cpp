@@ -3,7 +3,7 @@
 
 #include "TerminalText.h"
 
-std::string DiagnosticText(const std::string& shownFile, const InputDiagnostic& diagnostic) {
+std::string DiagnosticText(const std::string& shownFile, const StoredDiagnostic& diagnostic) {
     const char* severity = diagnostic.severity == EdlSeverity::Error ? "error" : "warning";
     std::string place = shownFile + ":" + std::to_string(diagnostic.line);
     if (diagnostic.column != 0) place += ":" + std::to_string(diagnostic.column);

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "InputList.h"
+#include "DiagnosticStore.h"
 
 /// "FILE:LINE: error: message" (CMX 3600) or "FILE:LINE:COLUMN: error:
 /// message" (.otio), and a line end; the message as a terminal may show it.
-std::string DiagnosticText(const std::string& shownFile, const InputDiagnostic& diagnostic);
+std::string DiagnosticText(const std::string& shownFile, const StoredDiagnostic& diagnostic);
 
 #endif

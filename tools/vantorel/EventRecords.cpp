@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Commands.h"
 #include "ListEvents.h"
@@ -65,10 +66,14 @@ void AddTime(Record* record, const char* key, const char* frameKey, std::uint32_
     (*record)[frameKey] = frame;
 }
 
-Record RecordOf(const ListEvent& event, const CClip& clip, std::uint32_t line, TextForm& form) {
+// `line` the file line of its event line, 0 where none is known; `part` 1,
+// or 2 for the incoming line of a two-line transition.
+Record RecordOf(const ListEvent& event, const CClip& clip, std::uint32_t line, std::uint32_t part,
+                TextForm& form) {
     Record record;
     record["event"] = event.Number();
-    record["line"] = line;
+    record["line"] = line != 0 ? Record(line) : Record();
+    record["part"] = part;
     record["reel"] = form(clip.pszReel);
     record["channels"] = ChannelText(clip);
     record["video"] = clip.dwVidChan != 0;
@@ -146,15 +151,19 @@ void PrintCsv(const Record& record, bool headings, std::FILE* out) {
 
 }  // namespace
 
-void PrintEventRecords(const InputList& list, const CommandLine& line, std::FILE* out) {
+void PrintEventRecords(const InputList& list, const CommandLine& line,
+                       const std::vector<std::uint32_t>& lines, std::FILE* out) {
     const bool json = line.format == ListFormat::Json;
     TextForm form(line.format);
     if (json) {
         // The records are printed as they are made, so that the whole
         // document is never held: the envelope is written around them.
-        const Record head = {{"title", form(list.title)},
-                             {"rate", EdlRateName(list.rate)},
-                             {"rateAssumed", list.rateAssumed}};
+        const Record head = {
+            {"title", form(list.title)},
+            {"rate", EdlRateName(list.rate)},
+            {"rateAssumed", list.rateAssumed},
+            {"rateInferredFrom",
+             list.rateInferredFrom.empty() ? Record() : Record(list.rateInferredFrom)}};
         std::string opening = JsonText(head);
         opening.pop_back();
         std::fprintf(out, "%s,\"events\":[", opening.c_str());
@@ -162,10 +171,13 @@ void PrintEventRecords(const InputList& list, const CommandLine& line, std::FILE
     EventWalk walk(list.first(), list.rate);
     ListEvent event;
     bool first = true;
+    std::size_t clipIndex = 0;
     while (walk.Next(&event)) {
-        std::uint32_t number = 1;
-        for (const CClip* clip = event.first;; clip = clip->pNext, ++number) {
-            const Record record = RecordOf(event, *clip, number, form);
+        std::uint32_t part = 1;
+        for (const CClip* clip = event.first;; clip = clip->pNext, ++part) {
+            const std::uint32_t fileLine = clipIndex < lines.size() ? lines[clipIndex] : 0;
+            ++clipIndex;
+            const Record record = RecordOf(event, *clip, fileLine, part, form);
             if (json) {
                 std::fprintf(out, "%s\n%s", first ? "" : ",", JsonText(record).c_str());
             } else {
@@ -184,7 +196,7 @@ void PrintEventRecords(const InputList& list, const CommandLine& line, std::FILE
         ListEvent none;
         none.first = none.last = &blank;
         none.rate = list.rate;
-        PrintCsv(RecordOf(none, blank, 1, form), true, out);
+        PrintCsv(RecordOf(none, blank, 0, 1, form), true, out);
     }
     if (form.notUtf8()) {
         std::fputs(

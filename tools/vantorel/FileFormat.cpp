@@ -32,6 +32,13 @@ bool FormatOfPath(const std::string& path, FileFormat* format) {
     return FormatOfName(path.substr(dot + 1), format);
 }
 
+FileFormat FormatOfText(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{' ? FileFormat::Otio
+                                                                 : FileFormat::Edl;
+}
+
 const char* FormatText(FileFormat format) {
     return format == FileFormat::Edl ? "CMX 3600" : ".otio";
 }

@@ -2,42 +2,67 @@
 #include "InputList.h"
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "ListEvents.h"
+#include "RateGuess.h"
 #include "VantorelOtio.hpp"
 
 namespace {
 
-// What either reader's C++ layer gave, but the diagnostics: `title` the
-// list's title or the timeline's name, `leftOut` what a lenient read left out.
-template <class Read>
-InputList Taken(FileFormat format, Read* read, std::string* title, std::uint64_t leftOut) {
-    InputList input;
-    input.format = format;
-    input.status = read->status;
-    input.chain = std::move(read->chain);
-    input.rate = read->result.rate;
-    input.title = std::move(*title);
-    input.clipCount = read->result.clipCount;
-    input.errorCount = read->result.errorCount;
-    input.warningCount = read->result.warningCount;
-    input.leftOut = leftOut;
-    input.diagnostics.reserve(read->diagnostics.size());
-    return input;
-}
+// The warnings of each kind whose text is kept: those printed.
+std::uint64_t WarningsKept(const CommandLine& line) { return line.quiet ? 0 : line.maxWarnings; }
+
+// The reader's diagnostics go straight into the store, in the line order
+// the reader gives them, so that a list of a million warnings keeps only
+// the texts that are printed.
+struct EdlSink {
+    DiagnosticStore* store;
+    bool failed;
+
+    static void Collect(void* context, const EdlDiagnostic* diagnostic) {
+        auto* sink = static_cast<EdlSink*>(context);
+        if (sink->failed) return;
+        try {
+            sink->store->Add(diagnostic->line, 0, diagnostic->severity,
+                             static_cast<DiagnosticKind>(diagnostic->problem), diagnostic->message);
+        } catch (const std::bad_alloc&) {
+            sink->failed = true;
+        }
+    }
+};
 
 InputList ReadEdl(std::string_view text, const CommandLine& line, EdlReadMode mode) {
-    const EdlReadOptions options{mode};
-    vedl::List list = vedl::Read(text, line.rate, &options);
-    InputList input = Taken(FileFormat::Edl, &list, &list.title, list.result.skippedEvents);
-    input.rateAssumed = !line.rateGiven;
-    for (vedl::Diagnostic& diagnostic : list.diagnostics) {
-        input.diagnostics.push_back(InputDiagnostic{diagnostic.line, 0, diagnostic.severity,
-                                                    diagnostic.problem == EdlProblem::Timecode,
-                                                    std::move(diagnostic.message)});
+    InputList input;
+    input.format = FileFormat::Edl;
+    input.readRate = line.rate;
+    if (!line.rateGiven && ListSaysDropFrame(text, &input.rateInferredFrom)) {
+        // 29.97 lets the list's FCM lines and labels choose drop frame.
+        input.readRate = EdlRate::Fps29_97;
     }
+    input.rateAssumed = !line.rateGiven && input.rateInferredFrom.empty();
+    input.diagnostics = DiagnosticStore(true, WarningsKept(line));
+    const EdlReadOptions options{mode};
+    EdlSink sink{&input.diagnostics, false};
+    EdlReadResult result{};
+    const std::int32_t status = EdlRead(text.data(), text.size(), input.readRate, EdlSink::Collect,
+                                        &sink, &result, &options);
+    input.status = static_cast<vedl::Status>(status);
+    input.chain.reset(result.first);
+    input.rate = result.rate;
+    input.clipCount = result.clipCount;
+    input.errorCount = result.errorCount;
+    input.warningCount = result.warningCount;
+    input.leftOut = result.skippedEvents;
+    if (sink.failed) {
+        input.chain.reset();
+        input.status = vedl::Status::NoMemory;
+        return input;
+    }
+    input.title.assign(text.substr(static_cast<std::size_t>(result.titleOffset),
+                                   static_cast<std::size_t>(result.titleLength)));
     return input;
 }
 
@@ -49,13 +74,26 @@ InputList ReadOtio(std::string_view text, const CommandLine& line, EdlReadMode m
     // the counting of most timecode at those rates.
     options.dropFrame = 1;
     votio::Timeline timeline = votio::Read(text, &options);
-    InputList input =
-        Taken(FileFormat::Otio, &timeline, &timeline.name, timeline.result.skippedItems);
+    InputList input;
+    input.format = FileFormat::Otio;
+    input.status = timeline.status;
+    input.chain = std::move(timeline.chain);
+    input.rate = timeline.result.rate;
+    input.readRate = input.rate;
+    input.title = std::move(timeline.name);
+    input.clipCount = timeline.result.clipCount;
+    input.errorCount = timeline.result.errorCount;
+    input.warningCount = timeline.result.warningCount;
+    input.leftOut = timeline.result.skippedItems;
+    // The reader reports in its own order: every text is kept to be sorted.
+    input.diagnostics = DiagnosticStore(false, WarningsKept(line));
     for (votio::Diagnostic& diagnostic : timeline.diagnostics) {
-        input.diagnostics.push_back(InputDiagnostic{diagnostic.line, diagnostic.column,
-                                                    diagnostic.severity, false,
-                                                    std::move(diagnostic.message)});
+        input.diagnostics.Add(diagnostic.line, diagnostic.column, diagnostic.severity,
+                              kOtioKinds + static_cast<DiagnosticKind>(diagnostic.problem),
+                              diagnostic.message);
+        std::string().swap(diagnostic.message);
     }
+    input.diagnostics.SortByPlace();
     return input;
 }
 
@@ -64,6 +102,13 @@ InputList ReadOtio(std::string_view text, const CommandLine& line, EdlReadMode m
 std::string InputList::LeftOutText() const {
     return format == FileFormat::Edl ? Counted(leftOut, "event line", "event lines")
                                      : Counted(leftOut, "item", "items");
+}
+
+std::string InputList::RateNote() const {
+    if (rateAssumed) return " (assumed; --fps sets it)";
+    if (!rateInferredFrom.empty())
+        return " (inferred from " + rateInferredFrom + "; --fps sets it)";
+    return "";
 }
 
 InputList ReadInputList(std::string_view text, const CommandLine& line) {

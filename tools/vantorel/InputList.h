@@ -7,40 +7,40 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "CommandLine.h"
+#include "DiagnosticStore.h"
 #include "VantorelEdl.hpp"
-
-/// One diagnostic of the reader, kept.
-struct InputDiagnostic {
-    std::uint64_t line;    ///< 1-based line in the input
-    std::uint64_t column;  ///< 1-based byte column; 0 where the format gives none (CMX 3600)
-    EdlSeverity severity;  ///< error or warning
-    bool refusedTimecode;  ///< a timecode the rate refuses (CMX 3600)
-    std::string message;   ///< what was found and what was expected
-};
 
 struct InputList {
     FileFormat format = FileFormat::Edl;
     vedl::Status status = vedl::Status::Ok;  ///< the reader's status, or NoMemory
     vedl::Chain chain;                       ///< the clips read, owned
     EdlRate rate{};                          ///< the counting of the first clip
+    EdlRate readRate{};                      ///< CMX 3600: the rate it was read at
     bool rateAssumed = false;                ///< CMX 3600 read at 30 for want of --fps
+    std::string rateInferredFrom;            ///< CMX 3600 read at 29.97 for what the list says
     std::string title;                       ///< the list's title, or the timeline's name
     std::uint64_t clipCount = 0;
     std::uint64_t errorCount = 0;
     std::uint64_t warningCount = 0;
     std::uint64_t leftOut = 0;  ///< lenient: event lines (CMX 3600) or items (.otio) left out
-    std::vector<InputDiagnostic> diagnostics;  ///< in the order found
+    DiagnosticStore diagnostics{true, 0};  ///< in file order once sorted
 
     const CClip* first() const { return chain.first(); }
     /// "2 event lines", "1 item": what leftOut counts.
     std::string LeftOutText() const;
+    /// What the tool says of a rate it was not given: " (assumed; --fps
+    /// sets it)", " (inferred from FCM: DROP FRAME on line 2; --fps sets
+    /// it)"; else "".
+    std::string RateNote() const;
 };
 
-/// Reads `text` in the format, mode, rate and track of the command line.
-/// check reads leniently whatever --lenient says, to report on every event.
+/// Reads `text` in the format, mode, rate and track of the command line,
+/// without --fps at 29.97 where the list says drop frame (ListSaysDropFrame),
+/// with the diagnostics in file order (keeping the text of as many warnings
+/// of each kind as --max-warnings and -q print). check reads leniently
+/// whatever --lenient says, to report on every event.
 InputList ReadInputList(std::string_view text, const CommandLine& line);
 
 #endif

@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DiagnosticReport.h"
 #include "DiagnosticText.h"
+#include "EventLines.h"
 #include "ExitRelease.h"
 #include "FilePlatform.h"
 #include "InputList.h"
@@ -20,6 +23,7 @@
 #include "RateGuess.h"
 #include "RateText.h"
 #include "TerminalText.h"
+#include "VersionText.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -38,30 +42,45 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-bool HasRefusedTimecode(const InputList& list) {
-    for (const InputDiagnostic& diagnostic : list.diagnostics) {
-        if (diagnostic.refusedTimecode) return true;
-    }
-    return false;
-}
-
 // Timecodes refused at the rate may be of a rate of more frames.
-void SuggestRate(const InputText& text, const InputList& list, const CommandLine& line,
-                 const std::string& shownFile, std::FILE* report) {
+void SuggestRate(const InputText& text, const InputList& list, const std::string& shownFile,
+                 std::FILE* report) {
     std::string rates;
-    if (!HasRefusedTimecode(list) || !RatesThatRead(text.data(), text.size(), line.rate, &rates)) {
-        return;
-    }
+    const bool refused =
+        list.format == FileFormat::Edl &&
+        list.diagnostics.CountOf(static_cast<DiagnosticKind>(EdlProblem::Timecode));
+    if (!refused || !RatesThatRead(text.data(), text.size(), list.readRate, &rates)) return;
+    const char* chosen = list.rateAssumed                ? " (assumed)"
+                         : list.rateInferredFrom.empty() ? ""
+                                                         : " (inferred)";
     std::fprintf(report, "%s: note: timecodes of the list cannot be at %s fps%s; they can at %s\n",
-                 shownFile.c_str(), RateOnly(line.rate).c_str(), line.rateGiven ? "" : " (assumed)",
+                 shownFile.c_str(), RateOnly(list.readRate).c_str(), chosen,
                  (rates + ": try --fps " + rates).c_str());
 }
 
+// The reader's diagnostics, as many of each kind as the report shows, and
+// a note for each kind with more.
+void PrintDiagnostics(const InputList& list, const std::string& shownFile,
+                      DiagnosticReport* report) {
+    const DiagnosticStore& store = list.diagnostics;
+    for (std::size_t i = 0; i < store.size(); ++i) {
+        const StoredDiagnostic diagnostic = store[i];
+        if (report->Shows(diagnostic.kind, LevelOf(diagnostic.severity))) {
+            std::fputs(DiagnosticText(shownFile, diagnostic).c_str(), report->out());
+        }
+    }
+    for (const DiagnosticStore::KindCount& kind : store.kinds()) {
+        report->CountUnshown(kind.kind, LevelOf(kind.severity), kind.added - kind.kept);
+    }
+    report->PrintRest();
+}
+
 // The command on the list read, once its diagnostics are out.
-int RunCommand(const InputList& list, const CommandLine& line, const std::string& shownFile) {
+int RunCommand(const InputList& list, const CommandLine& line, const std::string& shownFile,
+               const std::vector<std::uint32_t>& lines, DiagnosticReport* report) {
     const bool readAll = list.status == vedl::Status::Ok;
     const bool readSome = readAll || list.status == vedl::Status::ListPartial;
-    if (line.command == Command::Check) return CheckList(list, shownFile, stdout);
+    if (line.command == Command::Check) return CheckList(list, shownFile, report);
     if (!readSome) return kListFailed;
     if (!readAll) {
         std::fprintf(stderr, "vantorel: %s: %s left out\n", shownFile.c_str(),
@@ -69,12 +88,12 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
     }
     int status;
     if (line.command == Command::Write || line.command == Command::Convert) {
-        status = WriteList(list, line, shownFile);
+        status = WriteList(list, line, shownFile, report);
     } else {
         if (line.format == ListFormat::Table) {
             PrintEventTable(list, line, stdout);
         } else {
-            PrintEventRecords(list, line, stdout);
+            PrintEventRecords(list, line, lines, stdout);
         }
         status = kDone;
     }
@@ -85,8 +104,8 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     CommandLine line;
     std::string error;
     if (!ParseCommandLine(argc, argv, &line, &error)) return Fail(kUsageOrInput, error);
-    if (line.help) {
-        std::fputs(kUsage, stdout);
+    if (line.help || line.version) {
+        std::fputs(line.help ? kUsage : VersionText().c_str(), stdout);
         return kDone;
     }
     *shownFile = line.file == "-" ? "<stdin>" : ShownText(line.file);
@@ -97,9 +116,12 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     }
     InputText text;
     if (!text.Read(line.file, &error)) return Fail(kUsageOrInput, error);
+    const std::string_view bytes(text.data(), static_cast<std::size_t>(text.size()));
+    if (line.fromInput && !SetInputFormat(&line, FormatOfText(bytes), &error)) {
+        return Fail(kUsageOrInput, error);
+    }
 
-    InputList list =
-        ReadInputList(std::string_view(text.data(), static_cast<std::size_t>(text.size())), line);
+    InputList list = ReadInputList(bytes, line);
     if (list.status == vedl::Status::NoMemory) {
         return Fail(kUsageOrInput, *shownFile + ": not enough memory to read the list");
     }
@@ -110,15 +132,21 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
                     *shownFile + ": the reader failed: " + vedl::StatusText(list.status));
     }
     // check reports on standard output; the other commands keep it for the list.
-    std::FILE* report = line.command == Command::Check ? stdout : stderr;
-    for (const InputDiagnostic& diagnostic : list.diagnostics) {
-        std::fputs(DiagnosticText(*shownFile, diagnostic).c_str(), report);
+    DiagnosticReport report(*shownFile, line.command == Command::Check ? stdout : stderr,
+                            line.maxWarnings, line.quiet);
+    PrintDiagnostics(list, *shownFile, &report);
+    if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
+    // The records give the line of each event, which the chain does not keep.
+    std::vector<std::uint32_t> lines;
+    if (line.command == Command::List && line.format != ListFormat::Table &&
+        list.format == FileFormat::Edl) {
+        lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
-    if (!readAll) SuggestRate(text, list, line, *shownFile, report);
     // The chain holds what is needed from here on.
     text.Release();
 
-    const int status = RunCommand(list, line, *shownFile);
+    int status = RunCommand(list, line, *shownFile, lines, &report);
+    if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
     LeaveChainToExit(std::move(list.chain));
     return status;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "VantorelEdl.h"
 
@@ -14,5 +15,11 @@
 /// 60"), in *names; false when there are none. It reads the list once for
 /// each count it tries.
 bool RatesThatRead(const char* text, std::uint64_t length, EdlRate rate, std::string* names);
+
+/// Whether a list read without --fps says it is drop frame: an FCM line
+/// "FCM: DROP FRAME", or else timecodes labelled with ';' on event lines.
+/// true with *from set to what said so, for the summary ("FCM: DROP FRAME
+/// on line 2", "';' labels in 3 of 4 events").
+bool ListSaysDropFrame(std::string_view text, std::string* from);
 
 #endif

@@ -32,16 +32,17 @@ std::string Frames(std::uint32_t count) { return Counted(count, "frame", "frames
 
 class Checker {
 public:
-    Checker(const std::string& shownFile, std::FILE* out) : shownFile_(shownFile), out_(out) {}
+    explicit Checker(DiagnosticReport* report) : report_(report) {}
 
     void Add(const ListEvent& event) {
         const std::uint32_t in = event.RecordIn();
         const std::uint32_t out = event.RecordOut();
         const bool goesBack = timeline_.events != 0 && in < previous_.RecordIn();
         if (goesBack) {
-            Warn("event " + event.Number() + ": record in " + Timecode(in, event.rate) +
-                 " lies before that of event " + previous_.Number() + ", " +
-                 Timecode(previous_.RecordIn(), previous_.rate) + ": the record times go back");
+            Warn(kGoesBackKind,
+                 "event " + event.Number() + ": record in " + Timecode(in, event.rate) +
+                     " lies before that of event " + previous_.Number() + ", " +
+                     Timecode(previous_.RecordIn(), previous_.rate) + ": the record times go back");
         }
         const std::uint64_t tracks = TracksOf(event);
         // The events met on the tracks, each reported once.
@@ -61,16 +62,18 @@ public:
             }
             met[metCount++] = end.event.index;
             if (in < end.out) {
-                Warn("events " + end.event.Number() + " and " + event.Number() + " overlap on " +
-                     TrackName(track) + " by " + Frames(end.out - in) + ": " + event.Number() +
-                     " starts at " + Timecode(in, event.rate) + ", " + end.event.Number() +
-                     " ends at " + Timecode(end.out, end.event.rate));
+                Warn(kOverlapKind,
+                     "events " + end.event.Number() + " and " + event.Number() + " overlap on " +
+                         TrackName(track) + " by " + Frames(end.out - in) + ": " + event.Number() +
+                         " starts at " + Timecode(in, event.rate) + ", " + end.event.Number() +
+                         " ends at " + Timecode(end.out, end.event.rate));
             } else if (in > end.out) {
-                Inform("gap of " + Frames(in - end.out) + " (" +
-                       Timecode(in - end.out, event.rate) + ") on " + TrackName(track) +
-                       " between event " + end.event.Number() + ", ending at " +
-                       Timecode(end.out, end.event.rate) + ", and event " + event.Number() +
-                       " at " + Timecode(in, event.rate));
+                Inform(kGapKind, "gap of " + Frames(in - end.out) + " (" +
+                                     Timecode(in - end.out, event.rate) + ") on " +
+                                     TrackName(track) + " between event " + end.event.Number() +
+                                     ", ending at " + Timecode(end.out, end.event.rate) +
+                                     ", and event " + event.Number() + " at " +
+                                     Timecode(in, event.rate));
             }
         }
         CheckTransition(event, before);
@@ -99,27 +102,28 @@ private:
         if (length == 0) return;
         const std::uint32_t own = event.last->Dur();
         if (length > own) {
-            Warn("event " + event.Number() + ": its transition of " + Frames(length) +
-                 " is longer than the event, " + Frames(own));
+            Warn(kLongTransitionKind, "event " + event.Number() + ": its transition of " +
+                                          Frames(length) + " is longer than the event, " +
+                                          Frames(own));
         }
         if (before != nullptr && length > before->out - before->in) {
-            Warn("event " + event.Number() + ": its transition of " + Frames(length) +
-                 " is longer than event " + before->event.Number() + " before it, " +
-                 Frames(before->out - before->in));
+            Warn(kTransitionOverBeforeKind, "event " + event.Number() + ": its transition of " +
+                                                Frames(length) + " is longer than event " +
+                                                before->event.Number() + " before it, " +
+                                                Frames(before->out - before->in));
         }
     }
 
-    void Warn(const std::string& text) {
-        std::fprintf(out_, "%s: warning: %s\n", shownFile_.c_str(), text.c_str());
+    void Warn(DiagnosticKind kind, const std::string& text) {
+        report_->Print(kind, DiagnosticLevel::Warning, text);
         ++timeline_.warnings;
     }
 
-    void Inform(const std::string& text) {
-        std::fprintf(out_, "%s: info: %s\n", shownFile_.c_str(), text.c_str());
+    void Inform(DiagnosticKind kind, const std::string& text) {
+        report_->Print(kind, DiagnosticLevel::Info, text);
     }
 
-    const std::string& shownFile_;
-    std::FILE* out_;
+    DiagnosticReport* report_;
     TrackEnd ends_[kTracks];
     Timeline timeline_;
     ListEvent previous_;
@@ -127,9 +131,8 @@ private:
 
 }  // namespace
 
-Timeline CheckTimeline(const CClip* first, EdlRate rate, const std::string& shownFile,
-                       std::FILE* out) {
-    Checker checker(shownFile, out);
+Timeline CheckTimeline(const CClip* first, EdlRate rate, DiagnosticReport* report) {
+    Checker checker(report);
     EventWalk walk(first, rate);
     ListEvent event;
     while (walk.Next(&event)) checker.Add(event);

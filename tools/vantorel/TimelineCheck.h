@@ -6,15 +6,14 @@
 #define VANTOREL_TOOL_TIMELINECHECK_H
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
+#include "DiagnosticReport.h"
 #include "VantorelEdl.h"
 
 /// What the check saw, for its summary line.
 struct Timeline {
     std::uint64_t events = 0;
-    std::uint64_t warnings = 0;  ///< warning lines printed
+    std::uint64_t warnings = 0;  ///< warnings found, printed or not
     std::uint32_t firstIn = 0;   ///< the earliest record in
     std::uint32_t lastOut = 0;   ///< the latest record out
     EdlRate lastOutRate{};       ///< the counting of its event
@@ -23,9 +22,7 @@ struct Timeline {
 };
 
 /// Checks the chain from `first`, its first event counted at `rate`, and
-/// prints a line "FILE: warning: ..." or "FILE: info: ..." (a gap) for each
-/// finding to `out`.
-Timeline CheckTimeline(const CClip* first, EdlRate rate, const std::string& shownFile,
-                       std::FILE* out);
+/// gives each finding to `report`, a warning or an info line (a gap).
+Timeline CheckTimeline(const CClip* first, EdlRate rate, DiagnosticReport* report);
 
 #endif

@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "ListEvents.h"
 #include "OutputFile.h"
+#include "ReelCollisions.h"
 #include "TerminalText.h"
 #include "VantorelOtio.hpp"
 
@@ -56,7 +57,12 @@ std::string EventOf(const InputList& list, const CClip* clip) {
 
 }  // namespace
 
-int WriteList(const InputList& list, const CommandLine& line, const std::string& shownFile) {
+int WriteList(const InputList& list, const CommandLine& line, const std::string& shownFile,
+              DiagnosticReport* report) {
+    if (line.to == FileFormat::Edl && line.reelWidth != 0) {
+        WarnOfReelCollisions(list.first(), line.reelWidth, report);
+        report->PrintRest();
+    }
     const WrittenText written = line.to == FileFormat::Edl ? WriteEdl(list, line) : WriteOtio(list);
     if (written.status == vedl::Status::Unwritable) {
         const std::string where =
