@@ -335,13 +335,23 @@ void Reader::CheckLengths(const EventLine& event, std::uint64_t number) {
     std::int32_t milliFps = 0;
     bool motion = false;
     bool freeze = false;
-    LineCursor after(next_, end_);
-    Line line{};
-    while (!motion && after.Next(&line)) {
-        if (line.holdsNul) continue;
-        if (ClassifyLine(line.text, line.length).kind == LineKind::kEvent) break;
-        motion = ReadMotionSpeed(line.text, line.length, &milliFps);
-        if (!motion && IsFreezeNote(line.text, line.length)) freeze = true;
+    // The event's own lines only, each found where it ends: a cursor would
+    // look for the text's next CR and NUL, to its end for a list of LF
+    // lines, once for each such event.
+    for (const char* at = next_; !motion && at != end_;) {
+        const char* lf = FindByte(at, end_, '\n');
+        const char* cr =
+            static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(lf - at)));
+        const char* stop = cr != nullptr ? cr : lf;
+        const auto length = static_cast<std::size_t>(stop - at);
+        const bool nul = std::memchr(at, '\0', length) != nullptr;
+        if (!nul && ClassifyLine(at, length).kind == LineKind::kEvent) break;
+        if (!nul) {
+            motion = ReadMotionSpeed(at, length, &milliFps);
+            freeze = freeze || (!motion && IsFreezeNote(at, length));
+        }
+        at = stop == end_ ? end_
+                          : stop + (stop + 1 != end_ && *stop == '\r' && stop[1] == '\n' ? 2 : 1);
     }
     // The CMX adapter's freeze-frame note, without an M2 line, is speed 0.
     if (!motion && freeze) {
