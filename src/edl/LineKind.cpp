@@ -122,7 +122,12 @@ bool IsBareLine(const LineInfo& info, const char* end) {
     // The name and full reel notes without their star, as some systems write
     // them, are the format's lines too.
     LineInfo note{};
-    return first.text[0] != '*' && !first.Is("M2") && !first.Is("EFFECTS") &&
+    static constexpr char kEffects[] = "EFFECTS NAME IS";
+    const auto room = static_cast<std::size_t>(end - first.text);
+    const bool motion = first.Is("M2") && room > first.length;
+    const bool effects =
+        room >= sizeof kEffects - 1 && std::memcmp(first.text, kEffects, sizeof kEffects - 1) == 0;
+    return first.text[0] != '*' && !motion && !effects &&
            !StartsInAnyCase(first.text, first.text + first.length, "SPLIT:") &&
            !ReadNote(first.text, end, &note);
 }
