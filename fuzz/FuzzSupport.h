@@ -80,9 +80,11 @@ inline bool IsListLine(const char* line, std::size_t length) {
     while (digits < length && line[digits] >= '0' && line[digits] <= '9') ++digits;
     return length == 0 || (digits > 0 && digits < length && line[digits] == ' ') ||
            line[0] == '*' || startsInAnyCase("TITLE:") || startsInAnyCase("FCM:") ||
-           starts("M2 ") || startsInAnyCase("SPLIT:") || starts("AUD ") ||
-           (length == 3 && starts("AUD")) || starts("EFFECTS NAME IS") ||
-           starts("FROM CLIP NAME:") || starts("TO CLIP NAME:") || starts("FULL REEL NAME:");
+           (starts("M2") && length > 2 && (line[2] == ' ' || line[2] == '\t')) ||
+           startsInAnyCase("SPLIT:") ||
+           (starts("AUD") && (length == 3 || line[3] == ' ' || line[3] == '\t')) ||
+           starts("EFFECTS NAME IS") || starts("FROM CLIP NAME:") || starts("TO CLIP NAME:") ||
+           starts("FULL REEL NAME:");
 }
 
 inline void CheckListLines(const ExactBuffer& list, const char* file, int line) {
