@@ -89,6 +89,7 @@ enum class OtioProblem : std::uint32_t {
     NotKept = 24,          ///< data no clip keeps (a gap's, a track's, a nested cut-off)
     NumberUnderflow = 25,  ///< a number, not written as zero, too small for a double: read as 0
     LoneSurrogate = 26,    ///< a lone UTF-16 surrogate escape, read as U+FFFD (lenient; else Text)
+    NotWindows1252 = 27,   ///< a character outside the timeline's Windows-1252: kept as UTF-8
     // Refusals of the writer (OtioWriteResult::problem).
     ChainLoop = 40,    ///< pNext leads back to a clip already written
     RecordOrder = 41,  ///< a clip overlaps one before it on an audio track both use
@@ -204,7 +205,9 @@ struct OtioReadResult {
  * or past a double's range, is a Json error where it starts, and one below
  * it reads as 0 of its sign (NumberUnderflow, a warning, unless written as
  * zero). A lone UTF-16 surrogate escape in any string is a Text error, or,
- * lenient, U+FFFD (LoneSurrogate, a warning). With a sink, the first
+ * lenient, U+FFFD (LoneSurrogate, a warning). A timeline written in
+ * Windows-1252 gives its clips' texts in that code page (a character it has
+ * not stays UTF-8: NotWindows1252, a warning). With a sink, the first
  * diagnostic indexes where the text's lines start (4 bytes a line, from
  * OrvAlloc; refused, EDL_NO_MEMORY).
  *
@@ -277,7 +280,9 @@ struct OtioWriteResult {
  * metadata.cmx_3600.reel (none for AX); a clip without a name the
  * adapter's name for it; in metadata.vantorel the note lines and the
  * clip's fields that the rest does not give; rates as the double nearest
- * the exact rate. docs/otio.md has the whole mapping.
+ * the exact rate. docs/otio.md has the whole mapping. A chain with a text
+ * that is not UTF-8 is written as Windows-1252 (metadata.vantorel.encoding),
+ * which OtioRead gives back byte for byte.
  *
  * Refused (EDL_UNWRITABLE, failedClip, problem): a pNext that loops
  * (ChainLoop); a clip that overlaps one before it on an audio track both

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writing JSON with RapidJSON's writers: an output stream that fills a
 // caller's buffer as far as it goes and counts every byte (so one pass both
-// writes and measures), and a tree given back to a writer as it was read.
+// writes and measures), taking a list's Windows-1252 bytes to UTF-8 where
+// told, and a tree given back to a writer as it was read.
 #ifndef VANTOREL_OTIO_JSONOUT_H
 #define VANTOREL_OTIO_JSONOUT_H
 
@@ -9,6 +10,7 @@
 
 #include "JsonConfig.h"
 #include "JsonTree.h"
+#include "Windows1252.h"
 
 namespace vantorel::otio {
 
@@ -17,16 +19,38 @@ public:
     typedef char Ch;
     BufferStream(char* buffer, std::uint64_t size) : buffer_(buffer), size_(size) {}
     void Put(char c) {
-        if (length_ < size_) buffer_[length_] = c;
-        ++length_;
+        if (windows1252_ && static_cast<unsigned char>(c) >= 0x80) {
+            PutCharacter(Windows1252Character(static_cast<unsigned char>(c)));
+            return;
+        }
+        Byte(c);
     }
     void Flush() {}
     std::uint64_t Length() const { return length_; }
+    // From now on, bytes of 128 and up are Windows-1252's, put as UTF-8
+    // (false: put as they are).
+    void TakeAsWindows1252(bool on) { windows1252_ = on; }
+    bool TakesAsWindows1252() const { return windows1252_; }
 
 private:
+    void Byte(char c) {
+        if (length_ < size_) buffer_[length_] = c;
+        ++length_;
+    }
+    void PutCharacter(std::uint32_t character) {
+        if (character < 0x800) {
+            Byte(static_cast<char>(0xC0 | character >> 6));
+        } else {
+            Byte(static_cast<char>(0xE0 | character >> 12));
+            Byte(static_cast<char>(0x80 | (character >> 6 & 0x3F)));
+        }
+        Byte(static_cast<char>(0x80 | (character & 0x3F)));
+    }
+
     char* buffer_;
     std::uint64_t size_;
     std::uint64_t length_ = 0;
+    bool windows1252_ = false;
 };
 
 // Bytes a writer's stack needs for `levels` open arrays and objects: above

@@ -17,6 +17,7 @@
 #include "Rates.h"
 #include "TrackClip.h"
 #include "VantorelOtio.h"
+#include "Windows1252.h"
 
 namespace vantorel::otio {
 namespace {
@@ -162,6 +163,7 @@ private:
     bool CopyOutgoing(const TrackClip& item, CClip* clip);
     bool GivenOutgoing(const TrackClip& item, CClip* clip);
     void PairStandins();
+    void TextsToWindows1252();
     bool MakeClip(const TrackClip& item, const std::int64_t* start);
     bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
     static bool HoldNumbers(const TrackClip& item, CClip* clip);
@@ -202,6 +204,9 @@ private:
     std::uint64_t standinCount_ = 0;
     std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
     bool placedTrack_ = false;  // the track read has clips with places
+    bool windows1252_ =
+        false;               // the texts are a list's in Windows-1252 (metadata.vantorel.encoding)
+    bool kept1252_ = false;  // and one held a character the page has not
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
@@ -420,9 +425,11 @@ void Reader::NoteNotKept(const JsonNode* object, const char* what, const char* d
             continue;
         }
         if (object->kind == JsonKind::Object && child->KeyIs("metadata")) {
+            // The timeline's own: its counting and its texts' code page.
             const JsonNode* vantorel = Member(child, "vantorel");
-            if (child->length == 1 && vantorel != nullptr && vantorel->length == 1 &&
-                Member(vantorel, "drop_frame") != nullptr) {
+            const std::uint32_t own = (Member(vantorel, "drop_frame") != nullptr ? 1u : 0u) +
+                                      (Member(vantorel, "encoding") != nullptr ? 1u : 0u);
+            if (child->length == 1 && vantorel != nullptr && own > 0 && vantorel->length == own) {
                 continue;
             }
         }
@@ -1228,6 +1235,26 @@ bool Reader::GivenOutgoing(const TrackClip& item, CClip* clip) {
            (name == nullptr || name->kind != JsonKind::String || clip->SetName(name->text) == 0);
 }
 
+// A list's texts in Windows-1252 come back as they were, each in its own
+// block (never longer); a clip name taken from its reel is taken again.
+void Reader::TextsToWindows1252() {
+    for (CClip* clip = result_->first; clip != nullptr; clip = clip->pNext) {
+        char fromReel[CLIP_NAME_LEN + 1] = "";
+        if (clip->pszReel != nullptr) strcpyClip(fromReel, clip->pszReel);
+        const bool derived = clip->pszClipName != nullptr && clip->pszReel != nullptr &&
+                             std::strcmp(clip->pszClipName, fromReel) == 0;
+        for (char* text : {clip->pszName, clip->pszReel, clip->pszComment, clip->szEffectName}) {
+            if (text != nullptr) ToWindows1252(text, &kept1252_);
+        }
+        if (derived) clip->SetClipName(clip->pszReel);  // rewritten in place
+    }
+    if (kept1252_) {
+        Report(0, EdlSeverity::Warning, OtioProblem::NotWindows1252,
+               "a text holds a character Windows-1252 has not, the timeline's code page: kept "
+               "as UTF-8");
+    }
+}
+
 // An outgoing side takes the event number of its incoming clip, and the
 // clip before it its tracks, once the audio tracks gave them.
 void Reader::PairStandins() {
@@ -1469,13 +1496,31 @@ std::int32_t Reader::Run() {
         Report(note->offset, EdlSeverity::Warning, note->problem, "%s", note->message);
     }
     if (!SchemaIs(root, "Timeline", 1)) return EDL_LIST_ERRORS;
+    const JsonNode* encoding = Member(Member(Field(root, "metadata"), "vantorel"), "encoding");
+    if (encoding != nullptr && !encoding->TextIs("windows-1252")) {
+        Error(encoding, OtioProblem::FieldType,
+              "metadata.vantorel.encoding that is not \"windows-1252\"");
+        return EDL_LIST_ERRORS;
+    }
+    windows1252_ = encoding != nullptr;
     const JsonNode* name = Field(root, "name");
     if (name != nullptr && name->kind == JsonKind::String) {
-        result_->nameLength = name->length;
+        // In the timeline's code page, as every text of its clips.
+        const char* text = name->text;
+        std::size_t length = name->length;
+        if (windows1252_ && std::memchr(text, '\0', length) == nullptr) {
+            auto* copy = static_cast<char*>(arena_.Take(length + 1, 8));
+            if (copy == nullptr) return EDL_NO_MEMORY;
+            std::memcpy(copy, text, length + 1);
+            ToWindows1252(copy, &kept1252_);
+            text = copy;
+            length = std::strlen(copy);
+        }
+        result_->nameLength = length;
         if (options_.nameSize > 0) {
             const std::uint64_t copied =
-                name->length < options_.nameSize ? name->length : options_.nameSize - 1;
-            std::memcpy(options_.nameBuffer, name->text, static_cast<std::size_t>(copied));
+                length < options_.nameSize ? length : options_.nameSize - 1;
+            std::memcpy(options_.nameBuffer, text, static_cast<std::size_t>(copied));
             options_.nameBuffer[copied] = '\0';
         }
     }
@@ -1570,6 +1615,7 @@ std::int32_t Reader::Run() {
     if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
     if (!MatchAudio()) return EDL_NO_MEMORY;
     PairStandins();
+    if (windows1252_) TextsToWindows1252();
     if (result_->errorCount > 0) {
         return options_.mode == EdlReadMode::Lenient ? EDL_LIST_PARTIAL : EDL_LIST_ERRORS;
     }

@@ -42,6 +42,8 @@ const char* OtioProblemText(OtioProblem problem) {
             return "a number too small for a double, read as zero";
         case OtioProblem::LoneSurrogate:
             return "a lone UTF-16 surrogate escape, read as U+FFFD";
+        case OtioProblem::NotWindows1252:
+            return "a character the timeline's code page, Windows-1252, has not: kept as UTF-8";
         case OtioProblem::ChainLoop:
             return "a chain whose pNext leads back to a clip already written";
         case OtioProblem::RecordOrder:

@@ -3,6 +3,7 @@
 // lays its files out, as VantorelOtio.h and docs/otio.md say.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "Arena.h"
 #include "ClipKeeping.h"
@@ -192,6 +193,7 @@ public:
           fps_(RateFps(rate)),
           name_(name),
           nameLength_(nameLength),
+          out_(out),
           writer_(*out, allocator, levels),
           result_(result) {
         writer_.SetIndent(' ', 4);
@@ -206,6 +208,20 @@ private:
     }
     std::int32_t Take(const CClip* clip, Kept* kept);
     void Key(const char* key) { writer_.Key(key); }
+    // Kept JSON, UTF-8 as read, goes out as it is, whatever the chain's texts.
+    template <class Emit>
+    void AsRead(Emit emit) {
+        const bool windows1252 = out_->TakesAsWindows1252();
+        out_->TakeAsWindows1252(false);
+        emit();
+        out_->TakeAsWindows1252(windows1252);
+    }
+    void KeptValue(const JsonNode& node) {
+        AsRead([&] { EmitValue(node, &writer_); });
+    }
+    void KeptMember(const JsonNode& node) {
+        AsRead([&] { EmitMember(node, &writer_); });
+    }
     void Time(const char* key, std::int64_t frames);
     void Range(std::int64_t start, std::int64_t duration);
     void ItemDefaults(const char* name, const JsonNode* kept);
@@ -236,12 +252,14 @@ private:
     Lanes lanes_;
     Arena* arena_;
     bool* leftOut_ = nullptr;             // by place in the chain: an outgoing line left out
+    bool windows1252_ = false;            // the chain's texts are Windows-1252
     const CClip* lastWritten_ = nullptr;  // the clip written last on the track
     std::int64_t start_ = 0;              // the timeline's start: where every track begins
     EdlRate rate_;
     double fps_;
     const char* name_;
     std::uint64_t nameLength_;
+    BufferStream* out_;
     Pretty writer_;
     OtioWriteResult* result_;
 };
@@ -266,7 +284,7 @@ void Writer::ItemDefaults(const char* name, const JsonNode* kept) {
     const JsonNode* value = Member(kept, name);
     Key(name);
     if (value != nullptr) {
-        EmitValue(*value, &writer_);
+        KeptValue(*value);
     } else if (std::strcmp(name, "enabled") == 0) {
         writer_.Bool(true);
     } else if (std::strcmp(name, "color") == 0) {
@@ -293,13 +311,13 @@ void Writer::Metadata(const JsonNode* kept, const Derived& derived, const Owned&
         const bool cmx = !cmxPlaced && child->KeyIs("cmx_3600") && child->kind == JsonKind::Object;
         const bool mine = !ownPlaced && child->KeyIs("vantorel") && child->kind == JsonKind::Object;
         if (!cmx && !mine) {
-            EmitMember(*child, &writer_);
+            KeptMember(*child);
             continue;
         }
         writer_.Key(child->key, child->keyLength);
         writer_.StartObject();
         for (const JsonNode* field = child->First(); field != nullptr; field = field->Next()) {
-            EmitMember(*field, &writer_);
+            KeptMember(*field);
         }
         if (cmx) {
             CmxFields(derived);
@@ -448,6 +466,17 @@ std::int32_t Writer::Take(const CClip* clip, Kept* kept) {
         plain[before + rest] = '\0';
         kept->plain = plain;
     }
+    if (windows1252_) {
+        // The kept line, read back from a list in Windows-1252, is parsed as
+        // the UTF-8 it was written as.
+        auto* utf8 = static_cast<char*>(kept->arena.Take(jsonLength * 3 + 1, 8));
+        if (utf8 == nullptr) return EDL_NO_MEMORY;
+        BufferStream transcoded(utf8, jsonLength * 3);
+        transcoded.TakeAsWindows1252(true);
+        for (std::size_t i = 0; i < jsonLength; ++i) transcoded.Put(json[i]);
+        json = utf8;
+        jsonLength = static_cast<std::size_t>(transcoded.Length());
+    }
     const ParseOutcome outcome = ParseKept(json, jsonLength, &kept->arena, &kept->parts);
     if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
     if (outcome != ParseOutcome::Ok) return Refuse(clip, OtioProblem::KeptJson);
@@ -478,7 +507,7 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, const Sides
          m = m->Next()) {
         if (!m->KeyIs("metadata") && !m->KeyIs("name") && !m->KeyIs("in_offset") &&
             !m->KeyIs("transition_type")) {
-            EmitMember(*m, &writer_);
+            KeptMember(*m);
         }
     }
     // The list's code and length, as the format's CMX adapter gives them,
@@ -508,7 +537,7 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, const Sides
     const char* typeName = custom ? "Custom_Transition" : wipe ? "SMPTE_Wipe" : "SMPTE_Dissolve";
     Key("name");
     if (name != nullptr) {
-        EmitValue(*name, &writer_);
+        KeptValue(*name);
     } else if (type == nullptr && !custom && clip.pszName != nullptr && clip.pszName[0] != '\0') {
         // As the adapter names it, which the reader takes back.
         char named[3 * 512];
@@ -524,7 +553,7 @@ std::int32_t Writer::Transition(const CClip& clip, const Kept& kept, const Sides
     Time("out_offset", static_cast<std::int64_t>(clip.dwEffectLen) - kept.inOffset);
     Key("transition_type");
     if (type != nullptr) {
-        EmitValue(*type, &writer_);
+        KeptValue(*type);
     } else {
         writer_.String(typeName);
     }
@@ -561,7 +590,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     for (const JsonNode* m = keptClip != nullptr ? keptClip->First() : nullptr; m; m = m->Next()) {
         bool placed = false;
         for (const char* name : kPlaced) placed = placed || m->KeyIs(name);
-        if (!placed) EmitMember(*m, &writer_);
+        if (!placed) KeptMember(*m);
     }
     // What the note lines give where the kept JSON does not have it.
     const char* notes = kept != nullptr ? kept->plain : nullptr;
@@ -604,7 +633,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     std::int32_t speed = 0;
     Key("effects");
     if (Member(keptClip, "effects") != nullptr) {
-        EmitValue(*Member(keptClip, "effects"), &writer_);
+        KeptValue(*Member(keptClip, "effects"));
     } else if (notes != nullptr && EdlMotionSpeed(&clip, &speed) == EDL_OK) {
         EmitSpeedEffects(speed, fps_, &writer_);
     } else {
@@ -613,7 +642,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     }
     Key("markers");
     if (Member(keptClip, "markers") != nullptr) {
-        EmitValue(*Member(keptClip, "markers"), &writer_);
+        KeptValue(*Member(keptClip, "markers"));
     } else {
         EmitMarkers(notes, rate_, fps_, &writer_);
     }
@@ -624,7 +653,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     NoteText media;
     Key("media_references");
     if (references != nullptr) {
-        EmitValue(*references, &writer_);
+        KeptValue(*references);
     } else if (FindNote(notes, NoteKind::Media, &media)) {
         writer_.StartObject();
         Key("DEFAULT_MEDIA");
@@ -652,7 +681,7 @@ void Writer::Clip(const CClip& clip, const Kept* kept, std::int64_t place, std::
     }
     Key("active_media_reference_key");
     if (active != nullptr) {
-        EmitValue(*active, &writer_);
+        KeptValue(*active);
     } else {
         writer_.String("DEFAULT_MEDIA");
     }
@@ -867,14 +896,29 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.String("Timeline.1");
     Key("metadata");
     writer_.StartObject();
-    if (HasDropFrame(rate_)) {
+    // A chain with a text that is not UTF-8 is a list's in Windows-1252:
+    // every text of it goes out as UTF-8, and back as it was.
+    windows1252_ = !IsUtf8(name_ != nullptr ? name_ : "", nameLength_);
+    for (const CClip* clip = first; clip != nullptr && !windows1252_; clip = clip->pNext) {
+        for (const char* text : {clip->pszName, clip->pszReel, clip->pszComment}) {
+            if (text != nullptr && !IsUtf8(text, std::strlen(text))) windows1252_ = true;
+        }
+    }
+    if (HasDropFrame(rate_) || windows1252_) {
         Key("vantorel");
         writer_.StartObject();
-        Key("drop_frame");
-        writer_.Bool(IsDropFrame(rate_));
+        if (HasDropFrame(rate_)) {
+            Key("drop_frame");
+            writer_.Bool(IsDropFrame(rate_));
+        }
+        if (windows1252_) {
+            Key("encoding");
+            writer_.String("windows-1252");
+        }
         writer_.EndObject();
     }
     writer_.EndObject();
+    out_->TakeAsWindows1252(windows1252_);
     Key("name");
     writer_.String(name_ != nullptr ? name_ : "", static_cast<rapidjson::SizeType>(nameLength_));
     Time("global_start_time", start_);

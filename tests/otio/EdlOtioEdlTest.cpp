@@ -52,6 +52,54 @@ TEST_F(EdlOtioEdlTest, EveryListComesBackAsTheEdlWriterWritesIt) {
     }
 }
 
+// A list in Windows-1252 (bytes that are not UTF-8) goes to a .otio of
+// UTF-8, which says its code page, and comes back byte for byte; a
+// character of the .otio that the page has not stays UTF-8, said once.
+TEST_F(EdlOtioEdlTest, AListInWindows1252ComesBackByteForByte) {
+    const std::string text =
+        "TITLE: CAF\xC9\n\n"
+        "001  R\xC9"
+        "EL     V     C        01:00:00:00 01:00:01:00 01:00:00:00 01:00:01:00\n"
+        "* FROM CLIP NAME: caf\xE9 \x80 \x81\n"
+        "* une note \x93"
+        "cit\xE9"
+        "e\x94\n";
+    edltest::ReadOutcome edl;
+    edltest::Read(text, EdlRate::Fps24, &edl);
+    ASSERT_EQ(edl.status, EDL_OK);
+    const std::string title = edltest::Title(text, edl.result);
+    std::int32_t status = 0;
+    const std::string direct = edltest::Write(edl.chain.first(), edl.result.rate, title, &status);
+    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, title, &status);
+    ASSERT_EQ(status, EDL_OK);
+    for (const char* part : {"\"encoding\": \"windows-1252\"", "\"name\": \"CAF\xC3\x89\"",
+                             "caf\xC3\xA9 \xE2\x82\xAC \xC2\x81",
+                             "\"reel\": \"R\xC3\x89"
+                             "EL\"",
+                             "\xE2\x80\x9C"
+                             "cit\xC3\xA9"
+                             "e\xE2\x80\x9D"}) {
+        EXPECT_NE(otio.find(part), std::string::npos) << part;
+    }
+    otiotest::Timeline timeline;
+    otiotest::Read(otio, &timeline);
+    ASSERT_EQ(timeline.status, EDL_OK);
+    EXPECT_TRUE(timeline.diagnostics.empty());
+    EXPECT_EQ(timeline.name, title);
+    EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
+    EXPECT_EQ(edltest::Write(timeline.chain.first(), timeline.result.rate, timeline.name, &status),
+              direct);
+
+    std::string checked = otio;
+    checked.replace(checked.find("caf\xC3\xA9"), 5, "caf\xE2\x9C\x93");
+    otiotest::Timeline kept;
+    otiotest::Read(checked, &kept);
+    ASSERT_EQ(kept.status, EDL_OK);
+    ASSERT_EQ(kept.diagnostics.size(), 1u);
+    EXPECT_EQ(kept.diagnostics[0].problem, OtioProblem::NotWindows1252);
+    EXPECT_EQ(std::string(kept.at(0)->pszName).find("caf\xE2\x9C\x93"), 0u);
+}
+
 // M2 speeds go out as the effects OTIO tools read, the speed over the rate
 // (a freeze frame as FreezeFrame.1), and come back as the notes alone.
 TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
