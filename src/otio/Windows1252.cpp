@@ -23,7 +23,7 @@ bool Decode(const unsigned char* text, std::size_t room, std::uint32_t* characte
                         : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                        : 0;
     if (count == 0 || count > room) return false;
-    std::uint32_t code = count == 1 ? lead : lead & (0x7F >> count);
+    std::uint32_t code = count == 1 ? lead : lead & (0x7Fu >> count);
     for (std::size_t i = 1; i < count; ++i) {
         if ((text[i] & 0xC0) != 0x80) return false;
         code = code << 6 | (text[i] & 0x3F);

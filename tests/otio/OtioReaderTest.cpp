@@ -469,7 +469,7 @@ TEST_F(OtioReaderTest, ADissolvesSidesAreTheListsLines) {
         }
         std::size_t timed = 0;
         for (const CClip* clip = t.chain.first(); clip != nullptr; clip = clip->pNext) {
-            timed += clip->dwDur > 0 ? 1 : 0;
+            timed += clip->dwDur > 0 ? 1u : 0u;
         }
         EXPECT_EQ(items, timed) << otio;
     }
