@@ -6,7 +6,7 @@
 // events left out) must write without refusal with every layout (LF or
 // CR LF ends, a reel width or none), and, with the layout the input picks,
 // read back without error into the same clips and write back byte for
-// byte. A refused host allocation at a chosen point
+// byte; it must also write as a .otio that reads back. A refused host allocation at a chosen point
 // must give EDL_NO_MEMORY and leave no block behind.
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +16,7 @@
 
 #include "FuzzSupport.h"
 #include "VantorelEdl.h"
+#include "VantorelOtio.h"
 
 namespace {
 
@@ -207,10 +208,35 @@ void CheckWritesInEveryLayout(const EdlReadResult& read, const ExactBuffer& titl
     }
 }
 
+// A chain read from a list, whatever its bytes, writes a .otio that reads
+// without error or warning (so its every string is UTF-8), with as many clips.
+void CheckOtioOf(const EdlReadResult& read, const ExactBuffer& title) {
+    const char* titleText = reinterpret_cast<const char*>(title.bytes());
+    OtioWriteResult measured{};
+    const std::int32_t status =
+        OtioWrite(read.first, read.rate, titleText, title.size(), nullptr, 0, &measured);
+    // Audio events that overlap on a track have no .otio form, and a note
+    // "* OTIO:" must hold the JSON the writer keeps there.
+    if (status == EDL_UNWRITABLE && (measured.problem == OtioProblem::RecordOrder ||
+                                     measured.problem == OtioProblem::KeptJson)) {
+        return;
+    }
+    FUZZ_CHECK(status == EDL_OK);
+    ExactBuffer otio(static_cast<std::size_t>(measured.length));
+    FUZZ_CHECK(OtioWrite(read.first, read.rate, titleText, title.size(), otio.chars(), otio.size(),
+                         &measured) == EDL_OK);
+    OtioReadResult back{};
+    const std::int32_t readStatus = OtioRead(otio.chars(), otio.size(), nullptr, nullptr, &back);
+    FUZZ_CHECK(readStatus == EDL_OK && back.warningCount == 0);
+    FUZZ_CHECK(back.clipCount == read.clipCount);
+    EdlDeleteChain(back.first);
+}
+
 void RoundTrip(const ExactBuffer& text, const EdlReadResult& first,
                const EdlWriteOptions& options) {
     const ExactBuffer title = TitleOf(text, first);
     CheckWritesInEveryLayout(first, title);
+    CheckOtioOf(first, title);
     const ExactBuffer written = Write(first, title, options);
 
     EdlReadResult second{};

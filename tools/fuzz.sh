@@ -16,7 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Inputs per harness for --ci, the kept ones included: each harness 30 to
-# 70 s on the 15-core machine they were chosen on, all six running at once,
+# 75 s on the 15-core machine they were chosen on (the list harness, which
+# writes and reads a .otio of every list, the longest), all six at once,
 # so the stage stays near a minute. A count, not a time, because the same
 # build given a seed and a count runs the same inputs whatever the
 # machine's speed.
@@ -24,7 +25,7 @@ declare -A ci_runs=(
     [ClipNamesFuzzer]=250000
     [ClipLifeFuzzer]=25000
     [RangeEffectFuzzer]=80000
-    [EdlReaderFuzzer]=800000
+    [EdlReaderFuzzer]=200000
     [EdlTimecodeFuzzer]=10000000
     [OtioReaderFuzzer]=400000
 )
@@ -38,24 +39,13 @@ else
     shift || true
 fi
 harnesses=("$@")
-named=${#harnesses[@]}
-[ "$named" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer EdlReaderFuzzer
+[ "${#harnesses[@]}" -gt 0 ] || harnesses=(ClipNamesFuzzer ClipLifeFuzzer RangeEffectFuzzer EdlReaderFuzzer
     EdlTimecodeFuzzer OtioReaderFuzzer)
 
 cmake --preset fuzz
 cmake --build --preset fuzz
 
 bin=build/fuzz/tests/bin
-# The .otio harness is built only with RapidJSON; by default, a harness the
-# build left out is said and skipped, while one named on the command line
-# must be there.
-if [ "$named" -eq 0 ]; then
-    built=()
-    for harness in "${harnesses[@]}"; do
-        if [ -x "$bin/$harness" ]; then built+=("$harness"); else echo "$harness: not built, skipped"; fi
-    done
-    harnesses=("${built[@]}")
-fi
 
 if [ "$ci" -eq 1 ]; then
     # The first 7 hex digits of the commit, plus one: libFuzzer takes a seed
