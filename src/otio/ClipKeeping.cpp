@@ -49,6 +49,13 @@ bool IsPlainText(const JsonNode& field) {
     return field.kind == JsonKind::String && std::memchr(field.text, '\0', field.length) == nullptr;
 }
 
+bool ClipNameIsReels(const CClip& clip) {
+    if (clip.pszClipName == nullptr || clip.pszReel == nullptr) return false;
+    char fromReel[CLIP_NAME_LEN + 1] = "";
+    strcpyClip(fromReel, clip.pszReel);
+    return std::strcmp(clip.pszClipName, fromReel) == 0;
+}
+
 namespace {
 
 // Kept JSON nests at most OTIO_MAX_DEPTH deep, in its few levels of its own.

@@ -12,6 +12,7 @@
 #include "CmxNotes.h"
 #include "JsonTree.h"
 #include "TrackClip.h"
+#include "Vantorel.h"
 
 namespace vantorel::otio {
 
@@ -43,6 +44,9 @@ bool IsClipNumber(const JsonNode& field);
 bool EventDigits(const JsonNode& field, std::uint32_t* aux);
 // A string without a NUL, which a clip text can hold.
 bool IsPlainText(const JsonNode& field);
+// Whether the clip's name is the one the reader gives a clip after its
+// reel (the reel's first eight characters), so that no file need say it.
+bool ClipNameIsReels(const CClip& clip);
 
 // The stack RapidJSON's writer needs for kept JSON, taken once for a read.
 class KeptWriterStack {

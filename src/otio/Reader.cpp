@@ -204,9 +204,7 @@ private:
     std::uint64_t standinCount_ = 0;
     std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
     bool placedTrack_ = false;  // the track read has clips with places
-    bool windows1252_ =
-        false;               // the texts are a list's in Windows-1252 (metadata.vantorel.encoding)
-    bool kept1252_ = false;  // and one held a character the page has not
+    bool kept1252_ = false;     // a text in Windows-1252 held a character the page has not
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
@@ -1239,10 +1237,7 @@ bool Reader::GivenOutgoing(const TrackClip& item, CClip* clip) {
 // block (never longer); a clip name taken from its reel is taken again.
 void Reader::TextsToWindows1252() {
     for (CClip* clip = result_->first; clip != nullptr; clip = clip->pNext) {
-        char fromReel[CLIP_NAME_LEN + 1] = "";
-        if (clip->pszReel != nullptr) strcpyClip(fromReel, clip->pszReel);
-        const bool derived = clip->pszClipName != nullptr && clip->pszReel != nullptr &&
-                             std::strcmp(clip->pszClipName, fromReel) == 0;
+        const bool derived = ClipNameIsReels(*clip);
         for (char* text : {clip->pszName, clip->pszReel, clip->pszComment, clip->szEffectName}) {
             if (text != nullptr) ToWindows1252(text, &kept1252_);
         }
@@ -1502,13 +1497,13 @@ std::int32_t Reader::Run() {
               "metadata.vantorel.encoding that is not \"windows-1252\"");
         return EDL_LIST_ERRORS;
     }
-    windows1252_ = encoding != nullptr;
+    const bool windows1252 = encoding != nullptr;
     const JsonNode* name = Field(root, "name");
     if (name != nullptr && name->kind == JsonKind::String) {
         // In the timeline's code page, as every text of its clips.
         const char* text = name->text;
         std::size_t length = name->length;
-        if (windows1252_ && std::memchr(text, '\0', length) == nullptr) {
+        if (windows1252 && std::memchr(text, '\0', length) == nullptr) {
             auto* copy = static_cast<char*>(arena_.Take(length + 1, 8));
             if (copy == nullptr) return EDL_NO_MEMORY;
             std::memcpy(copy, text, length + 1);
@@ -1615,7 +1610,7 @@ std::int32_t Reader::Run() {
     if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
     if (!MatchAudio()) return EDL_NO_MEMORY;
     PairStandins();
-    if (windows1252_) TextsToWindows1252();
+    if (windows1252) TextsToWindows1252();
     if (result_->errorCount > 0) {
         return options_.mode == EdlReadMode::Lenient ? EDL_LIST_PARTIAL : EDL_LIST_ERRORS;
     }

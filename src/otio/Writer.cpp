@@ -105,12 +105,9 @@ Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place, do
     if (clip.dwVidChan != 1) owned.Number("video", clip.dwVidChan);
     if (clip.dwInfChan != 0) owned.Number("info", clip.dwInfChan);
     // The reader names a clip after its reel, or its generator.
-    char derived[CLIP_NAME_LEN + 1] = "";
-    if (clip.pszReel != nullptr) strcpyClip(derived, clip.pszReel);
     const bool generator = IsClipName(clip, "::Black") || IsClipName(clip, "::Bars");
-    const bool named = clip.pszClipName != nullptr;
-    if (!generator && (named != (clip.pszReel != nullptr) ||
-                       (named && std::strcmp(clip.pszClipName, derived) != 0))) {
+    if (!generator &&
+        (clip.pszReel == nullptr ? clip.pszClipName != nullptr : !ClipNameIsReels(clip))) {
         owned.Text("clip_name", clip.pszClipName);
     }
     return owned;
@@ -369,11 +366,7 @@ void Writer::OutgoingObject(const CClip& line) {
     writer_.StartObject();
     Key("reel");
     TextOrNull(line.pszReel);
-    char fromReel[CLIP_NAME_LEN + 1] = "";
-    if (line.pszReel != nullptr) strcpyClip(fromReel, line.pszReel);
-    if (line.pszReel == nullptr
-            ? line.pszClipName != nullptr
-            : line.pszClipName == nullptr || std::strcmp(line.pszClipName, fromReel) != 0) {
+    if (line.pszReel == nullptr ? line.pszClipName != nullptr : !ClipNameIsReels(line)) {
         Key("clip_name");
         TextOrNull(line.pszClipName);
     }
