@@ -16,7 +16,8 @@
 
 namespace {
 
-struct Spec {
+// A clip to build: record in and length, source in, tracks and reel.
+struct ClipPlan {
     std::uint32_t in;
     std::uint32_t dur;
     std::uint32_t clipIn;
@@ -34,18 +35,18 @@ struct Layout {
 
 std::string NameOf(std::size_t place) { return "c" + std::to_string(place); }
 
-bool Alike(const Spec& a, const Spec& b) {
+bool Alike(const ClipPlan& a, const ClipPlan& b) {
     const bool reels = a.reel == nullptr || b.reel == nullptr ? a.reel == b.reel
                                                               : std::strcmp(a.reel, b.reel) == 0;
     return a.in == b.in && a.dur == b.dur && a.clipIn == b.clipIn && reels;
 }
 
-Layout Expected(const std::vector<Spec>& specs) {
+Layout Expected(const std::vector<ClipPlan>& plans) {
     Layout layout;
     std::vector<std::uint64_t> ends;
     bool withAudio = false;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const Spec& s = specs[i];
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        const ClipPlan& s = plans[i];
         withAudio = withAudio || s.audio != 0;
         if (s.video == 0 && s.audio != 0) {
             layout.placed = true;
@@ -64,9 +65,9 @@ Layout Expected(const std::vector<Spec>& specs) {
     if (layout.video.empty()) layout.video.emplace_back();
     // On one track, two clips of one record in that an audio copy could
     // both stand for need places.
-    for (std::size_t i = 1; !layout.placed && withAudio && i < specs.size(); ++i) {
-        for (std::size_t j = i; j-- > 0 && specs[j].in == specs[i].in;) {
-            if (Alike(specs[j], specs[i])) layout.placed = true;
+    for (std::size_t i = 1; !layout.placed && withAudio && i < plans.size(); ++i) {
+        for (std::size_t j = i; j-- > 0 && plans[j].in == plans[i].in;) {
+            if (Alike(plans[j], plans[i])) layout.placed = true;
         }
     }
     return layout;
@@ -107,12 +108,12 @@ Layout Written(const std::string& text) {
     return layout;
 }
 
-// The clips of `specs`, linked in their order.
-std::vector<CClip> ChainOf(const std::vector<Spec>& specs) {
-    std::vector<CClip> clips(specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+// The clips of `plans`, linked in their order.
+std::vector<CClip> ChainOf(const std::vector<ClipPlan>& plans) {
+    std::vector<CClip> clips(plans.size());
+    for (std::size_t i = 0; i < plans.size(); ++i) {
         CClip& clip = clips[i];
-        const Spec& s = specs[i];
+        const ClipPlan& s = plans[i];
         clip.InDur(s.in, s.dur);
         clip.dwClipIn = s.clipIn;
         clip.dwClipOut = s.clipIn + s.dur;
@@ -136,37 +137,37 @@ enum class Shape { Scattered, AllAtOnce, StairsDown, Nested, AudioAlone, OneTrac
 
 // A chain of that shape; `seed` varies its record ins, lengths, sources
 // and reels.
-std::vector<Spec> Generate(Shape shape, unsigned seed) {
+std::vector<ClipPlan> Generate(Shape shape, unsigned seed) {
     std::minstd_rand random(seed + 1);
     const auto below = [&random](std::uint32_t n) {
         return static_cast<std::uint32_t>(random() % n);
     };
-    std::vector<Spec> specs;
+    std::vector<ClipPlan> plans;
     switch (shape) {
         case Shape::Scattered:
         case Shape::AudioAlone:
             for (std::uint32_t i = 0; i < 80; ++i) {
                 // One in nine has neither video nor audio: it goes on a
                 // video track too.
-                specs.push_back(Spec{below(60), below(20), below(3), below(9) == 0 ? 0u : 1u, 0,
-                                     kReels[below(3)]});
+                plans.push_back(ClipPlan{below(60), below(20), below(3), below(9) == 0 ? 0u : 1u, 0,
+                                         kReels[below(3)]});
             }
             // Clips of audio alone, each on a bit of its own so that none
             // overlaps another on its audio track.
             for (std::uint32_t bit = 0; shape == Shape::AudioAlone && bit < 6; ++bit) {
-                specs[below(80)] = Spec{below(60), below(20), 0, 0, 1u << bit, "SND"};
+                plans[below(80)] = ClipPlan{below(60), below(20), 0, 0, 1u << bit, "SND"};
             }
             break;
         case Shape::AllAtOnce:
-            specs.assign(300, Spec{100, 50, 0, 1, 0, "A"});
+            plans.assign(300, ClipPlan{100, 50, 0, 1, 0, "A"});
             break;
         case Shape::StairsDown:
             for (std::uint32_t i = 0; i < 100; ++i)
-                specs.push_back(Spec{1000 - 5 * i, 20, 0, 1, 0, "A"});
+                plans.push_back(ClipPlan{1000 - 5 * i, 20, 0, 1, 0, "A"});
             break;
         case Shape::Nested:
             for (std::uint32_t i = 0; i < 100; ++i)
-                specs.push_back(Spec{i, 2 * (100 - i), 0, 1, 0, "A"});
+                plans.push_back(ClipPlan{i, 2 * (100 - i), 0, 1, 0, "A"});
             break;
         case Shape::OneTrack: {
             // In record order, with runs of empty clips at one record in,
@@ -174,15 +175,15 @@ std::vector<Spec> Generate(Shape shape, unsigned seed) {
             std::uint32_t record = 0;
             for (std::uint32_t i = 0; i < 24; ++i) {
                 const bool empty = below(2) != 0;
-                specs.push_back(
-                    Spec{record, empty ? 0 : 1 + below(5), below(8), 1, 0, kReels[below(3)]});
-                record += specs.back().dur + (empty ? 0 : below(2));
+                plans.push_back(
+                    ClipPlan{record, empty ? 0 : 1 + below(5), below(8), 1, 0, kReels[below(3)]});
+                record += plans.back().dur + (empty ? 0 : below(2));
             }
-            specs.push_back(Spec{record, 10, 0, 1, 1, "A"});
+            plans.push_back(ClipPlan{record, 10, 0, 1, 1, "A"});
             break;
         }
     }
-    return specs;
+    return plans;
 }
 
 class OtioLanesTest : public HostTest {};
@@ -205,13 +206,13 @@ TEST_F(OtioLanesTest, ClipsGoOnTheTracksTheRuleGives) {
     for (const auto& shape : kShapes) {
         for (unsigned seed = 0; seed < shape.seeds; ++seed) {
             SCOPED_TRACE(std::string(shape.name) + ", seed " + std::to_string(seed));
-            const std::vector<Spec> specs = Generate(shape.shape, seed);
-            const std::vector<CClip> clips = ChainOf(specs);
+            const std::vector<ClipPlan> plans = Generate(shape.shape, seed);
+            const std::vector<CClip> clips = ChainOf(plans);
             std::int32_t status = 0;
             const std::string text =
                 otiotest::Write(clips.data(), EdlRate::Fps25, "lanes", &status);
             ASSERT_EQ(status, EDL_OK);
-            const Layout expected = Expected(specs);
+            const Layout expected = Expected(plans);
             const Layout written = Written(text);
             EXPECT_EQ(written.video, expected.video);
             EXPECT_EQ(written.placed, expected.placed);
@@ -239,17 +240,17 @@ TEST_F(OtioLanesTest, EmptyClipsAtOneRecordInArePlacedWhenAlike) {
     for (const auto& row : kRows) {
         SCOPED_TRACE(std::to_string(row.clipIns[1]) + (row.reels[0] ? row.reels[0] : "-") +
                      (row.reels[1] ? row.reels[1] : "-"));
-        const std::vector<Spec> specs = {Spec{10, 0, row.clipIns[0], 1, 0, row.reels[0]},
-                                         Spec{10, 0, row.clipIns[1], 1, 0, row.reels[1]},
-                                         Spec{20, 5, 0, 1, 1, "Z"}};
-        const std::vector<CClip> clips = ChainOf(specs);
+        const std::vector<ClipPlan> plans = {ClipPlan{10, 0, row.clipIns[0], 1, 0, row.reels[0]},
+                                             ClipPlan{10, 0, row.clipIns[1], 1, 0, row.reels[1]},
+                                             ClipPlan{20, 5, 0, 1, 1, "Z"}};
+        const std::vector<CClip> clips = ChainOf(plans);
         std::int32_t status = 0;
         const std::string text = otiotest::Write(clips.data(), EdlRate::Fps25, "lanes", &status);
         ASSERT_EQ(status, EDL_OK);
-        EXPECT_EQ(Expected(specs).placed, row.placed);
+        EXPECT_EQ(Expected(plans).placed, row.placed);
         const Layout written = Written(text);
         EXPECT_EQ(written.placed, row.placed);
-        EXPECT_EQ(written.video, Expected(specs).video);
+        EXPECT_EQ(written.video, Expected(plans).video);
     }
 }
 
