@@ -35,6 +35,8 @@ std::string tool;
 std::string work;
 std::string fixtures;
 int failures = 0;
+// The exit status ctest takes as a case skipped (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
 
 void Fail(const std::string& what) {
     std::fprintf(stderr, "FAILED: %s\n", what.c_str());
@@ -206,6 +208,19 @@ void AsNobody() {
     if (setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
 }
 
+// Whether the tool, run as AsNobody runs it, can be started in the work
+// folder: not when the build sits in a folder only root may enter.
+bool NobodyReachesTheTool() {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        AsNobody();
+        _exit(access(tool.c_str(), X_OK) == 0 && chdir(work.c_str()) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // A folder the tool may not write in (though OUT may be written), and a
 // read-only OUT (in a folder the tool may write in, where renaming over it
 // would work): nothing is made, OUT is as it was.
@@ -339,6 +354,11 @@ int main(int argc, char** argv) {
     } else if (name == "full-device") {
         FullDevice();
     } else if (name == "read-only") {
+        if (!NobodyReachesTheTool()) {
+            std::fprintf(stderr, "OutputFaults: skipped: nobody may not start %s in %s\n",
+                         tool.c_str(), work.c_str());
+            return kSkipped;
+        }
         ReadOnly();
     } else if (name == "kill-term") {
         KillInTheMiddle(SIGTERM);
