@@ -547,9 +547,13 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     clip->sourceIn -= clip->inOffset;
     clip->duration += clip->inOffset;
     // Inside a nested item the record range is checked once it is cut to
-    // what the item shows.
+    // what the item shows. Where metadata.vantorel gives the source out,
+    // the source_range's end is no frame of the clip: a source out before
+    // the in, or a slow clip near the ceiling, ends it past TC_MAX_FRAME.
+    const bool outGiven = Member(Member(metadata, "vantorel"), "source_out") != nullptr;
     if ((nested_ == 0 && !InRecordRange(*clip)) || clip->sourceIn < 0 ||
-        clip->sourceIn + clip->duration > TC_MAX_FRAME) {
+        clip->sourceIn > TC_MAX_FRAME ||
+        (!outGiven && clip->sourceIn + clip->duration > TC_MAX_FRAME)) {
         TimeRangeError(*clip);
         return false;
     }

@@ -92,12 +92,14 @@ Owned OwnedOfClip(const CClip& clip, const char* comment, std::int64_t place, do
         owned.Number("aux", clip.dwClipAux);
     }
     // The reader gives the source length the record length plays at the
-    // clip's M2 speed, else the record length.
+    // clip's M2 speed, else the record length, where the source_range ends
+    // by the ceiling; past it, only the out given.
     std::int32_t speed = 0;
     const std::int64_t played = EdlMotionSpeed(&clip, &speed) == EDL_OK
                                     ? SpeedSourceLength(clip.dwDur, speed, fps)
                                     : static_cast<std::int64_t>(clip.dwDur);
-    if (clip.dwClipOut != static_cast<std::uint32_t>(clip.dwClipIn + played)) {
+    if (clip.dwClipOut != static_cast<std::uint32_t>(clip.dwClipIn + played) ||
+        static_cast<std::int64_t>(clip.dwClipIn) + clip.dwDur > TC_MAX_FRAME) {
         owned.Number("source_out", clip.dwClipOut);
     }
     if (clip.dwClipStart != 0) owned.Number("clip_start", clip.dwClipStart);

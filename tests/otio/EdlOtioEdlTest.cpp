@@ -150,4 +150,28 @@ TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
     EXPECT_STREQ(changed.at(2)->pszComment, edltest::At(edl.chain, 2)->pszComment);
 }
 
+// A source_range that ends past the ceiling, as a source out before the in
+// or a slow clip near the ceiling gives, still comes back: the out is given.
+TEST_F(EdlOtioEdlTest, SourceRangesEndingPastTheCeilingComeBack) {
+    const std::string text =
+        "TITLE: LATE\n\n"
+        "001  REEL07   V     C        40:00:00:00 41:00:00:00 01:00:00:00 11:00:00:00\n"
+        "M2   REEL07       006.0    40:00:00:00\n"
+        "002  REEL08   V     C        45:00:00:00 00:00:02:00 11:00:00:00 15:00:00:00\n";
+    edltest::ReadOutcome edl;
+    edltest::Read(text, EdlRate::Fps60, &edl);
+    ASSERT_EQ(edl.status, EDL_OK);
+    std::int32_t status = 0;
+    const std::string direct = edltest::Write(edl.chain.first(), edl.result.rate, "LATE", &status);
+    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "LATE", &status);
+    ASSERT_EQ(status, EDL_OK);
+    otiotest::Timeline timeline;
+    otiotest::Read(otio, &timeline);
+    ASSERT_EQ(timeline.status, EDL_OK);
+    EXPECT_TRUE(timeline.diagnostics.empty()) << timeline.diagnostics[0].message;
+    EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
+    EXPECT_EQ(edltest::Write(timeline.chain.first(), timeline.result.rate, "LATE", &status),
+              direct);
+}
+
 }  // namespace
