@@ -153,7 +153,7 @@ private:
     bool ItemLength(const JsonNode* item, std::int64_t* length);
     bool ReadNested(const JsonNode* item, std::int64_t at, bool audio, TrackRead* read,
                     std::uint64_t* capacity, std::int64_t* length);
-    bool ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip);
+    bool ReadClip(const JsonNode* item, std::int64_t position, bool audio, TrackClip* clip);
     void TimeRangeError(const TrackClip& clip);
     bool ReadTransition(const JsonNode* item, TrackClip* incoming);
     bool AddStandin(const TrackClip& transition, Standin kind, std::int64_t at, TrackRead* read,
@@ -484,7 +484,7 @@ bool Reader::CheckHeldMetadata(const JsonNode* metadata) {
     return true;
 }
 
-bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* clip) {
+bool Reader::ReadClip(const JsonNode* item, std::int64_t position, bool audio, TrackClip* clip) {
     clip->node = item;
     // What the clip holds or keeps must be of its type: anything else
     // would be neither held nor written back.
@@ -550,10 +550,12 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, TrackClip* cl
     // what the item shows. Where metadata.vantorel gives the source out,
     // the source_range's end is no frame of the clip: a source out before
     // the in, or a slow clip near the ceiling, ends it past TC_MAX_FRAME.
+    // An audio clip without a place may copy such a clip: checked if it
+    // copies none.
     const bool outGiven = Member(Member(metadata, "vantorel"), "source_out") != nullptr;
+    clip->pastCeiling = !outGiven && clip->sourceIn + clip->duration > TC_MAX_FRAME;
     if ((nested_ == 0 && !InRecordRange(*clip)) || clip->sourceIn < 0 ||
-        clip->sourceIn > TC_MAX_FRAME ||
-        (!outGiven && clip->sourceIn + clip->duration > TC_MAX_FRAME)) {
+        clip->sourceIn > TC_MAX_FRAME || (clip->pastCeiling && !(audio && !clip->placed))) {
         TimeRangeError(*clip);
         return false;
     }
@@ -823,7 +825,7 @@ bool Reader::ReadItems(const JsonNode* children, std::int64_t base, bool audio, 
             pending = TrackClip{};
             // A clip refused after its duration was read keeps its time;
             // the side of its transition goes with it.
-            ReadClip(item, base + position, clip);
+            ReadClip(item, base + position, audio, clip);
             position += clip->advance;
             clip->skipped = result_->errorCount != errors;
             for (std::uint64_t side = sideAt; side < read->count; ++side) {
@@ -1442,6 +1444,11 @@ bool Reader::ReadAudioAlone(AloneClip* alone, std::uint64_t count) {
     std::uint64_t madeCount = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         const TrackClip& audio = *alone[i].clip;
+        if (audio.pastCeiling) {
+            TimeRangeError(audio);
+            ++result_->skippedItems;
+            continue;
+        }
         if (madeCount > run && made[run]->dwIn != audio.recordIn) run = madeCount;
         CClip* same = nullptr;
         for (std::uint64_t k = run; k < madeCount && same == nullptr; ++k) {

@@ -43,6 +43,7 @@ struct TrackClip {
     std::uint32_t place;   // that place
     bool copy;             // metadata.vantorel.copy_of gave the place of the clip it copies
     std::uint32_t copyOf;  // that place
+    bool pastCeiling;      // its source_range ends past TC_MAX_FRAME, and no source_out is given
 };
 
 }  // namespace vantorel::otio

@@ -333,6 +333,14 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
     std::string deep(OTIO_MAX_DEPTH + 1, '[');
     deep += std::string(OTIO_MAX_DEPTH + 1, ']');
     const std::string nul = OneTrack(Clip("1", ", \"name\": \"a\\u0000b\""));
+    // A source_range that ends past the ceiling, giving no source out, on
+    // video and on audio alone (no copy of a clip).
+    const std::string pastCeiling = Clip(std::to_string(TC_MAX_FRAME - 5));
+    std::string audioPastCeiling = OneTrack(Clip("1"));
+    audioPastCeiling.replace(audioPastCeiling.find("]}]}"), 4,
+                             "]}, {\"OTIO_SCHEMA\": \"Track.1\", \"kind\": \"Audio\", "
+                             "\"children\": [" +
+                                 pastCeiling + "]}]}");
     const Refusal refusals[] = {
         {"a missing comma", "{\"OTIO_SCHEMA\": \"Timeline.1\"\n  \"name\": 1}", OtioProblem::Json,
          2, 3},
@@ -357,6 +365,8 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
          OtioProblem::FieldType, 0, 0},
         {"a rate of 48", OneTrack(Clip("1"), "48.0"), OtioProblem::Rate, 0, 0},
         {"a negative source", OneTrack(Clip("-5")), OtioProblem::TimeRange, 0, 0},
+        {"a source past the ceiling", OneTrack(pastCeiling), OtioProblem::TimeRange, 0, 0},
+        {"audio alone past the ceiling", audioPastCeiling, OtioProblem::TimeRange, 0, 0},
         {"a Clip.2 without its references", OneTrack("{\"OTIO_SCHEMA\": \"Clip.2\"}"),
          OtioProblem::MissingField, 0, 0},
         {"a clip without range",
