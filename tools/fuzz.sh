@@ -60,8 +60,10 @@ if [ "$ci" -eq 1 ]; then
     rm -rf "$out"
     # The harnesses' coverage depends on where the stack and the libraries
     # lie: the same inputs take the same paths only with address
-    # randomisation off, and with the same environment and arguments, which
-    # set where the stack starts.
+    # randomisation off, with the same environment and arguments, which
+    # set where the stack starts, and from a tree at the same path (the
+    # sanitizers keep each source's full name, which moves the constants:
+    # the list harness then explores otherwise, though the others repeat).
     launch=(env -i PATH=/usr/bin:/bin)
     if setarch -R true 2>/dev/null; then
         launch+=(setarch -R)
