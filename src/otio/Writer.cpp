@@ -740,8 +740,8 @@ std::int32_t Writer::Item(const CClip& clip, const Kept* kept, std::int64_t plac
 // and so is left out: a clip of
 // no time, of nothing of its own, at the record in of the clip `after`
 // that holds the transition, with its event number; either the clip before
-// it on the track (`before`, the item before it there, ending there),
-// played on from its source out,
+// it on the track (`before`, the item before it there, ending there, of
+// some time), played on from its source out,
 // or, after a hole or at the track's start, black.
 Writer::OutgoingLine Writer::Outgoing(const CClip& clip, const CClip* before,
                                       const CClip* after) const {
@@ -755,8 +755,11 @@ Writer::OutgoingLine Writer::Outgoing(const CClip& clip, const CClip* before,
         return OutgoingLine::Written;
     }
     const std::int64_t end = before != nullptr ? std::int64_t{before->dwIn} + before->dwDur : 0;
-    if (before != nullptr && before == clip.pPrev && before->dwDur > 0 &&
-        end == static_cast<std::int64_t>(clip.dwIn)) {
+    const bool abuts = before != nullptr && end == static_cast<std::int64_t>(clip.dwIn);
+    // A clip of no time right before the transition is the outgoing side
+    // the reader takes: this one must be written.
+    if (abuts && before->dwDur == 0) return OutgoingLine::Written;
+    if (abuts && before == clip.pPrev) {
         // (A name of its own the transition keeps.)
         if (clip.dwClipIn == before->dwClipOut && clip.dwAudChan == before->dwAudChan &&
             SameText(clip.pszReel, before->pszReel) &&

@@ -176,4 +176,24 @@ TEST_F(EdlOtioEdlTest, SourceRangesEndingPastTheCeilingComeBack) {
               direct);
 }
 
+// A dissolve from black right after a clip of no time: the black line is
+// written, for the reader takes the clip before as the outgoing side.
+TEST_F(EdlOtioEdlTest, ADissolveFromBlackAfterAClipOfNoTimeKeepsItsBlackLine) {
+    const std::string text =
+        "TITLE: NOON\n\n"
+        "001  NOON     V     C        00:00:10:00 00:00:10:00 01:00:00:00 01:00:00:00\n"
+        "002  BL       V     C        00:00:00:00 00:00:00:00 01:00:00:00 01:00:00:00\n"
+        "002  DUSK     V     D    010 00:00:20:00 00:00:21:00 01:00:00:00 01:00:01:00\n";
+    edltest::ReadOutcome edl;
+    edltest::Read(text, EdlRate::Fps25, &edl);
+    ASSERT_EQ(edl.status, EDL_OK);
+    std::int32_t status = 0;
+    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "NOON", &status);
+    ASSERT_EQ(status, EDL_OK);
+    otiotest::Timeline timeline;
+    otiotest::Read(otio, &timeline);
+    ASSERT_EQ(timeline.status, EDL_OK);
+    EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
+}
+
 }  // namespace
