@@ -302,6 +302,18 @@ struct OtioWriteResult {
 VANTOREL_OTIO_API std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name,
                                          std::uint64_t nameLength, char* buffer, std::uint64_t size,
                                          OtioWriteResult* result);
+
+/**
+ * Into *bytes, how many bytes OtioWrite takes as Windows-1252 in writing
+ * the chain from `first` named by the `nameLength` bytes at `name`: every
+ * byte of 128 to 255 of the name and of the clips' names, reels, clip names
+ * and comments when one of those texts is not UTF-8, else 0. For a tool to
+ * say that a list's bytes were read so. EDL_OK; EDL_NULL for a null
+ * `bytes` or a null name with nameLength above 0; EDL_UNWRITABLE for a
+ * pNext that loops (*bytes 0).
+ */
+VANTOREL_OTIO_API std::int32_t OtioWindows1252Bytes(const CClip* first, const char* name,
+                                                    std::uint64_t nameLength, std::uint64_t* bytes);
 /// @}
 
 #endif

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "Arena.h"
+#include "ChainEncoding.h"
 #include "ClipKeeping.h"
 #include "CmxNotes.h"
 #include "JsonOut.h"
@@ -896,12 +897,7 @@ std::int32_t Writer::Run(const CClip* first) {
     writer_.StartObject();
     // A chain with a text that is not UTF-8 is a list's in Windows-1252:
     // every text of it goes out as UTF-8, and back as it was.
-    windows1252_ = !IsUtf8(name_ != nullptr ? name_ : "", nameLength_);
-    for (const CClip* clip = first; clip != nullptr && !windows1252_; clip = clip->pNext) {
-        for (const char* text : {clip->pszName, clip->pszReel, clip->pszComment}) {
-            if (text != nullptr && !IsUtf8(text, std::strlen(text))) windows1252_ = true;
-        }
-    }
+    windows1252_ = ChainIsWindows1252(first, name_, nameLength_, nullptr);
     if (HasDropFrame(rate_) || windows1252_) {
         Key("vantorel");
         writer_.StartObject();

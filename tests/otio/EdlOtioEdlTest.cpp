@@ -81,11 +81,18 @@ TEST_F(EdlOtioEdlTest, AListInWindows1252ComesBackByteForByte) {
                              "e\xE2\x80\x9D"}) {
         EXPECT_NE(otio.find(part), std::string::npos) << part;
     }
+    // The title's byte, the reel's and its clip name's, the name's three
+    // and the note's three.
+    std::uint64_t taken = 0;
+    EXPECT_EQ(OtioWindows1252Bytes(edl.chain.first(), title.data(), title.size(), &taken), EDL_OK);
+    EXPECT_EQ(taken, 9u);
     otiotest::Timeline timeline;
     otiotest::Read(otio, &timeline);
     ASSERT_EQ(timeline.status, EDL_OK);
     EXPECT_TRUE(timeline.diagnostics.empty());
     EXPECT_EQ(timeline.name, title);
+    EXPECT_EQ(OtioWindows1252Bytes(timeline.chain.first(), "CAFE", 4, &taken), EDL_OK);
+    EXPECT_EQ(taken, 9u - 1u);  // UTF-8 all but the chain's texts
     EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
     EXPECT_EQ(edltest::Write(timeline.chain.first(), timeline.result.rate, timeline.name, &status),
               direct);

@@ -126,7 +126,18 @@ TEST_F(OtioWriterTest, ChainsThatCannotBeWrittenAreRefused) {
     b.pNext = &a;  // a loop
     EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);
     EXPECT_EQ(result.problem, OtioProblem::ChainLoop);
+    std::uint64_t taken = 7;
+    EXPECT_EQ(OtioWindows1252Bytes(&a, nullptr, 0, &taken), EDL_UNWRITABLE);
+    EXPECT_EQ(taken, 0u);
+    b.pNext = &b;  // a loop of one
+    EXPECT_EQ(OtioWindows1252Bytes(&a, nullptr, 0, &taken), EDL_UNWRITABLE);
     b.pNext = nullptr;
+    // UTF-8 throughout: none taken as Windows-1252.
+    ASSERT_EQ(b.SetName("caf\xC3\xA9"), 0u);
+    EXPECT_EQ(OtioWindows1252Bytes(&a, "\xC3\xA9", 2, &taken), EDL_OK);
+    EXPECT_EQ(taken, 0u);
+    EXPECT_EQ(OtioWindows1252Bytes(&a, nullptr, 1, &taken), EDL_NULL);
+    EXPECT_EQ(OtioWindows1252Bytes(&a, nullptr, 0, nullptr), EDL_NULL);
 
     ASSERT_EQ(b.SetComment("* a note\n* OTIO: {\"otio\":{broken"), 0u);
     EXPECT_EQ(OtioWrite(&a, EdlRate::Fps24, nullptr, 0, nullptr, 0, &result), EDL_UNWRITABLE);

@@ -22,6 +22,8 @@ const char* DiagnosticKindText(DiagnosticKind kind) {
             return "a list without events";
         case kGapKind:
             return "a gap between events on a track";
+        case kCodePageKind:
+            return "bytes of a list that are not UTF-8, read as Windows-1252";
         default:
             return "two reels that are written the same in the reel column";
     }

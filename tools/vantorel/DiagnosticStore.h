@@ -26,6 +26,7 @@ constexpr DiagnosticKind kTransitionOverBeforeKind = kTimelineKinds + 4;
 constexpr DiagnosticKind kNoEventsKind = kTimelineKinds + 5;
 constexpr DiagnosticKind kGapKind = kTimelineKinds + 6;
 constexpr DiagnosticKind kReelCollisionKind = kTimelineKinds + 7;
+constexpr DiagnosticKind kCodePageKind = kTimelineKinds + 8;
 /// @}
 
 /// What a kind is about, for a person: the library's problem text, or the

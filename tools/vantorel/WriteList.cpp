@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "CodePageNote.h"
 #include "Commands.h"
 #include "ListEvents.h"
 #include "OutputFile.h"
@@ -61,6 +62,10 @@ int WriteList(const InputList& list, const CommandLine& line, const std::string&
               DiagnosticReport* report) {
     if (line.to == FileFormat::Edl && line.reelWidth != 0) {
         WarnOfReelCollisions(list.first(), line.reelWidth, report);
+        report->PrintRest();
+    }
+    if (list.format == FileFormat::Edl && line.to == FileFormat::Otio) {
+        WarnOfWindows1252(list, report);
         report->PrintRest();
     }
     const WrittenText written = line.to == FileFormat::Edl ? WriteEdl(list, line) : WriteOtio(list);
