@@ -166,7 +166,7 @@ private:
     void TextsToWindows1252();
     bool MakeClip(const TrackClip& item, const std::int64_t* start);
     bool KeptComment(const TrackClip& item, const std::int64_t* start, CClip* clip);
-    static bool HoldNumbers(const TrackClip& item, CClip* clip);
+    bool HoldNumbers(const TrackClip& item, CClip* clip);
     bool SetText(CClip* clip, const JsonNode* text, bool reel);
     bool MakeChain();
     CClip* CopiedClip(const TrackClip& audio);
@@ -204,7 +204,9 @@ private:
     std::uint64_t standinCount_ = 0;
     std::uint32_t nested_ = 0;  // nested stacks and tracks being read, one within another
     bool placedTrack_ = false;  // the track read has clips with places
-    bool kept1252_ = false;     // a text in Windows-1252 held a character the page has not
+    bool windows1252_ =
+        false;               // the timeline's texts are Windows-1252 (metadata.vantorel.encoding)
+    bool kept1252_ = false;  // a text in Windows-1252 held a character the page has not
     std::uint64_t trackCount_ = 0;
     bool haveRate_ = false;
     bool dropFrame_ = false;
@@ -1120,7 +1122,14 @@ bool Reader::HoldNumbers(const TrackClip& item, CClip* clip) {
     const JsonNode* event = Member(vantorel, "event");
     if (event != nullptr) EventDigits(*event, &clip->dwClipAux);
     const JsonNode* name = Member(vantorel, "clip_name");
-    return name == nullptr || name->kind == JsonKind::Null || clip->SetClipName(name->text) == 0;
+    if (name == nullptr || name->kind == JsonKind::Null) return true;
+    if (!windows1252_) return clip->SetClipName(name->text) == 0;
+    // In the code page before it is cut to the field's eight bytes.
+    auto* paged = static_cast<char*>(arena_.Take(name->length + 1, 8));
+    if (paged == nullptr) return false;
+    std::memcpy(paged, name->text, name->length + 1);
+    ToWindows1252(paged, &kept1252_);
+    return clip->SetClipName(paged) == 0;
 }
 
 bool Reader::MakeClip(const TrackClip& item, const std::int64_t* start) {
@@ -1508,13 +1517,13 @@ std::int32_t Reader::Run() {
               "metadata.vantorel.encoding that is not \"windows-1252\"");
         return EDL_LIST_ERRORS;
     }
-    const bool windows1252 = encoding != nullptr;
+    windows1252_ = encoding != nullptr;
     const JsonNode* name = Field(root, "name");
     if (name != nullptr && name->kind == JsonKind::String) {
         // In the timeline's code page, as every text of its clips.
         const char* text = name->text;
         std::size_t length = name->length;
-        if (windows1252 && std::memchr(text, '\0', length) == nullptr) {
+        if (windows1252_ && std::memchr(text, '\0', length) == nullptr) {
             auto* copy = static_cast<char*>(arena_.Take(length + 1, 8));
             if (copy == nullptr) return EDL_NO_MEMORY;
             std::memcpy(copy, text, length + 1);
@@ -1621,7 +1630,7 @@ std::int32_t Reader::Run() {
     if (result_->errorCount > 0 && options_.mode != EdlReadMode::Lenient) return EDL_LIST_ERRORS;
     if (!MatchAudio()) return EDL_NO_MEMORY;
     PairStandins();
-    if (windows1252) TextsToWindows1252();
+    if (windows1252_) TextsToWindows1252();
     if (result_->errorCount > 0) {
         return options_.mode == EdlReadMode::Lenient ? EDL_LIST_PARTIAL : EDL_LIST_ERRORS;
     }

@@ -85,6 +85,19 @@ TEST_F(OtioWriterTest, HostChainsGiveAudioTracksGapsAndTheirComments) {
     EXPECT_STREQ(t.at(0)->pszComment, "* FROM CLIP: a.mov\nAUD 3");
     EXPECT_EQ(t.at(1)->dwIn, 120u);
     EXPECT_EQ(t.at(1)->dwAudChan, 0u);
+
+    // A clip name of a host's that is not UTF-8 makes the chain
+    // Windows-1252: the file is UTF-8, and gives the bytes back (taken
+    // into the page before the field cuts them to eight).
+    ASSERT_EQ(b.SetClipName("\xC9T\xC9"), 0u);
+    const std::string page = otiotest::Write(&a, EdlRate::Fps25, "host", &status);
+    ASSERT_EQ(status, EDL_OK);
+    EXPECT_NE(page.find("\"clip_name\": \"\xC3\x89T\xC3\x89     \""), std::string::npos);
+    Timeline back;
+    otiotest::Read(page, &back);
+    ASSERT_EQ(back.status, EDL_OK);
+    EXPECT_TRUE(back.diagnostics.empty());
+    EXPECT_STREQ(back.at(1)->pszClipName, "\xC9T\xC9     ");  // the field's eight bytes
 }
 
 TEST_F(OtioWriterTest, MeasuringCuttingAndArguments) {
