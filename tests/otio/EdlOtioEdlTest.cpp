@@ -165,8 +165,8 @@ TEST_F(EdlOtioEdlTest, SourceRangesEndingPastTheCeilingComeBack) {
         "TITLE: LATE\n\n"
         "001  REEL07   V     C        40:00:00:00 41:00:00:00 01:00:00:00 11:00:00:00\n"
         "M2   REEL07       006.0    40:00:00:00\n"
-        "002  REEL08   AA/V  C        45:00:00:00 00:00:02:00 11:00:00:00 15:00:00:00\n"
-        "003  REEL09   A2    C        45:00:00:00 00:00:02:00 15:00:00:00 19:00:00:00\n"
+        "002  REEL08   AA/V  C        45:00:00:00 00:00:02:00 11:00:00:00 16:00:00:00\n"
+        "003  REEL09   A2    C        45:00:00:00 00:00:02:00 16:00:00:00 21:00:00:00\n"
         "AUD  3    4\n";
     edltest::ReadOutcome edl;
     edltest::Read(text, EdlRate::Fps60, &edl);
