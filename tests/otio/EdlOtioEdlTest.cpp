@@ -157,51 +157,52 @@ TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
     EXPECT_STREQ(changed.at(2)->pszComment, edltest::At(edl.chain, 2)->pszComment);
 }
 
-// A source_range that ends past the ceiling, as a source out before the in
-// or a slow clip near the ceiling gives, still comes back, its copies on
-// the audio tracks and audio alone too: the out is given.
-TEST_F(EdlOtioEdlTest, SourceRangesEndingPastTheCeilingComeBack) {
-    const std::string text =
-        "TITLE: LATE\n\n"
-        "001  REEL07   V     C        40:00:00:00 41:00:00:00 01:00:00:00 11:00:00:00\n"
-        "M2   REEL07       006.0    40:00:00:00\n"
-        "002  REEL08   AA/V  C        45:00:00:00 00:00:02:00 11:00:00:00 16:00:00:00\n"
-        "003  REEL09   A2    C        45:00:00:00 00:00:02:00 16:00:00:00 21:00:00:00\n"
-        "AUD  3    4\n";
-    edltest::ReadOutcome edl;
-    edltest::Read(text, EdlRate::Fps60, &edl);
-    ASSERT_EQ(edl.status, EDL_OK);
-    std::int32_t status = 0;
-    const std::string direct = edltest::Write(edl.chain.first(), edl.result.rate, "LATE", &status);
-    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "LATE", &status);
-    ASSERT_EQ(status, EDL_OK);
-    otiotest::Timeline timeline;
-    otiotest::Read(otio, &timeline);
-    ASSERT_EQ(timeline.status, EDL_OK);
-    EXPECT_TRUE(timeline.diagnostics.empty()) << timeline.diagnostics[0].message;
-    EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
-    EXPECT_EQ(edltest::Write(timeline.chain.first(), timeline.result.rate, "LATE", &status),
-              direct);
-}
-
-// A dissolve from black right after a clip of no time: the black line is
-// written, for the reader takes the clip before as the outgoing side.
-TEST_F(EdlOtioEdlTest, ADissolveFromBlackAfterAClipOfNoTimeKeepsItsBlackLine) {
-    const std::string text =
-        "TITLE: NOON\n\n"
-        "001  NOON     V     C        00:00:10:00 00:00:10:00 01:00:00:00 01:00:00:00\n"
-        "002  BL       V     C        00:00:00:00 00:00:00:00 01:00:00:00 01:00:00:00\n"
-        "002  DUSK     V     D    010 00:00:20:00 00:00:21:00 01:00:00:00 01:00:01:00\n";
-    edltest::ReadOutcome edl;
-    edltest::Read(text, EdlRate::Fps25, &edl);
-    ASSERT_EQ(edl.status, EDL_OK);
-    std::int32_t status = 0;
-    const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "NOON", &status);
-    ASSERT_EQ(status, EDL_OK);
-    otiotest::Timeline timeline;
-    otiotest::Read(otio, &timeline);
-    ASSERT_EQ(timeline.status, EDL_OK);
-    EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
+// Lists whose shapes the .otio form must not lose, each back clean, the
+// same chain and the same list.
+TEST_F(EdlOtioEdlTest, EdgeShapesComeBack) {
+    const struct {
+        const char* what;
+        const char* text;
+        EdlRate rate;
+    } lists[] = {
+        // source_ranges that end past the ceiling (a slow clip near it, a
+        // source out before the in, with copies on audio tracks and on
+        // three tracks of audio alone): the out is given.
+        {"past the ceiling",
+         "TITLE: LATE\n\n"
+         "001  REEL07   V     C        40:00:00:00 41:00:00:00 01:00:00:00 11:00:00:00\n"
+         "M2   REEL07       006.0    40:00:00:00\n"
+         "002  REEL08   AA/V  C        45:00:00:00 00:00:02:00 11:00:00:00 16:00:00:00\n"
+         "003  REEL09   A2    C        45:00:00:00 00:00:02:00 16:00:00:00 21:00:00:00\n"
+         "AUD  3    4\n",
+         EdlRate::Fps60},
+        // A dissolve from black right after a clip of no time: the black
+        // line is written, for the reader takes a clip of no time before a
+        // transition as its outgoing side.
+        {"black after a clip of no time",
+         "TITLE: NOON\n\n"
+         "001  NOON     V     C        00:00:10:00 00:00:10:00 01:00:00:00 01:00:00:00\n"
+         "002  BL       V     C        00:00:00:00 00:00:00:00 01:00:00:00 01:00:00:00\n"
+         "002  DUSK     V     D    010 00:00:20:00 00:00:21:00 01:00:00:00 01:00:01:00\n",
+         EdlRate::Fps25},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.what);
+        edltest::ReadOutcome edl;
+        edltest::Read(list.text, list.rate, &edl);
+        ASSERT_EQ(edl.status, EDL_OK);
+        std::int32_t status = 0;
+        const std::string direct = edltest::Write(edl.chain.first(), edl.result.rate, "T", &status);
+        const std::string otio = otiotest::Write(edl.chain.first(), edl.result.rate, "T", &status);
+        ASSERT_EQ(status, EDL_OK);
+        otiotest::Timeline timeline;
+        otiotest::Read(otio, &timeline);
+        ASSERT_EQ(timeline.status, EDL_OK);
+        EXPECT_TRUE(timeline.diagnostics.empty()) << timeline.diagnostics[0].message;
+        EXPECT_EQ(edltest::States(timeline.chain.first()), edltest::States(edl.chain.first()));
+        EXPECT_EQ(edltest::Write(timeline.chain.first(), timeline.result.rate, "T", &status),
+                  direct);
+    }
 }
 
 }  // namespace
