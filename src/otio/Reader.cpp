@@ -572,6 +572,9 @@ bool Reader::ReadClip(const JsonNode* item, std::int64_t position, bool audio, T
             clip->reel = mediaName;
         }
     }
+    // An empty reel names no source, as a missing one: the clip's reel is
+    // the unnamed one (AX), which a clip keeps and writes back.
+    if (clip->reel != nullptr && clip->reel->length == 0) clip->reel = nullptr;
     // A clip text ends at a NUL: a reel or name holding one is an error of
     // the clip, which lenient reading leaves out.
     for (const JsonNode* text : {clip->reel, name}) {

@@ -412,6 +412,21 @@ TEST_F(OtioReaderTest, EachRefusalSaysWhatAndWhere) {
     }
 }
 
+// An empty reel names no source, as a missing one: AX, which writes back
+// and reads as the same clip.
+TEST_F(OtioReaderTest, AnEmptyReelIsTheUnnamedOne) {
+    Timeline t;
+    otiotest::Read(OneTrack(Clip("1", ", \"metadata\": {\"cmx_3600\": {\"reel\": \"\"}}")), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    EXPECT_STREQ(t.at(0)->pszReel, "AX");
+    EXPECT_STREQ(t.at(0)->pszClipName, "AX      ");
+    std::int32_t status = 0;
+    Timeline back;
+    otiotest::Read(otiotest::Write(t.chain.first(), t.result.rate, "", &status), &back);
+    ASSERT_EQ(back.status, EDL_OK);
+    EXPECT_EQ(edltest::States(back.chain.first()), edltest::States(t.chain.first()));
+}
+
 // Keys and texts a byte away from those the reader looks for are not
 // taken as them: the keys are kept as unknown, a reference key that is not
 // DEFAULT_MEDIA is kept, and a kind that is not Video gives no video track.
