@@ -94,53 +94,11 @@ void PutFieldCount(TextOut& message, std::size_t count, bool more, bool loneCr) 
 
 bool IsLabelled(const Field& time) { return time.length == kTimecodeLength; }
 
-// Bit i set where lane i of `lanes` (each 0x00 or 0xFF) is set. The lists
-// are read on little-endian machines alone: the first byte is the lowest lane.
-std::uint64_t LaneBits(std::uint64_t lanes) {
-    return ((lanes & 0x0101010101010101ull) * 0x0102040810204080ull) >> 56;
-}
-
-// Bit i set where byte i of the 16 at `at` is in a field: neither a space
-// nor a tab. The compiler's 16-byte vectors compare all the bytes at once.
-std::uint64_t FieldBits(const char* at) {
-    using Bytes = char __attribute__((vector_size(16)));
-    Bytes bytes;
-    std::memcpy(&bytes, at, sizeof bytes);
-    const Bytes blanks = (bytes == ' ') | (bytes == '\t');
-    std::uint64_t lanes[2] = {};
-    std::memcpy(lanes, &blanks, sizeof lanes);
-    return ~(LaneBits(lanes[0]) | LaneBits(lanes[1]) << 8) & 0xFFFFu;
-}
-
-// The fields of [at, stop), up to `most` of them, into `fields`; the span
-// is shorter than 64 bytes and the 15 bytes after it may be read. Its
-// blanks are found sixteen bytes at a time as bits of one word, each field
-// from the bits: a short span (the fields before the timecodes) costs a
-// few compares, not a test of each byte.
-std::size_t SplitShortSpan(const char* at, const char* stop, std::size_t most, Field* fields) {
-    const auto length = static_cast<std::size_t>(stop - at);
-    std::uint64_t words = 0;  // bit i: byte i is in a field
-    for (std::size_t i = 0; i < length; i += 16) words |= FieldBits(at + i) << i;
-    words &= (1ull << length) - 1;
-    // A bit where a field starts or ends, in pairs: the bit after the
-    // span's last byte is clear, so every field ends inside the word.
-    std::uint64_t edges = words ^ (words << 1);
-    std::size_t count = 0;
-    while (edges != 0 && count < most) {
-        const auto start = static_cast<unsigned>(__builtin_ctzll(edges));
-        edges &= edges - 1;
-        const auto end = static_cast<unsigned>(__builtin_ctzll(edges));
-        edges &= edges - 1;
-        fields[count++] = Field{at + start, end - start};
-    }
-    return count;
-}
-
 // Where the four timecodes start when the line ends in four 11-byte fields
 // one space apart, as editing systems lay them out; else null. Found from
-// the end and checked as six words, they are split without a walk over
-// their 47 bytes; the fields are the ones a walk would find, and
-// ReadEventTimes judges them as timecodes.
+// the end, they are split without a walk over their 47 bytes; the fields
+// are the ones a walk would find, and ReadEventTimes judges them as
+// timecodes.
 const char* FourTimecodesAtEnd(const char* from, const char* end) {
     constexpr std::size_t kStep = kTimecodeLength + 1;
     constexpr std::size_t kTail = kTimes * kStep - 1;
@@ -151,22 +109,17 @@ const char* FourTimecodesAtEnd(const char* from, const char* end) {
     const bool spaces =
         tail[kStep - 1] == ' ' && tail[2 * kStep - 1] == ' ' && tail[3 * kStep - 1] == ' ';
     if (!spaces) return nullptr;
-    // The words at these offsets cover the 47 bytes (the last overlaps the
-    // one before), the spaces at bytes 11, 23 and 35 lifted out of reach.
-    // Past them no byte may lie below '!': no blank, nor a control byte,
-    // which no timecode holds either (a line with one takes the walk).
-    constexpr std::size_t kOffsets[] = {0, 8, 16, 24, 32, kTail - 8};
-    constexpr std::uint64_t kSpaces[] = {0, 0x80ull << 24, 0x80ull << 56, 0, 0x80ull << 24, 0};
-    constexpr std::uint64_t kBang = 0x2121212121212121ull;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    std::uint64_t below = 0;
-    for (std::size_t i = 0; i < 6; ++i) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, tail + kOffsets[i], sizeof word);
-        word |= kSpaces[i];
-        below |= (word - kBang) & ~word & kHigh;
+    // Past the three spaces no byte may lie below '!': no blank, nor a
+    // control byte, which no timecode holds either (a line with one takes
+    // the walk).
+    unsigned char least = 0xFF;
+    for (std::size_t field = 0; field < kTimes; ++field) {
+        for (std::size_t i = 0; i < kTimecodeLength; ++i) {
+            const auto byte = static_cast<unsigned char>(tail[field * kStep + i]);
+            least = byte < least ? byte : least;
+        }
     }
-    return below == 0 ? tail : nullptr;
+    return least >= '!' ? tail : nullptr;
 }
 
 }  // namespace
@@ -186,13 +139,8 @@ EdlProblem ReadEventFields(const char* line, std::size_t length, const Field& fi
     fields[0] = first;
     std::size_t count = 1;
     const std::size_t most = tail != nullptr ? kMostFields + 1 - kTimes : kMostFields + 1;
-    if (tail != nullptr && tail - afterFirst < 64) {
-        // The timecodes' 47 bytes follow: the bytes read past the span lie in the line.
-        count += SplitShortSpan(afterFirst, tail, most - 1, fields + 1);
-    } else {
-        FieldCursor cursor(afterFirst, tail != nullptr ? tail : end);
-        while (count < most && cursor.Next(&fields[count])) ++count;
-    }
+    FieldCursor cursor(afterFirst, tail != nullptr ? tail : end);
+    while (count < most && cursor.Next(&fields[count])) ++count;
     if (tail != nullptr) {
         for (std::size_t i = 0; i < kTimes; ++i) {
             fields[count++] = Field{tail + i * (kTimecodeLength + 1), kTimecodeLength};

@@ -33,8 +33,8 @@ public:
     LineCursor(const char* at, const char* end);
 
     // The next line, or false at the end of the text. A text ending in a
-    // line end has no empty line after it. Inline, as it runs once a line:
-    // 1.9% fewer instructions a read (2-4% faster with ParseTimecode and Append).
+    // line end has no empty line after it. Inline, as it runs once a line
+    // (docs/benchmarks.md has what that saves).
     bool Next(Line* line) {
         if (at_ == end_) return false;
         if (nextLf_ < at_) nextLf_ = FindByte(at_, end_, '\n');

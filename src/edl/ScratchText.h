@@ -20,8 +20,8 @@ public:
     ScratchText& operator=(const ScratchText&) = delete;
 
     // False, with the text unchanged, when no block can be had. Inline, the
-    // block taken out of line, as an event has three or four: 1.2% fewer
-    // instructions a read (2-4% faster with LineCursor::Next and ParseTimecode).
+    // block taken out of line, as an event has three or four
+    // (docs/benchmarks.md has what that saves).
     bool Append(const char* text, std::size_t length) {
         if (length >= capacity_ - length_ && !Grow(length)) return false;
         std::memcpy(data_ + length_, text, length);
