@@ -760,18 +760,20 @@ Writer::OutgoingLine Writer::Outgoing(const CClip& clip, const CClip* before,
     // A clip of no time right before the transition is the outgoing side
     // the reader takes: this one must be written.
     if (abuts && before->dwDur == 0) return OutgoingLine::Written;
-    if (abuts && before == clip.pPrev) {
+    // After a clip that ends there the reader plays that clip on (the
+    // chain's clip before, when it is that one); black only after a hole
+    // or at the track's start. Any other line is described.
+    if (abuts) {
         // (A name of its own the transition keeps.)
-        if (clip.dwClipIn == before->dwClipOut && clip.dwAudChan == before->dwAudChan &&
-            SameText(clip.pszReel, before->pszReel) &&
-            SameText(clip.pszClipName, before->pszClipName)) {
-            return OutgoingLine::PlayedOn;
-        }
-    } else if (clip.dwClipIn == 0 && clip.dwAudChan == 0 && SameText(clip.pszReel, "BL") &&
-               IsClipName(clip, "::Black") && clip.pszName == nullptr) {
-        return OutgoingLine::PlayedOn;
+        const bool playedOn = before == clip.pPrev && clip.dwClipIn == before->dwClipOut &&
+                              clip.dwAudChan == before->dwAudChan &&
+                              SameText(clip.pszReel, before->pszReel) &&
+                              SameText(clip.pszClipName, before->pszClipName);
+        return playedOn ? OutgoingLine::PlayedOn : OutgoingLine::Described;
     }
-    return OutgoingLine::Described;
+    const bool black = clip.dwClipIn == 0 && clip.dwAudChan == 0 && SameText(clip.pszReel, "BL") &&
+                       IsClipName(clip, "::Black") && clip.pszName == nullptr;
+    return black ? OutgoingLine::PlayedOn : OutgoingLine::Described;
 }
 
 // Video track `video` (0 the first, "V"; then "V2"...) when `audio` is 0,

@@ -185,6 +185,16 @@ TEST_F(EdlOtioEdlTest, EdgeShapesComeBack) {
          "002  BL       V     C        00:00:00:00 00:00:00:00 01:00:00:00 01:00:00:00\n"
          "002  DUSK     V     D    010 00:00:20:00 00:00:21:00 01:00:00:00 01:00:01:00\n",
          EdlRate::Fps25},
+        // And from black right after a clip of some time, with a clip of
+        // audio alone between them in the chain: the reader would play the
+        // clip before on, so the black line is described.
+        {"black after a clip, audio between",
+         "TITLE: TIDE\n\n"
+         "001  REEL1    V     C        01:00:06:00 01:00:08:00 01:00:00:00 01:00:02:00\n"
+         "002  R1       A     C        00:00:04:00 00:00:06:00 01:00:00:00 01:00:02:00\n"
+         "003  BL       V     C        00:00:00:00 00:00:00:00 01:00:02:00 01:00:02:00\n"
+         "003  R3       V     D    010 00:00:20:00 00:00:21:00 01:00:02:00 01:00:03:00\n",
+         EdlRate::Fps25},
     };
     for (const auto& list : lists) {
         SCOPED_TRACE(list.what);
