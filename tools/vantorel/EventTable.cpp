@@ -11,6 +11,11 @@ namespace {
 
 using Row = std::vector<std::string>;
 
+// Camera reels and tape names fit whole; a reel that is a path or a long
+// file name is cut, to keep the table's rows on a line. CSV and JSON give
+// it whole.
+constexpr std::size_t kReelWidth = 24;
+
 struct Column {
     const char* heading;
     bool rightAligned;  ///< numbers
@@ -31,7 +36,7 @@ constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 Row CellsOf(const ListEvent& event, const CClip& clip) {
     const std::size_t notes = KeptLines(clip).size();
     return {event.Number(),
-            ShownText(OrEmpty(clip.pszReel)),
+            CutToWidth(ShownText(OrEmpty(clip.pszReel)), kReelWidth),
             ChannelText(clip),
             TransitionText(clip),
             clip.dwEffectLen != 0 ? std::to_string(clip.dwEffectLen) : "",

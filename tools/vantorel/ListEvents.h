@@ -5,7 +5,9 @@
 #define VANTOREL_TOOL_LISTEVENTS_H
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VantorelEdl.hpp"
@@ -52,8 +54,14 @@ private:
 
 /// The label of `frame` at `rate`, or "--:--:--:--" past its ceiling.
 std::string Timecode(std::uint32_t frame, EdlRate rate);
+/// The same in `label`, for the many of the records, without a copy.
+std::string_view TimecodeIn(std::uint32_t frame, EdlRate rate, char (&label)[EDL_TIMECODE_SIZE]);
 /// `text`, or "" for null.
 std::string OrEmpty(const char* text);
+/// The same, not copied.
+inline std::string_view ViewOf(const char* text) {
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
 /// The channel field as the list writes it, with the tracks an AUD line adds.
 std::string ChannelText(const CClip& clip);
 /// The transition field: C, D, Wnnn, K, K B or K O; "?" for none.
@@ -67,8 +75,23 @@ bool SpeedOf(const CClip& clip, EdlRate rate, std::int32_t* milliFps);
 std::string SpeedText(const CClip& clip, EdlRate rate);
 /// "1 event", "2 events": `count` and the word for it.
 std::string Counted(std::uint64_t count, const char* one, const char* many);
-/// The lines kept with a clip: those of its comment, the empty line that
-/// ends the lines kept from before the first event left out.
+/// Calls each(line) for every line kept with a clip: those of its comment
+/// but the empty line that ends the lines kept from before the first event
+/// left out.
+template <typename EachLine>
+void ForEachKeptLine(const CClip& clip, EachLine each) {
+    const char* comment = clip.pszComment;
+    if (comment == nullptr) return;
+    for (const char* start = comment; *start != '\0';) {
+        const char* end = std::strchr(start, '\n');
+        const std::size_t length =
+            end != nullptr ? static_cast<std::size_t>(end - start) : std::strlen(start);
+        if (length != 0) each(std::string_view(start, length));
+        if (end == nullptr) break;
+        start = end + 1;
+    }
+}
+/// ForEachKeptLine's lines.
 std::vector<std::string> KeptLines(const CClip& clip);
 /// @}
 

@@ -22,4 +22,8 @@ bool IsUtf8(std::string_view text);
 /// and zero-width characters, one for every other character.
 std::size_t DisplayWidth(std::string_view shown);
 
+/// `shown` whole when it takes `width` columns or fewer; else cut to the
+/// characters that fit in width - 1 and "…" after them.
+std::string CutToWidth(std::string_view shown, std::size_t width);
+
 #endif
