@@ -26,6 +26,12 @@ const char kUsage[] =
     "           format of OUT's extension or --to, with everything the clips\n"
     "           hold: CMX 3600 to .otio and back gives what write gives.\n"
     "           OUT is replaced whole or left as it was; it may not be IN\n"
+    "  media    prints each clip's media, as its FROM CLIP, FROM FILE or\n"
+    "           SOURCE FILE note (a .otio clip's media reference) names it:\n"
+    "           event, reel, name, source in and out and length, the frames\n"
+    "           of an image sequence (name.[1001-1100].exr), the file or URL\n"
+    "  markers  prints each LOC note (a .otio clip's markers): event, time,\n"
+    "           colour, reel and text\n"
     "\n"
     "Options (before or after the command):\n"
     "  --from FORMAT   edl or otio: the input's format, for - and for a file\n"
@@ -48,13 +54,19 @@ const char kUsage[] =
     "                  event is lost unseen\n"
     "  --frames        list: frame numbers beside the timecodes, and the 8-byte\n"
     "                  clip-name field\n"
-    "  --format FORM   list: table (the default), csv or json, one record per\n"
+    "  --format FORM   list, media, markers: table (the default), csv or json,\n"
+    "                  one record per row. list's records are one per\n"
     "                  event line with every field, the same for both formats\n"
     "                  but fileLine, the file's line of the event line (none\n"
     "                  for .otio); eventLine is 2 for a two-line event's second\n"
     "                  line (line and part, their names of before, are\n"
     "                  deprecated); a reel is whole, where the table cuts one\n"
     "                  past 24 columns with ...\n"
+    "  --verify DIR    media: looks for each file under DIR (repeatable; each\n"
+    "                  walked once): by its path's end under DIR, else by its\n"
+    "                  name alone, which several places make ambiguous (a\n"
+    "                  warning); an image sequence frame by frame over the\n"
+    "                  clip's frames. Missing media is an error: exit status 1\n"
     "  --crlf          CMX 3600 output (write, convert): CRLF line ends\n"
     "  --reel-width N  CMX 3600 output: reels of N bytes at most, 8 for strict\n"
     "                  CMX 3600 (N of 8 or more); a longer reel is cut, and kept\n"
@@ -90,7 +102,7 @@ const char kRates[] =
     "23.976 (or 23.98), 24, 25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), "
     "59.94DF or 60";
 
-const char kCommands[] = "list, check, write or convert";
+const char kCommands[] = "list, check, write, convert, media or markers";
 
 bool CommandOf(const std::string& word, Command* command) {
     if (word == "list") {
@@ -101,6 +113,10 @@ bool CommandOf(const std::string& word, Command* command) {
         *command = Command::Write;
     } else if (word == "convert") {
         *command = Command::Convert;
+    } else if (word == "media") {
+        *command = Command::Media;
+    } else if (word == "markers") {
+        *command = Command::Markers;
     } else {
         return false;
     }
@@ -224,9 +240,20 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         {"--fps", line.rateGiven, true, true, true, OptionUse::EdlInput},
         {"--track", line.videoTrack != 0, true, true, true, OptionUse::OtioInput},
     };
+    // media and markers list as list does, without its frame columns.
+    const bool records = line.command == Command::Media || line.command == Command::Markers;
+    if (records && line.frames) {
+        *error = "--frames is an option of list (see --help)";
+        return false;
+    }
+    if (!line.verifyRoots.empty() && line.command != Command::Media) {
+        *error = "--verify is an option of media (see --help)";
+        return false;
+    }
     for (const OptionUse& use : uses) {
         if (!use.given) continue;
         const bool fits = (line.command == Command::List && use.forList) ||
+                          (records && use.forList) ||
                           (line.command == Command::Check && use.forCheck) ||
                           (line.command == Command::Write && use.forWrite) ||
                           (line.command == Command::Convert && use.forWrite);
@@ -303,7 +330,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--fps" && name != "--format" && name != "--reel-width" && name != "--track" &&
-            name != "--from" && name != "--to" && name != "--max-warnings") {
+            name != "--from" && name != "--to" && name != "--max-warnings" && name != "--verify") {
             *error = "unknown option '" + arg + "' (see --help)";
             return false;
         }
@@ -328,6 +355,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             read = MaxWarningsOf(value, &line->maxWarnings, error);
         } else if (name == "--track") {
             read = TrackOf(value, &line->videoTrack, error);
+        } else if (name == "--verify") {
+            line->verifyRoots.push_back(value);
+            read = true;
         } else if (name == "--from") {
             read = FileFormatOf(name, value, &line->from, error);
             fromGiven = true;

@@ -89,6 +89,11 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
     int status;
     if (line.command == Command::Write || line.command == Command::Convert) {
         status = WriteList(list, line, shownFile, report);
+    } else if (line.command == Command::Media) {
+        status = PrintMedia(list, line, lines, shownFile);
+    } else if (line.command == Command::Markers) {
+        PrintMarkers(list, line, lines, stdout);
+        status = kDone;
     } else {
         if (line.format == ListFormat::Table) {
             PrintEventTable(list, line, stdout);
@@ -138,8 +143,9 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
     // The records give the line of each event, which the chain does not keep.
     std::vector<std::uint32_t> lines;
-    if (line.command == Command::List && line.format != ListFormat::Table &&
-        list.format == FileFormat::Edl) {
+    const bool records = line.command == Command::Media || line.command == Command::Markers ||
+                         (line.command == Command::List && line.format != ListFormat::Table);
+    if (records && list.format == FileFormat::Edl) {
         lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
     // The chain holds what is needed from here on.
