@@ -59,9 +59,9 @@ std::uint64_t ForEachMediaClip(const InputList& list, const std::vector<std::uin
 
 // The frames of an image sequence the clip plays: "1001-1096"; else "".
 std::string SequenceFrames(const MediaClip& clip) {
-    std::string path;
+    // The frames are the name's last part, which a URL's form leaves as it is.
     ImageSequence sequence;
-    if (!LocalPath(clip.media, &path) || !ReadImageSequence(path, &sequence)) return "";
+    if (!ReadImageSequence(clip.media, &sequence)) return "";
     const std::uint32_t length = clip.SourceLength();
     const std::uint64_t last = length == 0 ? sequence.last : sequence.first + length - 1;
     return std::to_string(sequence.first) + "-" + std::to_string(last);
@@ -151,18 +151,24 @@ private:
     std::uint64_t counts_[5] = {};
 };
 
-TextTable::Row CellsOf(const MediaClip& clip, const MediaMatch* match) {
+// The cells of a clip's row into *row, whose room is kept from row to row:
+// a media path is longer than a short string holds. The media, in the last
+// column, takes no width: it is left out of a row to be measured.
+void CellsOf(const MediaClip& clip, const MediaMatch* match, bool measured, TextTable::Row* row) {
     const EdlRate rate = clip.event->rate;
-    TextTable::Row row = {clip.event->Number(),
-                          CutToWidth(ShownText(ViewOf(clip.clip->pszReel)), kReelColumnWidth),
-                          ShownText(ViewOf(clip.clip->pszName)),
-                          Timecode(clip.clip->dwClipIn, rate),
-                          Timecode(clip.clip->dwClipOut, rate),
-                          std::to_string(clip.SourceLength()),
-                          SequenceFrames(clip),
-                          match != nullptr ? StatusWord(match->kind) : "",
-                          ShownText(clip.media)};
-    return row;
+    TextTable::Row& cells = *row;
+    cells.resize(9);
+    cells[0] = clip.event->Number();
+    cells[1] = CutToWidth(ShownText(ViewOf(clip.clip->pszReel)), kReelColumnWidth);
+    cells[2].clear();
+    AppendShownText(ViewOf(clip.clip->pszName), &cells[2]);
+    cells[3] = Timecode(clip.clip->dwClipIn, rate);
+    cells[4] = Timecode(clip.clip->dwClipOut, rate);
+    cells[5] = std::to_string(clip.SourceLength());
+    cells[6] = SequenceFrames(clip);
+    cells[7] = match != nullptr ? StatusWord(match->kind) : "";
+    cells[8].clear();
+    if (!measured) AppendShownText(clip.media, &cells[8]);
 }
 
 void PrintTable(const InputList& list, const std::vector<std::uint32_t>& lines, MediaCheck* check,
@@ -179,10 +185,12 @@ void PrintTable(const InputList& list, const std::vector<std::uint32_t>& lines, 
                      {"STATUS", false, check->on()},
                      {"MEDIA", false, true}});
     std::uint64_t withMedia = 0;
+    TextTable::Row row;
     const std::uint64_t clips = ForEachMediaClip(list, lines, [&](const MediaClip& clip) {
         ++withMedia;
         const MediaMatch match = check->on() ? check->Find(clip) : MediaMatch();
-        table.Measure(CellsOf(clip, check->on() ? &match : nullptr));
+        CellsOf(clip, check->on() ? &match : nullptr, true, &row);
+        table.Measure(row);
     });
     std::fprintf(out, "%s, %s with media\n\n", Counted(clips, "clip", "clips").c_str(),
                  std::to_string(withMedia).c_str());
@@ -190,7 +198,8 @@ void PrintTable(const InputList& list, const std::vector<std::uint32_t>& lines, 
     ForEachMediaClip(list, lines, [&](const MediaClip& clip) {
         const MediaMatch match = check->on() ? check->Find(clip) : MediaMatch();
         if (check->on()) check->Report(clip, match);
-        table.Print(CellsOf(clip, check->on() ? &match : nullptr), out);
+        CellsOf(clip, check->on() ? &match : nullptr, false, &row);
+        table.Print(row, out);
     });
 }
 

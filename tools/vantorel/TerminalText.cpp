@@ -85,15 +85,16 @@ std::size_t ShownCharAt(std::string_view shown, std::size_t at, std::size_t* col
 
 }  // namespace
 
-std::string ShownText(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
+void AppendShownText(std::string_view text, std::string* out) {
+    std::string& shown = *out;
     for (std::size_t at = 0; at < text.size();) {
+        // Printable ASCII, the most of a list's texts, a run at a time.
+        std::size_t plain = at;
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+        shown.append(text, at, plain - at);
+        at = plain;
+        if (at == text.size()) break;
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += text[at++];
-            continue;
-        }
         char32_t c = 0;
         const std::size_t length = byte >= 0x80 ? MultiByteAt(text, at, &c) : 0;
         if (length == 0 || c <= 0x9F) {
@@ -107,6 +108,12 @@ std::string ShownText(std::string_view text) {
             at += length;
         }
     }
+}
+
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    AppendShownText(text, &shown);
     return shown;
 }
 
@@ -127,6 +134,11 @@ bool IsUtf8(std::string_view text) {
 std::size_t DisplayWidth(std::string_view shown) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < shown.size();) {
+        if (static_cast<unsigned char>(shown[at]) < 0x80) {
+            ++width;
+            ++at;
+            continue;
+        }
         std::size_t columns = 0;
         at += ShownCharAt(shown, at, &columns);
         width += columns;

@@ -13,6 +13,8 @@
 /// well-formed UTF-8 as \xNN (lower-case hex), so that a list can send no
 /// escape sequence to the terminal; all else as it is.
 std::string ShownText(std::string_view text);
+/// ShownText's text after the end of *out.
+void AppendShownText(std::string_view text, std::string* out);
 
 /// true when `text` is well-formed UTF-8 (ASCII included).
 bool IsUtf8(std::string_view text);
