@@ -20,14 +20,6 @@ void AddTime(RecordWriter* writer, const char* key, const char* frameKey, std::u
     writer->Number(frameKey, frame);
 }
 
-void FileLine(RecordWriter* writer, const char* key, std::uint32_t fileLine) {
-    if (fileLine != 0) {
-        writer->Number(key, fileLine);
-    } else {
-        writer->Null(key);
-    }
-}
-
 // `fileLine` the file line of its event line, 0 where none is known;
 // `part` 1, or 2 for the incoming line of a two-line transition.
 void WriteRecord(const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
@@ -35,9 +27,9 @@ void WriteRecord(const ListEvent& event, const CClip& clip, std::uint32_t fileLi
     writer->OpenRecord();
     writer->Label("event", event.Number());
     // line is fileLine under the name it had before, kept for a release.
-    FileLine(writer, "line", fileLine);
+    WriteFileLine(writer, "line", fileLine);
     writer->Number("part", part);
-    FileLine(writer, "fileLine", fileLine);
+    WriteFileLine(writer, "fileLine", fileLine);
     writer->Number("eventLine", part);
     writer->Text("reel", ViewOf(clip.pszReel));
     writer->Label("channels", ChannelText(clip));
@@ -70,20 +62,14 @@ void PrintEventRecords(const InputList& list, const CommandLine& line,
     RecordWriter writer(line.format, out);
     WriteListHead(list, &writer);
     writer.OpenRecords("events");
-    EventWalk walk(list.first(), list.rate);
-    ListEvent event;
-    std::size_t clipIndex = 0;
-    while (walk.Next(&event)) {
-        std::uint32_t part = 1;
-        for (const CClip* clip = event.first;; clip = clip->pNext, ++part) {
-            const std::uint32_t fileLine = clipIndex < lines.size() ? lines[clipIndex] : 0;
-            ++clipIndex;
-            WriteRecord(event, *clip, fileLine, part, &writer);
-            writer.CloseRecord();
-            if (clip == event.last) break;
-        }
-    }
-    if (clipIndex == 0) {
+    const std::uint64_t clips =
+        ForEachClipLine(list.first(), list.rate, lines,
+                        [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
+                            std::uint32_t eventLine) {
+                            WriteRecord(event, clip, fileLine, eventLine, &writer);
+                            writer.CloseRecord();
+                        });
+    if (clips == 0) {
         // The headings of a list without events: those of any record.
         const CClip blank;
         ListEvent none;

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "ListEvents.h"
+#include "ListHead.h"
 #include "TerminalText.h"
 #include "TextTable.h"
 
@@ -66,8 +67,7 @@ std::uint64_t ForEachRow(const InputList& list, EachRow each) {
 }  // namespace
 
 void PrintEventTable(const InputList& list, const CommandLine& line, std::FILE* out) {
-    if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
-    std::fprintf(out, "RATE: %s%s\n", EdlRateName(list.rate), ShownText(list.RateNote()).c_str());
+    PrintTitleAndRate(list, out);
     TextTable table(Columns(line.frames));
     const std::uint64_t events = ForEachRow(list, [&](const Row& row) { table.Measure(row); });
     std::fprintf(out, "%s, %s\n\n", Counted(events, "event", "events").c_str(),

@@ -49,6 +49,28 @@ private:
     std::uint32_t lastNumber_ = 0;  ///< the number of the event before
 };
 
+/// Calls each(event, clip, fileLine, eventLine) for every clip of the chain
+/// from `first` (counted at `rate`), in list order: `fileLine` from `lines`
+/// (EventLineNumbers: the file line of each clip; 0 where it gives none),
+/// `eventLine` 1, or 2 for the incoming clip of a two-line event. The count
+/// of clips.
+template <typename EachClip>
+std::uint64_t ForEachClipLine(const CClip* first, EdlRate rate,
+                              const std::vector<std::uint32_t>& lines, EachClip each) {
+    EventWalk walk(first, rate);
+    ListEvent event;
+    std::uint64_t clips = 0;
+    while (walk.Next(&event)) {
+        std::uint32_t eventLine = 1;
+        for (const CClip* clip = event.first;; clip = clip->pNext, ++eventLine) {
+            each(event, *clip, clips < lines.size() ? lines[clips] : 0, eventLine);
+            ++clips;
+            if (clip == event.last) break;
+        }
+    }
+    return clips;
+}
+
 /// @name What the list said of a clip, as text
 /// @{
 

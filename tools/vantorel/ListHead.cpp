@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ListHead.h"
 
+#include "TerminalText.h"
+
 void WriteListHead(const InputList& list, RecordWriter* writer) {
     writer->OpenDocument();
     writer->Text("title", list.title);
@@ -10,6 +12,19 @@ void WriteListHead(const InputList& list, RecordWriter* writer) {
         writer->Null("rateInferredFrom");
     } else {
         writer->Text("rateInferredFrom", list.rateInferredFrom);
+    }
+}
+
+void PrintTitleAndRate(const InputList& list, std::FILE* out) {
+    if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
+    std::fprintf(out, "RATE: %s%s\n", EdlRateName(list.rate), ShownText(list.RateNote()).c_str());
+}
+
+void WriteFileLine(RecordWriter* writer, std::string_view key, std::uint32_t fileLine) {
+    if (fileLine != 0) {
+        writer->Number(key, fileLine);
+    } else {
+        writer->Null(key);
     }
 }
 

@@ -31,22 +31,16 @@ struct ClipLocator {
 template <typename EachLocator>
 std::uint64_t ForEachLocator(const InputList& list, const std::vector<std::uint32_t>& lines,
                              EachLocator each) {
-    EventWalk walk(list.first(), list.rate);
-    ListEvent event;
-    std::uint64_t clips = 0;
     std::uint64_t events = 0;
-    while (walk.Next(&event)) {
-        ++events;
-        std::uint32_t eventLine = 1;
-        for (const CClip* clip = event.first;; clip = clip->pNext, ++eventLine) {
-            ClipLocator found{&event, clip, clips < lines.size() ? lines[clips] : 0, eventLine, {}};
-            ++clips;
-            ForEachKeptLine(*clip, [&](std::string_view line) {
-                if (ReadLocator(line, event.rate, &found.locator)) each(found);
-            });
-            if (clip == event.last) break;
-        }
-    }
+    ForEachClipLine(list.first(), list.rate, lines,
+                    [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
+                        std::uint32_t eventLine) {
+                        if (eventLine == 1) ++events;
+                        ClipLocator found{&event, &clip, fileLine, eventLine, {}};
+                        ForEachKeptLine(clip, [&](std::string_view line) {
+                            if (ReadLocator(line, event.rate, &found.locator)) each(found);
+                        });
+                    });
     return events;
 }
 
@@ -59,8 +53,7 @@ TextTable::Row CellsOf(const ClipLocator& found) {
 }
 
 void PrintTable(const InputList& list, const std::vector<std::uint32_t>& lines, std::FILE* out) {
-    if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
-    std::fprintf(out, "RATE: %s%s\n", EdlRateName(list.rate), ShownText(list.RateNote()).c_str());
+    PrintTitleAndRate(list, out);
     TextTable table({{"EVENT", false, true},
                      {"TIME", false, true},
                      {"COLOR", false, true},
@@ -82,11 +75,7 @@ void WriteRecord(const ClipLocator& found, RecordWriter* writer) {
     const Locator& locator = found.locator;
     writer->OpenRecord();
     writer->Label("event", found.event->Number());
-    if (found.fileLine != 0) {
-        writer->Number("fileLine", found.fileLine);
-    } else {
-        writer->Null("fileLine");
-    }
+    WriteFileLine(writer, "fileLine", found.fileLine);
     writer->Number("eventLine", found.eventLine);
     // A note whose timecode or colour does not read gives its text alone.
     if (locator.read) {

@@ -41,20 +41,14 @@ struct MediaClip {
 template <typename EachClip>
 std::uint64_t ForEachMediaClip(const InputList& list, const std::vector<std::uint32_t>& lines,
                                EachClip each) {
-    EventWalk walk(list.first(), list.rate);
-    ListEvent event;
-    std::uint64_t clips = 0;
-    while (walk.Next(&event)) {
-        std::uint32_t eventLine = 1;
-        for (const CClip* clip = event.first;; clip = clip->pNext, ++eventLine) {
-            const std::uint32_t fileLine = clips < lines.size() ? lines[clips] : 0;
-            ++clips;
-            std::string_view media;
-            if (MediaOf(*clip, &media)) each(MediaClip{&event, clip, media, fileLine, eventLine});
-            if (clip == event.last) break;
-        }
-    }
-    return clips;
+    return ForEachClipLine(list.first(), list.rate, lines,
+                           [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
+                               std::uint32_t eventLine) {
+                               std::string_view media;
+                               if (MediaOf(clip, &media)) {
+                                   each(MediaClip{&event, &clip, media, fileLine, eventLine});
+                               }
+                           });
 }
 
 // The frames of an image sequence the clip plays: "1001-1096"; else "".
@@ -173,8 +167,7 @@ void CellsOf(const MediaClip& clip, const MediaMatch* match, bool measured, Text
 
 void PrintTable(const InputList& list, const std::vector<std::uint32_t>& lines, MediaCheck* check,
                 std::FILE* out) {
-    if (!list.title.empty()) std::fprintf(out, "TITLE: %s\n", ShownText(list.title).c_str());
-    std::fprintf(out, "RATE: %s%s\n", EdlRateName(list.rate), ShownText(list.RateNote()).c_str());
+    PrintTitleAndRate(list, out);
     TextTable table({{"EVENT", false, true},
                      {"REEL", false, true},
                      {"NAME", false, true},
@@ -208,11 +201,7 @@ void WriteRecord(const MediaClip& clip, const MediaMatch* match, RecordWriter* w
     char label[EDL_TIMECODE_SIZE];
     writer->OpenRecord();
     writer->Label("event", clip.event->Number());
-    if (clip.fileLine != 0) {
-        writer->Number("fileLine", clip.fileLine);
-    } else {
-        writer->Null("fileLine");
-    }
+    WriteFileLine(writer, "fileLine", clip.fileLine);
     writer->Number("eventLine", clip.eventLine);
     writer->Text("reel", ViewOf(clip.clip->pszReel));
     writer->Text("name", ViewOf(clip.clip->pszName));

@@ -8,6 +8,16 @@
 
 namespace {
 
+// The letter after the backslash of JSON's short escape of `c`; 0 for none.
+char ShortEscapeLetter(unsigned char c) {
+    static const char kEscapes[][2] = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'},
+                                       {'\n', 'n'}, {'\r', 'r'},  {'\t', 't'}};
+    for (const auto& escape : kEscapes) {
+        if (static_cast<unsigned char>(escape[0]) == c) return escape[1];
+    }
+    return 0;
+}
+
 // Printable ASCII with nothing CSV quotes: the most of a list's texts.
 bool IsPlainCsv(std::string_view text) {
     for (const char c : text) {
@@ -199,46 +209,20 @@ void RecordWriter::Escaped(std::string_view text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (c >= 0x20 && c != '"' && c != '\\' && c != 0xC2) continue;
+        // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+        if (c == 0xC2 && (next < 0x80 || next > 0x9F)) continue;
         Put(text.substr(plain, at - plain));
         plain = at + 1;
-        switch (c) {
-            case '"':
-                Put(std::string_view("\\\""));
-                break;
-            case '\\':
-                Put(std::string_view("\\\\"));
-                break;
-            case '\b':
-                Put(std::string_view("\\b"));
-                break;
-            case '\f':
-                Put(std::string_view("\\f"));
-                break;
-            case '\n':
-                Put(std::string_view("\\n"));
-                break;
-            case '\r':
-                Put(std::string_view("\\r"));
-                break;
-            case '\t':
-                Put(std::string_view("\\t"));
-                break;
-            case 0xC2: {
-                // U+0080 to U+009F, the C1 controls, are C2 80 to C2 9F.
-                const auto next =
-                    at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
-                if (next >= 0x80 && next <= 0x9F) {
-                    UnicodeEscape(static_cast<unsigned char>(next));
-                    ++at;
-                    plain = at + 1;
-                } else {
-                    Put(static_cast<char>(c));
-                }
-                break;
-            }
-            default:
-                UnicodeEscape(c);
-                break;
+        const char letter = ShortEscapeLetter(c);
+        if (letter != 0) {
+            const char escape[] = {'\\', letter};
+            Put(std::string_view(escape, sizeof escape));
+        } else if (c == 0xC2) {
+            UnicodeEscape(static_cast<unsigned char>(next));
+            plain = ++at + 1;
+        } else {
+            UnicodeEscape(c);
         }
     }
     Put(text.substr(plain));

@@ -37,7 +37,7 @@ private:
     std::vector<TableColumn> columns_;
     std::vector<std::size_t> widths_;
     std::size_t measured_;  ///< the columns before this one are measured and padded
-    std::string line_;  ///< the line being printed, its room kept from row to row
+    std::string line_;      ///< the line being printed, its room kept from row to row
 };
 
 #endif
