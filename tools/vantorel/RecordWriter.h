@@ -80,6 +80,7 @@ private:
 
     // Many short pieces a record: copied into room kept from block to block.
     void Put(std::string_view bytes) {
+        if (bytes.empty()) return;  // its data may be null
         if (buffer_.size() - used_ < bytes.size()) Grow(bytes.size());
         std::memcpy(&buffer_[used_], bytes.data(), bytes.size());
         used_ += bytes.size();
