@@ -81,8 +81,9 @@ const char* StatusWord(MediaMatch::Kind kind) {
 // whose media is missing, incomplete or ambiguous.
 class MediaCheck {
 public:
-    MediaCheck(const MediaRoots* roots, const std::string& shownFile)
-        : roots_(roots), shownFile_(shownFile) {}
+    /// `line`'s -q leaves the warnings out, and its --werror makes them fail.
+    MediaCheck(const MediaRoots* roots, const std::string& shownFile, const CommandLine& line)
+        : roots_(roots), shownFile_(shownFile), quiet_(line.quiet), werror_(line.werror) {}
 
     bool on() const { return roots_ != nullptr; }
 
@@ -103,7 +104,7 @@ public:
             text = "error: " + event + std::to_string(match.missingFrames) + " of " +
                    std::to_string(match.frames) + " frames missing of " + ShownText(match.path) +
                    ": " + match.missingRanges;
-        } else if (match.kind == MediaMatch::Kind::Ambiguous) {
+        } else if (match.kind == MediaMatch::Kind::Ambiguous && !quiet_) {
             text = "warning: " + event + "media " + media +
                    " is not under the roots by its path, " + "and " +
                    std::to_string(match.candidateCount) + " files have its name: ";
@@ -118,7 +119,7 @@ public:
     }
 
     /// The counts by kind, on one line to stderr; kMediaMissing when any
-    /// media is missing or incomplete.
+    /// media is missing or incomplete, or under --werror ambiguous.
     int Finish() const {
         std::uint64_t clips = 0;
         for (const std::uint64_t count : counts_) clips += count;
@@ -134,7 +135,8 @@ public:
         }
         std::fprintf(stderr, "%s\n", line.c_str());
         return counts_[static_cast<int>(MediaMatch::Kind::Missing)] != 0 ||
-                       counts_[static_cast<int>(MediaMatch::Kind::Incomplete)] != 0
+                       counts_[static_cast<int>(MediaMatch::Kind::Incomplete)] != 0 ||
+                       (werror_ && counts_[static_cast<int>(MediaMatch::Kind::Ambiguous)] != 0)
                    ? kMediaMissing
                    : kDone;
     }
@@ -142,6 +144,8 @@ public:
 private:
     const MediaRoots* roots_;
     const std::string& shownFile_;
+    bool quiet_;
+    bool werror_;
     std::uint64_t counts_[5] = {};
 };
 
@@ -281,7 +285,7 @@ int PrintMedia(const InputList& list, const CommandLine& line,
             return 2;
         }
     }
-    MediaCheck check(verify ? &roots : nullptr, shownFile);
+    MediaCheck check(verify ? &roots : nullptr, shownFile, line);
     if (line.format == ListFormat::Table) {
         PrintTable(list, lines, &check, stdout);
     } else {
