@@ -141,10 +141,11 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
                             line.maxWarnings, line.quiet);
     PrintDiagnostics(list, *shownFile, &report);
     if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
-    // The records give the line of each event, which the chain does not keep.
+    // The records, and media's report of what --verify finds, give the line
+    // of each event, which the chain does not keep.
     std::vector<std::uint32_t> lines;
-    const bool records = line.command == Command::Media || line.command == Command::Markers ||
-                         (line.command == Command::List && line.format != ListFormat::Table);
+    const bool records = (line.format != ListFormat::Table && line.command != Command::Check) ||
+                         (line.command == Command::Media && !line.verifyRoots.empty());
     if (records && list.format == FileFormat::Edl) {
         lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
