@@ -18,10 +18,11 @@
 /// line a record; it gives none of the document's fields.
 ///
 /// JSON strings are UTF-8: a text of the list that is not is given as
-/// ShownText gives it (its bytes as \xNN), and notUtf8() tells so. Control
-/// characters, C1 ones too, are \u escapes, so that the JSON is safe on a
-/// terminal. CSV fields are ShownText's, quoted (RFC 4180) when they hold
-/// a comma, a quote or a line end.
+/// ShownText gives it (its bytes as \xNN), and notUtf8() tells so. The C0
+/// and C1 controls (U+0000 to U+001F, U+0080 to U+009F) are \u escapes, or
+/// \n, \t and the like, so that the JSON is safe on a terminal. CSV fields
+/// are ShownText's, quoted (RFC 4180) when they hold a comma, a quote or a
+/// line end.
 class RecordWriter {
 public:
     RecordWriter(ListFormat format, std::FILE* out)
