@@ -59,25 +59,17 @@ void WriteRecord(const ListEvent& event, const CClip& clip, std::uint32_t fileLi
 
 void PrintEventRecords(const InputList& list, const CommandLine& line,
                        const std::vector<std::uint32_t>& lines, std::FILE* out) {
-    RecordWriter writer(line.format, out);
-    WriteListHead(list, &writer);
-    writer.OpenRecords("events");
-    const std::uint64_t clips =
-        ForEachClipLine(list.first(), list.rate, lines,
-                        [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
-                            std::uint32_t eventLine) {
-                            WriteRecord(event, clip, fileLine, eventLine, &writer);
-                            writer.CloseRecord();
-                        });
-    if (clips == 0) {
-        // The headings of a list without events: those of any record.
-        const CClip blank;
-        ListEvent none;
-        none.first = none.last = &blank;
-        none.rate = list.rate;
-        WriteRecord(none, blank, 0, 1, &writer);
-        writer.DropRecord();
-    }
-    writer.CloseDocument();
-    ReportNotUtf8(writer);
+    PrintRecordDocument(
+        list, line.format, "events", out,
+        [&](RecordWriter* writer) {
+            return ForEachClipLine(list.first(), list.rate, lines,
+                                   [&](const ListEvent& event, const CClip& clip,
+                                       std::uint32_t fileLine, std::uint32_t eventLine) {
+                                       WriteRecord(event, clip, fileLine, eventLine, writer);
+                                       writer->CloseRecord();
+                                   }) != 0;
+        },
+        [](const ListEvent& none, const CClip& blank, RecordWriter* writer) {
+            WriteRecord(none, blank, 0, 1, writer);
+        });
 }

@@ -100,23 +100,18 @@ void PrintMarkers(const InputList& list, const CommandLine& line,
         PrintTable(list, lines, out);
         return;
     }
-    RecordWriter writer(line.format, out);
-    WriteListHead(list, &writer);
-    writer.OpenRecords("markers");
-    bool any = false;
-    ForEachLocator(list, lines, [&](const ClipLocator& found) {
-        any = true;
-        WriteRecord(found, &writer);
-        writer.CloseRecord();
-    });
-    if (!any) {
-        // The headings of a list without markers: those of any record.
-        const CClip blank;
-        ListEvent none;
-        none.first = none.last = &blank;
-        WriteRecord(ClipLocator{&none, &blank, 0, 1, {}}, &writer);
-        writer.DropRecord();
-    }
-    writer.CloseDocument();
-    ReportNotUtf8(writer);
+    PrintRecordDocument(
+        list, line.format, "markers", out,
+        [&](RecordWriter* writer) {
+            bool any = false;
+            ForEachLocator(list, lines, [&](const ClipLocator& found) {
+                any = true;
+                WriteRecord(found, writer);
+                writer->CloseRecord();
+            });
+            return any;
+        },
+        [](const ListEvent& none, const CClip& blank, RecordWriter* writer) {
+            WriteRecord(ClipLocator{&none, &blank, 0, 1, {}}, writer);
+        });
 }

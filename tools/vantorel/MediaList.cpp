@@ -243,32 +243,28 @@ void WriteRecord(const MediaClip& clip, const MediaMatch* match, RecordWriter* w
 
 void PrintRecords(const InputList& list, const CommandLine& line,
                   const std::vector<std::uint32_t>& lines, MediaCheck* check, std::FILE* out) {
-    RecordWriter writer(line.format, out);
-    WriteListHead(list, &writer);
-    writer.OpenRecords("media");
-    bool any = false;
-    ForEachMediaClip(list, lines, [&](const MediaClip& clip) {
-        any = true;
-        if (!check->on()) {
-            WriteRecord(clip, nullptr, &writer);
-        } else {
-            const MediaMatch match = check->Find(clip);
-            check->Report(clip, match);
-            WriteRecord(clip, &match, &writer);
-        }
-        writer.CloseRecord();
-    });
-    if (!any) {
-        // The headings of a list without media: those of any record.
-        const CClip blank;
-        ListEvent none;
-        none.first = none.last = &blank;
-        const MediaMatch nothing;
-        WriteRecord(MediaClip{&none, &blank, "", 0, 1}, check->on() ? &nothing : nullptr, &writer);
-        writer.DropRecord();
-    }
-    writer.CloseDocument();
-    ReportNotUtf8(writer);
+    PrintRecordDocument(
+        list, line.format, "media", out,
+        [&](RecordWriter* writer) {
+            bool any = false;
+            ForEachMediaClip(list, lines, [&](const MediaClip& clip) {
+                any = true;
+                if (!check->on()) {
+                    WriteRecord(clip, nullptr, writer);
+                } else {
+                    const MediaMatch match = check->Find(clip);
+                    check->Report(clip, match);
+                    WriteRecord(clip, &match, writer);
+                }
+                writer->CloseRecord();
+            });
+            return any;
+        },
+        [&](const ListEvent& none, const CClip& blank, RecordWriter* writer) {
+            const MediaMatch nothing;
+            WriteRecord(MediaClip{&none, &blank, "", 0, 1}, check->on() ? &nothing : nullptr,
+                        writer);
+        });
 }
 
 }  // namespace
