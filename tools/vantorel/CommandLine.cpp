@@ -93,8 +93,9 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 done (warnings may have been printed); 1 the file has\n"
     "errors (or warnings, under --werror), or cannot be written in the format\n"
-    "asked; 2 a bad command line, or a file that cannot be read or written,\n"
-    "is too long or does not fit in memory.\n";
+    "asked, or media --verify finds media missing; 2 a bad command line, or a\n"
+    "file or folder that cannot be read or written, is too long or does not\n"
+    "fit in memory.\n";
 
 namespace {
 
