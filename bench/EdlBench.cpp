@@ -222,6 +222,17 @@ void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
     RunOnFile(state, onDisk, {VANTOREL_TOOL, "check", "--from=edl", "--fps=30"});
 }
 
+// The tool's other commands on a list, each held against its check: the
+// records of list, media and markers, and the tables of media and markers.
+void ListRecords(benchmark::State& state, const ListOnDisk& onDisk, const char* format) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "list", "--from=edl", "--fps=30", format});
+}
+
+void ConformCommand(benchmark::State& state, const ListOnDisk& onDisk, const char* command,
+                    const char* format) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, command, "--from=edl", "--fps=30", format});
+}
+
 // What the tool is held against: the file read, EdlRead, EdlDeleteChain.
 void ReadInProcess(benchmark::State& state, const ListOnDisk& onDisk) {
     RunOnFile(state, onDisk, {VANTOREL_EDL_READ});
@@ -322,6 +333,18 @@ const std::vector<bench::Comparison> kComparisons = {
      "EdlParseTimecode/30", 1.5},
     {"vantorel check, 1,000,000 events, against a read in a process", "check/1000000",
      "read process/1000000", 1.3},
+    {"vantorel list --format json, 1,000,000 events, against its check", "list json/1000000",
+     "check/1000000", 2.0},
+    {"vantorel list --format csv, 1,000,000 events, against its check", "list csv/1000000",
+     "check/1000000", 2.0},
+    {"vantorel media, 1,000,000 conform events, against their check", "media/1000000",
+     "check conform/1000000", 1.5},
+    {"vantorel media --format json, 1,000,000 conform events, against their check",
+     "media json/1000000", "check conform/1000000", 1.5},
+    {"vantorel markers, 1,000,000 conform events, against their check", "markers/1000000",
+     "check conform/1000000", 1.5},
+    {"vantorel markers --format json, 1,000,000 conform events, against their check",
+     "markers json/1000000", "check conform/1000000", 1.5},
 };
 
 }  // namespace
@@ -336,6 +359,9 @@ int main(int argc, char** argv) {
     const SampleText million = Sample(bench::kMillionEvents);
     const bench::ListFile millionFile(million.text);
     const ListOnDisk millionOnDisk{million, millionFile};
+    const SampleText conform = Sample(bench::kMillionConformEvents);
+    const bench::ListFile conformFile(conform.text);
+    const ListOnDisk conformOnDisk{conform, conformFile};
     // The plans are made before the rounds, so that the read and its floor
     // run in the same heap.
     ChainFloor tenThousandFloor = PlanFloor(tenThousand);
@@ -350,6 +376,33 @@ int main(int argc, char** argv) {
     Add("read process/1000000", ReadInProcess, millionOnDisk, benchmark::kMillisecond)
         ->UseManualTime();
     Add("check/1000000", CheckWithTool, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
+    const auto json = [](benchmark::State& state, const ListOnDisk& onDisk) {
+        ListRecords(state, onDisk, "--format=json");
+    };
+    const auto csv = [](benchmark::State& state, const ListOnDisk& onDisk) {
+        ListRecords(state, onDisk, "--format=csv");
+    };
+    Add("list json/1000000", json, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
+    Add("list csv/1000000", csv, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
+    // The conform list's check, then each command on it.
+    Add("check conform/1000000", CheckWithTool, conformOnDisk, benchmark::kMillisecond)
+        ->UseManualTime();
+    struct Form {
+        const char* suffix;
+        const char* option;
+    };
+    for (const char* command : {"media", "markers"}) {
+        for (const Form form : {Form{"", "--format=table"}, Form{" json", "--format=json"}}) {
+            const char* option = form.option;
+            Add(
+                std::string(command) + form.suffix + "/1000000",
+                [command, option](benchmark::State& state, const ListOnDisk& onDisk) {
+                    ConformCommand(state, onDisk, command, option);
+                },
+                conformOnDisk, benchmark::kMillisecond)
+                ->UseManualTime();
+        }
+    }
     Add("EdlDeleteChain/1000000", DeleteChain, million, benchmark::kMillisecond);
     for (const EdlRate& rate : kRates) {
         const std::string name = EdlRateName(rate);

@@ -48,14 +48,25 @@ std::string SampleList(const ListShape& shape) {
         const std::uint32_t source = 216000 + event * 211 % 100000;
         char reel[16];
         std::snprintf(reel, sizeof reel, "A%03uC%03u", event % 97, event % 13);
+        const std::string media = shape.conformNotes ? "* FROM CLIP: /Volumes/RAID/harbour/" +
+                                                           std::string(reel) + ".mov\n"
+                                                     : "";
         switch (event % 10) {
             case 6:
                 AddLine(&text, event, "A001C002", both, "C", source, record, 0);
                 AddLine(&text, event, reel, both, dissolve, source, record, length);
-                text += "* FROM CLIP NAME: HARBOUR AT DAWN\n* TO CLIP NAME: GULLS OVER WATER\n";
+                text +=
+                    "* FROM CLIP NAME: HARBOUR AT DAWN\n* TO CLIP NAME: GULLS OVER WATER\n" + media;
                 break;
             case 7:
                 AddLine(&text, event, reel, video, wipe, source, record, length);
+                if (shape.conformNotes) {
+                    char sequence[96];
+                    std::snprintf(sequence, sizeof sequence,
+                                  "* FROM CLIP: /shots/sh%03u/sh%03u.[1001-%u].exr\n", event % 997,
+                                  event % 997, 1000 + length);
+                    text += sequence;
+                }
                 break;
             case 8:
                 AddLine(&text, event, "BL", video, "C", 0, record, length);
@@ -63,12 +74,15 @@ std::string SampleList(const ListShape& shape) {
             case 9:
                 AddLine(&text, event, reel, audio, "C", source, record, length);
                 text += addedTracks + "M2   " + std::string(reel) + "       048.0    " +
-                        Timecode(source) + "\n* COMMENT: ROOM TONE UNDER\n";
+                        Timecode(source) + "\n* COMMENT: ROOM TONE UNDER\n" + media;
                 break;
             default:
                 AddLine(&text, event, reel, both, "C", source, record, length);
-                text += "* FROM CLIP NAME: " + std::string(reel) + ".MOV\n";
+                text += "* FROM CLIP NAME: " + std::string(reel) + ".MOV\n" + media;
                 break;
+        }
+        if (shape.conformNotes && event % 5 == 0) {
+            text += "* LOC: " + Timecode(record) + " RED     CHECK " + std::to_string(event) + "\n";
         }
         if (!shape.allAtOnce) record += length;
     }

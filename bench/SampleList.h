@@ -29,6 +29,10 @@ struct ListShape {
     // True: every event from the list's first record in, so that all
     // overlap in record. False: each where the one before ends.
     bool allAtOnce;
+    // True: the notes of a conform on top: a media note on every event
+    // with a source (a file, or an image sequence on a wipe's), and a LOC
+    // note on one event in five.
+    bool conformNotes = false;
 };
 
 // 10,000 events of one to four seconds, as a reel of a feature.
@@ -40,6 +44,9 @@ constexpr ListShape kMillionEvents{1000000, 8, 5, 8, 8, false, false, false};
 // record in: the same events, on one video track or on a million.
 constexpr ListShape kMillionVideoEvents{1000000, 8, 5, 8, 8, false, true, false};
 constexpr ListShape kMillionOverlappingEvents{1000000, 8, 5, 8, 8, false, true, true};
+// The million events with the media and LOC notes of a conform, which
+// `vantorel media` and `markers` list.
+constexpr ListShape kMillionConformEvents{1000000, 8, 5, 8, 8, false, false, false, true};
 // 15,000 events on V, A1 and A2: a timeline of some 33,000 audio copies.
 constexpr ListShape kFifteenThousandEvents{15000, 30, 90, 30, 15, false, false, false};
 

@@ -14,14 +14,14 @@
 # the MinGW-w64 C++ headers; the package, reference and ABI checks
 # pkg-config, Doxygen and the ABI tools; the memory checks clang with its
 # sanitizer and fuzzer runtimes, and valgrind; the benchmarks Google
-# Benchmark; the layout check clang-format 14; the command-line tool
-# nlohmann's JSON library; the .otio companion, and the tool, RapidJSON.
+# Benchmark; the layout check clang-format 14; the .otio companion, and the
+# command-line tool, RapidJSON.
 vantorel_packages=(cmake ninja-build g++ libgtest-dev
                    g++-mingw-w64-x86-64 mingw-w64 wine64 googletest
                    lld llvm libwine-dev
                    pkg-config doxygen abi-dumper abi-compliance-checker universal-ctags
                    clang libclang-rt-14-dev valgrind libbenchmark-dev clang-format-14
-                   nlohmann-json3-dev rapidjson-dev)
+                   rapidjson-dev)
 
 # Installs whichever of the list is missing. Not on Debian (no dpkg-query or
 # apt-get), it says so and installs nothing.

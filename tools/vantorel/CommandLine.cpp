@@ -26,6 +26,12 @@ const char kUsage[] =
     "           format of OUT's extension or --to, with everything the clips\n"
     "           hold: CMX 3600 to .otio and back gives what write gives.\n"
     "           OUT is replaced whole or left as it was; it may not be IN\n"
+    "  media    prints each clip's media, as its FROM CLIP, FROM FILE or\n"
+    "           SOURCE FILE note (a .otio clip's media reference) names it:\n"
+    "           event, reel, name, source in and out and length, the frames\n"
+    "           of an image sequence (name.[1001-1100].exr), the file or URL\n"
+    "  markers  prints each LOC note (a .otio clip's markers): event, time,\n"
+    "           colour, reel and text\n"
     "\n"
     "Options (before or after the command):\n"
     "  --from FORMAT   edl or otio: the input's format, for - and for a file\n"
@@ -42,16 +48,25 @@ const char kUsage[] =
     "                  --fps is refused for it\n"
     "  --track N       .otio input: the video track that gives the events,\n"
     "                  counted from 1 as editors count them (V1, the default)\n"
-    "  --lenient       list, write, convert: leave out each event that cannot\n"
-    "                  be read and give the rest (exit 1 all the same). Without\n"
-    "                  it nothing is given of a file with errors, so that no\n"
-    "                  event is lost unseen\n"
+    "  --lenient       list, media, markers, write, convert: leave out each\n"
+    "                  event that cannot be read and give the rest (exit 1 all\n"
+    "                  the same). Without it nothing is given of a file with\n"
+    "                  errors, so that no event is lost unseen\n"
     "  --frames        list: frame numbers beside the timecodes, and the 8-byte\n"
     "                  clip-name field\n"
-    "  --format FORM   list: table (the default), csv or json, one record per\n"
+    "  --format FORM   list, media, markers: table (the default), csv or json,\n"
+    "                  one record per row. list's records are one per\n"
     "                  event line with every field, the same for both formats\n"
-    "                  but line, the file's line of the event line (none for\n"
-    "                  .otio); part is 2 for a two-line event's second line\n"
+    "                  but fileLine, the file's line of the event line (none\n"
+    "                  for .otio); eventLine is 2 for a two-line event's second\n"
+    "                  line (line and part, their names of before, are\n"
+    "                  deprecated); a reel is whole, where the table cuts one\n"
+    "                  past 24 columns with ...\n"
+    "  --verify DIR    media: looks for each file under DIR (repeatable; each\n"
+    "                  walked once): by its path's end under DIR, else by its\n"
+    "                  name alone, which several places make ambiguous (a\n"
+    "                  warning); an image sequence frame by frame over the\n"
+    "                  clip's frames. Missing media is an error: exit status 1\n"
     "  --crlf          CMX 3600 output (write, convert): CRLF line ends\n"
     "  --reel-width N  CMX 3600 output: reels of N bytes at most, 8 for strict\n"
     "                  CMX 3600 (N of 8 or more); a longer reel is cut, and kept\n"
@@ -78,8 +93,9 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 done (warnings may have been printed); 1 the file has\n"
     "errors (or warnings, under --werror), or cannot be written in the format\n"
-    "asked; 2 a bad command line, or a file that cannot be read or written,\n"
-    "is too long or does not fit in memory.\n";
+    "asked, or media --verify finds media missing; 2 a bad command line, or a\n"
+    "file or folder that cannot be read or written, is too long or does not\n"
+    "fit in memory.\n";
 
 namespace {
 
@@ -87,7 +103,7 @@ const char kRates[] =
     "23.976 (or 23.98), 24, 25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), "
     "59.94DF or 60";
 
-const char kCommands[] = "list, check, write or convert";
+const char kCommands[] = "list, check, write, convert, media or markers";
 
 bool CommandOf(const std::string& word, Command* command) {
     if (word == "list") {
@@ -98,6 +114,10 @@ bool CommandOf(const std::string& word, Command* command) {
         *command = Command::Write;
     } else if (word == "convert") {
         *command = Command::Convert;
+    } else if (word == "media") {
+        *command = Command::Media;
+    } else if (word == "markers") {
+        *command = Command::Markers;
     } else {
         return false;
     }
@@ -221,9 +241,20 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         {"--fps", line.rateGiven, true, true, true, OptionUse::EdlInput},
         {"--track", line.videoTrack != 0, true, true, true, OptionUse::OtioInput},
     };
+    // media and markers list as list does, without its frame columns.
+    const bool records = line.command == Command::Media || line.command == Command::Markers;
+    if (records && line.frames) {
+        *error = "--frames is an option of list (see --help)";
+        return false;
+    }
+    if (!line.verifyRoots.empty() && line.command != Command::Media) {
+        *error = "--verify is an option of media (see --help)";
+        return false;
+    }
     for (const OptionUse& use : uses) {
         if (!use.given) continue;
         const bool fits = (line.command == Command::List && use.forList) ||
+                          (records && use.forList) ||
                           (line.command == Command::Check && use.forCheck) ||
                           (line.command == Command::Write && use.forWrite) ||
                           (line.command == Command::Convert && use.forWrite);
@@ -300,7 +331,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--fps" && name != "--format" && name != "--reel-width" && name != "--track" &&
-            name != "--from" && name != "--to" && name != "--max-warnings") {
+            name != "--from" && name != "--to" && name != "--max-warnings" && name != "--verify") {
             *error = "unknown option '" + arg + "' (see --help)";
             return false;
         }
@@ -325,6 +356,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             read = MaxWarningsOf(value, &line->maxWarnings, error);
         } else if (name == "--track") {
             read = TrackOf(value, &line->videoTrack, error);
+        } else if (name == "--verify") {
+            line->verifyRoots.push_back(value);
+            read = true;
         } else if (name == "--from") {
             read = FileFormatOf(name, value, &line->from, error);
             fromGiven = true;

@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DiagnosticReport.h"
 #include "FileFormat.h"
 #include "VantorelEdl.h"
 
-enum class Command { List, Check, Write, Convert };
+enum class Command { List, Check, Write, Convert, Media, Markers };
 
 /// What list prints: the table for a person, or records for a program.
 enum class ListFormat { Table, Csv, Json };
@@ -33,9 +34,10 @@ struct CommandLine {
     bool werror = false;                                ///< --werror: warnings fail, exit 1
     std::string file;                                   ///< the input, "-" for standard input
     FileFormat from = FileFormat::Edl;                  ///< the input's format
-    bool fromInput = false;           ///< - without --from: `from` is told from its text
-    std::string output;               ///< convert: "-" for standard output
-    FileFormat to = FileFormat::Edl;  ///< the output's format (write: the input's)
+    bool fromInput = false;                ///< - without --from: `from` is told from its text
+    std::string output;                    ///< convert: "-" for standard output
+    std::vector<std::string> verifyRoots;  ///< media --verify: the folders, in order
+    FileFormat to = FileFormat::Edl;       ///< the output's format (write: the input's)
 };
 
 /// Fills *line from argv[1, argc), with the formats from --from and --to,

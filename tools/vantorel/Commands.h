@@ -38,4 +38,17 @@ int CheckList(const InputList& list, const std::string& shownFile, DiagnosticRep
 int WriteList(const InputList& list, const CommandLine& line, const std::string& shownFile,
               DiagnosticReport* report);
 
+/// media: each clip's media as a table, CSV or JSON (`lines` as for
+/// PrintEventRecords); under --verify looked for under its roots, with a
+/// line to stderr for each clip whose media is missing, incomplete or
+/// ambiguous and one of the counts: 0; 1 when some media is missing or
+/// incomplete; 2 when a root cannot be read.
+int PrintMedia(const InputList& list, const CommandLine& line,
+               const std::vector<std::uint32_t>& lines, const std::string& shownFile);
+
+/// markers: each locator (* LOC: note, a .otio marker) as a table, CSV or
+/// JSON (`lines` as for PrintEventRecords).
+void PrintMarkers(const InputList& list, const CommandLine& line,
+                  const std::vector<std::uint32_t>& lines, std::FILE* out);
+
 #endif

@@ -39,8 +39,13 @@ bool EventWalk::Next(ListEvent* event) {
 }
 
 std::string Timecode(std::uint32_t frame, EdlRate rate) {
-    const std::string label = vedl::Timecode(frame, rate);
-    return label.empty() ? "--:--:--:--" : label;
+    char label[EDL_TIMECODE_SIZE];
+    return std::string(TimecodeIn(frame, rate, label));
+}
+
+std::string_view TimecodeIn(std::uint32_t frame, EdlRate rate, char (&label)[EDL_TIMECODE_SIZE]) {
+    if (EdlFormatTimecode(frame, rate, label, sizeof label) != EDL_OK) return "--:--:--:--";
+    return std::string_view(label, EDL_TIMECODE_SIZE - 1);
 }
 
 std::string OrEmpty(const char* text) { return text != nullptr ? text : ""; }
@@ -89,15 +94,6 @@ std::string Counted(std::uint64_t count, const char* one, const char* many) {
 
 std::vector<std::string> KeptLines(const CClip& clip) {
     std::vector<std::string> lines;
-    const char* comment = clip.pszComment;
-    if (comment == nullptr) return lines;
-    for (const char* start = comment; *start != '\0';) {
-        const char* end = std::strchr(start, '\n');
-        const std::size_t length =
-            end != nullptr ? static_cast<std::size_t>(end - start) : std::strlen(start);
-        if (length != 0) lines.emplace_back(start, length);
-        if (end == nullptr) break;
-        start = end + 1;
-    }
+    ForEachKeptLine(clip, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }

@@ -5,7 +5,9 @@
 #define VANTOREL_TOOL_LISTEVENTS_H
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VantorelEdl.hpp"
@@ -47,13 +49,41 @@ private:
     std::uint32_t lastNumber_ = 0;  ///< the number of the event before
 };
 
+/// Calls each(event, clip, fileLine, eventLine) for every clip of the chain
+/// from `first` (counted at `rate`), in list order: `fileLine` from `lines`
+/// (EventLineNumbers: the file line of each clip; 0 where it gives none),
+/// `eventLine` 1, or 2 for the incoming clip of a two-line event. The count
+/// of clips.
+template <typename EachClip>
+std::uint64_t ForEachClipLine(const CClip* first, EdlRate rate,
+                              const std::vector<std::uint32_t>& lines, EachClip each) {
+    EventWalk walk(first, rate);
+    ListEvent event;
+    std::uint64_t clips = 0;
+    while (walk.Next(&event)) {
+        std::uint32_t eventLine = 1;
+        for (const CClip* clip = event.first;; clip = clip->pNext, ++eventLine) {
+            each(event, *clip, clips < lines.size() ? lines[clips] : 0, eventLine);
+            ++clips;
+            if (clip == event.last) break;
+        }
+    }
+    return clips;
+}
+
 /// @name What the list said of a clip, as text
 /// @{
 
 /// The label of `frame` at `rate`, or "--:--:--:--" past its ceiling.
 std::string Timecode(std::uint32_t frame, EdlRate rate);
+/// The same in `label`, for the many of the records, without a copy.
+std::string_view TimecodeIn(std::uint32_t frame, EdlRate rate, char (&label)[EDL_TIMECODE_SIZE]);
 /// `text`, or "" for null.
 std::string OrEmpty(const char* text);
+/// The same, not copied.
+inline std::string_view ViewOf(const char* text) {
+    return text != nullptr ? std::string_view(text) : std::string_view();
+}
 /// The channel field as the list writes it, with the tracks an AUD line adds.
 std::string ChannelText(const CClip& clip);
 /// The transition field: C, D, Wnnn, K, K B or K O; "?" for none.
@@ -67,8 +97,23 @@ bool SpeedOf(const CClip& clip, EdlRate rate, std::int32_t* milliFps);
 std::string SpeedText(const CClip& clip, EdlRate rate);
 /// "1 event", "2 events": `count` and the word for it.
 std::string Counted(std::uint64_t count, const char* one, const char* many);
-/// The lines kept with a clip: those of its comment, the empty line that
-/// ends the lines kept from before the first event left out.
+/// Calls each(line) for every line kept with a clip: those of its comment
+/// but the empty line that ends the lines kept from before the first event
+/// left out.
+template <typename EachLine>
+void ForEachKeptLine(const CClip& clip, EachLine each) {
+    const char* comment = clip.pszComment;
+    if (comment == nullptr) return;
+    for (const char* start = comment; *start != '\0';) {
+        const char* end = std::strchr(start, '\n');
+        const std::size_t length =
+            end != nullptr ? static_cast<std::size_t>(end - start) : std::strlen(start);
+        if (length != 0) each(std::string_view(start, length));
+        if (end == nullptr) break;
+        start = end + 1;
+    }
+}
+/// ForEachKeptLine's lines.
 std::vector<std::string> KeptLines(const CClip& clip);
 /// @}
 

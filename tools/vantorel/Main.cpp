@@ -89,6 +89,11 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
     int status;
     if (line.command == Command::Write || line.command == Command::Convert) {
         status = WriteList(list, line, shownFile, report);
+    } else if (line.command == Command::Media) {
+        status = PrintMedia(list, line, lines, shownFile);
+    } else if (line.command == Command::Markers) {
+        PrintMarkers(list, line, lines, stdout);
+        status = kDone;
     } else {
         if (line.format == ListFormat::Table) {
             PrintEventTable(list, line, stdout);
@@ -136,10 +141,12 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
                             line.maxWarnings, line.quiet);
     PrintDiagnostics(list, *shownFile, &report);
     if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
-    // The records give the line of each event, which the chain does not keep.
+    // The records, and media's report of what --verify finds, give the line
+    // of each event, which the chain does not keep.
     std::vector<std::uint32_t> lines;
-    if (line.command == Command::List && line.format != ListFormat::Table &&
-        list.format == FileFormat::Edl) {
+    const bool records = (line.format != ListFormat::Table && line.command != Command::Check) ||
+                         (line.command == Command::Media && !line.verifyRoots.empty());
+    if (records && list.format == FileFormat::Edl) {
         lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
     // The chain holds what is needed from here on.

@@ -69,17 +69,32 @@ void AppendEscaped(std::string* out, unsigned char byte) {
     *out += kHex[byte & 0x0Fu];
 }
 
+// The length of the character at shown[at], and the columns it takes in
+// *columns.
+std::size_t ShownCharAt(std::string_view shown, std::size_t at, std::size_t* columns) {
+    char32_t c = 0;
+    const std::size_t length =
+        static_cast<unsigned char>(shown[at]) < 0x80 ? 0 : MultiByteAt(shown, at, &c);
+    if (length == 0) {
+        *columns = 1;
+        return 1;
+    }
+    *columns = InRanges(kWide, c) ? 2 : InRanges(kZeroWidth, c) ? 0 : 1;
+    return length;
+}
+
 }  // namespace
 
-std::string ShownText(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
+void AppendShownText(std::string_view text, std::string* out) {
+    std::string& shown = *out;
     for (std::size_t at = 0; at < text.size();) {
+        // Printable ASCII, the most of a list's texts, a run at a time.
+        std::size_t plain = at;
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+        shown.append(text, at, plain - at);
+        at = plain;
+        if (at == text.size()) break;
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += text[at++];
-            continue;
-        }
         char32_t c = 0;
         const std::size_t length = byte >= 0x80 ? MultiByteAt(text, at, &c) : 0;
         if (length == 0 || c <= 0x9F) {
@@ -93,6 +108,12 @@ std::string ShownText(std::string_view text) {
             at += length;
         }
     }
+}
+
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    AppendShownText(text, &shown);
     return shown;
 }
 
@@ -113,20 +134,30 @@ bool IsUtf8(std::string_view text) {
 std::size_t DisplayWidth(std::string_view shown) {
     std::size_t width = 0;
     for (std::size_t at = 0; at < shown.size();) {
-        char32_t c = 0;
-        const std::size_t length =
-            static_cast<unsigned char>(shown[at]) < 0x80 ? 0 : MultiByteAt(shown, at, &c);
-        if (length == 0) {
+        if (static_cast<unsigned char>(shown[at]) < 0x80) {
             ++width;
             ++at;
             continue;
         }
-        at += length;
-        if (InRanges(kWide, c)) {
-            width += 2;
-        } else if (!InRanges(kZeroWidth, c)) {
-            ++width;
-        }
+        std::size_t columns = 0;
+        at += ShownCharAt(shown, at, &columns);
+        width += columns;
     }
     return width;
+}
+
+std::string CutToWidth(std::string_view shown, std::size_t width) {
+    if (DisplayWidth(shown) <= width) return std::string(shown);
+    static const char kEllipsis[] = "\u2026";
+    std::string cut;
+    std::size_t used = 0;
+    for (std::size_t at = 0; at < shown.size() && width != 0;) {
+        std::size_t columns = 0;
+        const std::size_t length = ShownCharAt(shown, at, &columns);
+        if (used + columns > width - 1) break;
+        cut.append(shown, at, length);
+        used += columns;
+        at += length;
+    }
+    return width != 0 ? cut + kEllipsis : cut;
 }

@@ -13,6 +13,8 @@
 /// well-formed UTF-8 as \xNN (lower-case hex), so that a list can send no
 /// escape sequence to the terminal; all else as it is.
 std::string ShownText(std::string_view text);
+/// ShownText's text after the end of *out.
+void AppendShownText(std::string_view text, std::string* out);
 
 /// true when `text` is well-formed UTF-8 (ASCII included).
 bool IsUtf8(std::string_view text);
@@ -21,5 +23,9 @@ bool IsUtf8(std::string_view text);
 /// for East Asian wide and full-width characters, none for combining marks
 /// and zero-width characters, one for every other character.
 std::size_t DisplayWidth(std::string_view shown);
+
+/// `shown` whole when it takes `width` columns or fewer; else cut to the
+/// characters that fit in width - 1 and "…" after them.
+std::string CutToWidth(std::string_view shown, std::size_t width);
 
 #endif

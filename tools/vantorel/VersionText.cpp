@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "VersionText.h"
 
-#include <nlohmann/json.hpp>
-
 #include "VantorelVersion.h"
 
 std::string VersionText() {
     // The tool is built with the libraries of its own project: one number.
     return std::string("vantorel ") + VANTOREL_VERSION + "\n" +
            "libraries: Vantorel, VantorelEdl, VantorelOtio " + VANTOREL_VERSION + "\n" +
-           "JSON: nlohmann-json " + std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." +
-           std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
-           std::to_string(NLOHMANN_JSON_VERSION_PATCH) + " (list --format json), RapidJSON " +
-           VANTOREL_TOOL_RAPIDJSON_VERSION + " (the .otio library)\n";
+           "JSON: RapidJSON " + VANTOREL_TOOL_RAPIDJSON_VERSION + " (the .otio library)\n";
 }
