@@ -243,6 +243,22 @@ VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, double* timeScalar);
  * EdlRate; otherwise as above.
  */
 VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar);
+
+/**
+ * The url of the media reference kept in the clip's comment as JSON (its
+ * "* OTIO: " line), where the clip's media is no note of its own (a
+ * reference with a name, metadata or an available_range, as editing
+ * systems export them): an ExternalReference's target_url, or an
+ * ImageSequenceReference's as a media note names a sequence,
+ * target_url_base/name_prefix[first-last]name_suffix, the frames of its
+ * available_range padded to frame_zero_padding. Into buffer[0, size) with a
+ * NUL, *length its bytes: EDL_OK; EDL_TOO_SMALL when size is not above
+ * *length (buffer holds its start); a null buffer with size 0 measures.
+ * EDL_NOT_FOUND without such a reference; EDL_NULL for a null clip or
+ * length, or a null buffer with size above 0; EDL_NO_MEMORY.
+ */
+VANTOREL_OTIO_API std::int32_t OtioMediaUrl(const CClip* clip, char* buffer, std::uint64_t size,
+                                            std::uint64_t* length);
 /// @}
 
 /// @name Writing .otio

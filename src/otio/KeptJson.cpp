@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "KeptJson.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "CmxNotes.h"
@@ -50,6 +51,35 @@ ParseOutcome ParseKept(const char* json, std::size_t length, Arena* arena, KeptP
     return ParseOutcome::Ok;
 }
 
+namespace {
+
+// A frame count of an image sequence's available_range: its duration at
+// its own rate, taken at the reference's frame rate; false without one.
+bool SequenceFrames(const JsonNode* reference, std::uint64_t* frames) {
+    const JsonNode* duration = Member(Member(reference, "available_range"), "duration");
+    const JsonNode* value = Member(duration, "value");
+    const JsonNode* rate = Member(duration, "rate");
+    const JsonNode* fps = Member(reference, "rate");
+    if (value == nullptr || rate == nullptr || fps == nullptr || !value->IsNumber() ||
+        !rate->IsNumber() || !fps->IsNumber() || !(rate->Number() > 0.0)) {
+        return false;
+    }
+    const double count = value->Number() * fps->Number() / rate->Number();
+    if (!(count >= 1.0 && count <= 1e12)) return false;
+    *frames = static_cast<std::uint64_t>(count + 0.5);
+    return true;
+}
+
+// Appends `text` (length bytes) to buffer[0, size) at *at, counting past the end.
+void Put(const char* text, std::size_t length, char* buffer, std::uint64_t size,
+         std::uint64_t* at) {
+    for (std::size_t i = 0; i < length; ++i, ++*at) {
+        if (*at < size) buffer[*at] = text[i];
+    }
+}
+
+}  // namespace
+
 }  // namespace vantorel::otio
 
 std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar) {
@@ -95,4 +125,70 @@ std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
         }
     }
     return EDL_NOT_FOUND;
+}
+
+std::int32_t OtioMediaUrl(const CClip* clip, char* buffer, std::uint64_t size,
+                          std::uint64_t* length) {
+    using namespace vantorel::otio;
+    if (clip == nullptr || length == nullptr || (buffer == nullptr && size > 0)) return EDL_NULL;
+    *length = 0;
+    const char* json = nullptr;
+    std::size_t jsonLength = 0;
+    if (!FindKeptJson(clip->pszComment, &json, &jsonLength)) return EDL_NOT_FOUND;
+    Arena arena;
+    KeptParts parts;
+    const ParseOutcome outcome = ParseKept(json, jsonLength, &arena, &parts);
+    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
+    if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
+    const JsonNode* reference = ActiveReference(parts.clip);
+    const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
+    if (schema == nullptr || schema->kind != JsonKind::String) return EDL_NOT_FOUND;
+    // Of any version.
+    const auto isKind = [schema](const char* name) {
+        const std::size_t nameLength = std::strlen(name);
+        return schema->length > nameLength && std::memcmp(schema->text, name, nameLength) == 0;
+    };
+    std::uint64_t at = 0;
+    if (isKind("ExternalReference.")) {
+        const JsonNode* url = Member(reference, "target_url");
+        if (url == nullptr || url->kind != JsonKind::String || url->length == 0) {
+            return EDL_NOT_FOUND;
+        }
+        Put(url->text, url->length, buffer, size, &at);
+    } else if (isKind("ImageSequenceReference.")) {
+        const JsonNode* base = Member(reference, "target_url_base");
+        const JsonNode* prefix = Member(reference, "name_prefix");
+        const JsonNode* suffix = Member(reference, "name_suffix");
+        const JsonNode* first = Member(reference, "start_frame");
+        const JsonNode* padding = Member(reference, "frame_zero_padding");
+        std::uint64_t frames = 0;
+        const auto isText = [](const JsonNode* text) {
+            return text != nullptr && text->kind == JsonKind::String;
+        };
+        if (!isText(base) || !isText(prefix) || !isText(suffix)) return EDL_NOT_FOUND;
+        if (first == nullptr || first->kind != JsonKind::Uint ||
+            !SequenceFrames(reference, &frames)) {
+            return EDL_NOT_FOUND;
+        }
+        const int width = padding != nullptr && padding->IsNumber() && padding->Number() >= 0.0 &&
+                                  padding->Number() <= 20.0
+                              ? static_cast<int>(padding->Number())
+                              : 0;
+        char range[96];
+        const auto start = static_cast<unsigned long long>(first->number.u);
+        const int written = std::snprintf(range, sizeof range, "[%0*llu-%0*llu]", width, start,
+                                          width, start + frames - 1);
+        Put(base->text, base->length, buffer, size, &at);
+        if (base->length > 0 && base->text[base->length - 1] != '/') Put("/", 1, buffer, size, &at);
+        Put(prefix->text, prefix->length, buffer, size, &at);
+        Put(range, static_cast<std::size_t>(written), buffer, size, &at);
+        Put(suffix->text, suffix->length, buffer, size, &at);
+    } else {
+        return EDL_NOT_FOUND;
+    }
+    *length = at;
+    if (buffer == nullptr) return EDL_OK;
+    if (at >= size) return EDL_TOO_SMALL;
+    buffer[at] = '\0';
+    return EDL_OK;
 }

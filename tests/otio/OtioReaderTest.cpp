@@ -153,6 +153,45 @@ TEST_F(OtioReaderTest, OlderSchemasAndMediaNamesAreRead) {
     EXPECT_EQ(t.at(2)->pszName, nullptr);
 }
 
+// Media an editing system exports (a reference with a name and a range)
+// stays kept JSON; OtioMediaUrl gives its url, a sequence's as a media
+// note names one.
+TEST_F(OtioReaderTest, MediaKeptAsJsonGivesItsUrl) {
+    const auto url = [](const CClip* clip) {
+        std::uint64_t length = 0;
+        if (OtioMediaUrl(clip, nullptr, 0, &length) != EDL_OK) return std::string("(none)");
+        std::string text(static_cast<std::size_t>(length) + 1, '#');
+        EXPECT_EQ(OtioMediaUrl(clip, text.data(), length, &length), EDL_TOO_SMALL);
+        EXPECT_EQ(OtioMediaUrl(clip, text.data(), text.size(), &length), EDL_OK);
+        EXPECT_EQ(text.back(), '\0');
+        text.pop_back();
+        return text;
+    };
+    Timeline cuts;
+    otiotest::Read(Fixture("cuts-23976.otio"), &cuts);
+    ASSERT_EQ(cuts.status, EDL_OK);
+    EXPECT_EQ(url(cuts.at(cuts.result.clipCount - 1)), "file:///media/B014.mov");
+    EXPECT_EQ(url(cuts.at(0)), "(none)");
+
+    std::string named = Fixture("adapter-dissolves.otio");
+    const std::size_t at = named.find("\"name\": \"\",", named.find("ImageSequenceReference.1"));
+    ASSERT_NE(at, std::string::npos);
+    named.replace(at, 11, "\"name\": \"plate\",");
+    Timeline sequence;
+    otiotest::Read(named, &sequence);
+    ASSERT_EQ(sequence.status, EDL_OK);
+    std::string found;
+    for (std::uint64_t i = 0; i < sequence.result.clipCount; ++i) {
+        if (url(sequence.at(i)) != "(none)") found = url(sequence.at(i));
+    }
+    EXPECT_EQ(found, "/shots/sh010/sh010.[1001-1048].exr");
+
+    std::uint64_t length = 0;
+    EXPECT_EQ(OtioMediaUrl(nullptr, nullptr, 0, &length), EDL_NULL);
+    EXPECT_EQ(OtioMediaUrl(cuts.at(0), nullptr, 1, &length), EDL_NULL);
+    EXPECT_EQ(OtioMediaUrl(cuts.at(0), nullptr, 0, nullptr), EDL_NULL);
+}
+
 TEST_F(OtioReaderTest, GeneratorsMarkersEffectsAndUnknownDataAreKept) {
     Timeline t;
     otiotest::Read(Fixture("kept-data.otio"), &t);

@@ -2,6 +2,7 @@
 #include "ClipNotes.h"
 
 #include "ListEvents.h"
+#include "VantorelOtio.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool StartsWith(std::string_view text, std::string_view start) {
 
 }  // namespace
 
-bool MediaOf(const CClip& clip, std::string_view* media) {
+bool MediaOf(const CClip& clip, std::string_view* media, std::string* kept) {
     bool found = false;
     ForEachKeptLine(clip, [&](std::string_view line) {
         if (found) return;
@@ -45,7 +46,14 @@ bool MediaOf(const CClip& clip, std::string_view* media) {
             }
         }
     });
-    return found;
+    if (found) return true;
+    std::uint64_t length = 0;
+    if (OtioMediaUrl(&clip, nullptr, 0, &length) != EDL_OK) return false;
+    kept->resize(static_cast<std::size_t>(length) + 1);
+    if (OtioMediaUrl(&clip, kept->data(), kept->size(), &length) != EDL_OK) return false;
+    kept->resize(static_cast<std::size_t>(length));
+    *media = *kept;
+    return true;
 }
 
 bool ReadLocator(std::string_view line, EdlRate rate, Locator* locator) {

@@ -6,13 +6,16 @@
 #define VANTOREL_TOOL_CLIPNOTES_H
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "VantorelEdl.hpp"
 
 /// The url or path of the clip's first media note (* FROM CLIP:, * FROM
-/// FILE: or * SOURCE FILE:), blanks around it left out; false without one.
-bool MediaOf(const CClip& clip, std::string_view* media);
+/// FILE: or * SOURCE FILE:), blanks around it left out; else that of a
+/// .otio media reference the clip keeps as JSON, in *kept, which *media
+/// then views; false without either.
+bool MediaOf(const CClip& clip, std::string_view* media, std::string* kept);
 
 /// A * LOC: note: "* LOC: 01:00:05:00 RED     the text".
 struct Locator {

@@ -45,7 +45,8 @@ std::uint64_t ForEachMediaClip(const InputList& list, const std::vector<std::uin
                            [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
                                std::uint32_t eventLine) {
                                std::string_view media;
-                               if (MediaOf(clip, &media)) {
+                               std::string kept;
+                               if (MediaOf(clip, &media, &kept)) {
                                    each(MediaClip{&event, &clip, media, fileLine, eventLine});
                                }
                            });
