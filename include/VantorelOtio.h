@@ -302,6 +302,35 @@ struct OtioWriteResult {
 VANTOREL_OTIO_API std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name,
                                          std::uint64_t nameLength, char* buffer, std::uint64_t size,
                                          OtioWriteResult* result);
+
+/**
+ * Receives the text OtioWriteTo writes, in pieces, in order, on the
+ * caller's thread: `length` bytes at `bytes` (1 to 65,536; lent for the
+ * call only). Returns 0 to go on; any other value stops the write, and
+ * OtioWriteTo returns that value (a host's own, positive, tells it from
+ * the EDL_ codes).
+ */
+typedef std::int32_t (*OtioWriteSink)(void* context, const char* bytes, std::uint64_t length);
+
+/**
+ * OtioWrite's text, byte for byte, handed to `sink` with `context` as it
+ * is written instead of into a buffer: no pass to measure, and no memory
+ * of the text's size. It is written once, through one block of 64 KiB
+ * from OrvAlloc beside what OtioWrite takes, given back before it returns.
+ *
+ * *result is always filled: its length is the bytes the sink took. Returns
+ * EDL_OK when the whole text went to the sink; the sink's value when it
+ * stopped the write (nothing more is written or handed over); and
+ * OtioWrite's refusals (EDL_UNWRITABLE with failedClip and problem),
+ * EDL_BAD_RATE and EDL_NO_MEMORY. A refusal or EDL_NO_MEMORY may come once
+ * the sink has had the text's start (a comment's kept JSON is read as its
+ * clip is written): a host keeps what the sink had only on EDL_OK.
+ * EDL_NULL for a null result or sink, or a null name with nameLength above
+ * 0.
+ */
+VANTOREL_OTIO_API std::int32_t OtioWriteTo(const CClip* first, EdlRate rate, const char* name,
+                                           std::uint64_t nameLength, OtioWriteSink sink,
+                                           void* context, OtioWriteResult* result);
 /// @}
 
 #endif
