@@ -36,7 +36,8 @@
  *   OrvAlloc (its tree and copies of its strings; a copy of the whole text
  *   only when a number in it must be mended for the parser), all released
  *   before the call returns; a refused block is EDL_NO_MEMORY with no chain,
- *   as is a text of 4 GiB or more.
+ *   as is a text of 2^48 bytes or more (and, lenient, one of 4 GiB or more
+ *   with a lone surrogate escape, which is read again from a copy).
  */
 #ifndef VANTOREL_OTIO_H
 #define VANTOREL_OTIO_H
@@ -208,7 +209,8 @@ struct OtioReadResult {
  * lenient, U+FFFD (LoneSurrogate, a warning). A timeline written in
  * Windows-1252 gives its clips' texts in that code page (a character it has
  * not stays UTF-8: NotWindows1252, a warning). With a sink, the first
- * diagnostic indexes where the text's lines start (4 bytes a line, from
+ * diagnostic indexes where the text's lines start (4 bytes a line, 8 in a
+ * text of 4 GiB or more, from
  * OrvAlloc; refused, EDL_NO_MEMORY).
  *
  * *result is always filled. Returns EDL_OK with the chain (first null for
