@@ -1469,15 +1469,17 @@ bool Reader::ReadAudioAlone(AloneClip* alone, std::uint64_t count) {
     std::uint64_t madeCount = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         const TrackClip& audio = *alone[i].clip;
-        if (audio.pastCeiling) {
-            TimeRangeError(audio);
-            ++result_->skippedItems;
-            continue;
-        }
         if (madeCount > run && made[run]->dwIn != audio.recordIn) run = madeCount;
         CClip* same = nullptr;
         for (std::uint64_t k = run; k < madeCount && same == nullptr; ++k) {
             if (Stands(audio, *made[k]) && (made[k]->dwAudChan & alone[i].bit) == 0) same = made[k];
+        }
+        // A copy of a clip of audio alone whose source out is given (on
+        // its lowest track, so met first) ends past the ceiling as it does.
+        if (same == nullptr && audio.pastCeiling) {
+            TimeRangeError(audio);
+            ++result_->skippedItems;
+            continue;
         }
         if (same == nullptr) {
             if (!MakeClip(audio, nullptr)) return false;

@@ -152,14 +152,16 @@ TEST_F(EdlOtioEdlTest, SpeedsAreWrittenAsEffects) {
 
 // A source_range that ends past the ceiling, as a source out before the in
 // or a slow clip near the ceiling gives, still comes back, its copies on
-// the audio tracks and audio alone too: the out is given.
+// the audio tracks and audio alone too, with a copy of its own on a second
+// audio track: the out is given.
 TEST_F(EdlOtioEdlTest, SourceRangesEndingPastTheCeilingComeBack) {
     const std::string text =
         "TITLE: LATE\n\n"
         "001  REEL07   V     C        40:00:00:00 41:00:00:00 01:00:00:00 11:00:00:00\n"
         "M2   REEL07       006.0    40:00:00:00\n"
         "002  REEL08   AA/V  C        45:00:00:00 00:00:02:00 11:00:00:00 15:00:00:00\n"
-        "003  REEL09   A     C        45:00:00:00 00:00:02:00 15:00:00:00 19:00:00:00\n";
+        "003  REEL09   A     C        45:00:00:00 00:00:02:00 15:00:00:00 19:00:00:00\n"
+        "004  REEL10   AA    C        45:00:00:00 00:00:02:00 19:00:00:00 29:00:00:00\n";
     edltest::ReadOutcome edl;
     edltest::Read(text, EdlRate::Fps60, &edl);
     ASSERT_EQ(edl.status, EDL_OK);
