@@ -237,8 +237,10 @@ void EdlReadSameTimeline(benchmark::State& state) {
     Report(state, text.size());
 }
 
-// Clips to text, into a buffer already large enough.
-void OtioWriteTimeline(benchmark::State& state) {
+// Clips to text: `write` gives the timeline read back into `out`, already
+// large enough, and says whether it wrote it.
+template <class Write>
+void WriteTimeline(benchmark::State& state, Write write) {
     const std::string& text = TimelineTexts().otio;
     OtioReadResult read{};
     if (OtioRead(text.data(), text.size(), nullptr, nullptr, &read) != EDL_OK) {
@@ -247,11 +249,9 @@ void OtioWriteTimeline(benchmark::State& state) {
     }
     std::string out(text.size(), '\0');
     for (auto _ : state) {
-        OtioWriteResult written{};
-        const std::int32_t status =
-            OtioWrite(read.first, read.rate, "harbour", 7, &out[0], out.size(), &written);
+        const bool written = write(read, &out);
         benchmark::DoNotOptimize(out.data());
-        if (status != EDL_OK) {
+        if (!written) {
             state.SkipWithError("the timeline does not write");
             break;
         }
@@ -260,39 +260,35 @@ void OtioWriteTimeline(benchmark::State& state) {
     EdlDeleteChain(read.first);
 }
 
-// The same text through a sink that copies each piece into a buffer
-// already large enough: OtioWrite's work, in pieces.
+// Into a buffer already large enough.
+void OtioWriteTimeline(benchmark::State& state) {
+    WriteTimeline(state, [](const OtioReadResult& read, std::string* out) {
+        OtioWriteResult written{};
+        return OtioWrite(read.first, read.rate, "harbour", 7, &(*out)[0], out->size(), &written) ==
+               EDL_OK;
+    });
+}
+
+// Through a sink that copies each piece into the buffer: OtioWrite's work,
+// in pieces.
 void OtioWriteToTimeline(benchmark::State& state) {
-    const std::string& text = TimelineTexts().otio;
-    OtioReadResult read{};
-    if (OtioRead(text.data(), text.size(), nullptr, nullptr, &read) != EDL_OK) {
-        state.SkipWithError("the timeline does not read");
-        return;
-    }
     struct Into {
-        std::string out;
-        std::size_t at = 0;
+        std::string* out;
+        std::size_t at;
         static std::int32_t Take(void* context, const char* bytes, std::uint64_t length) {
             auto* into = static_cast<Into*>(context);
-            std::memcpy(&into->out[into->at], bytes, static_cast<std::size_t>(length));
+            std::memcpy(&(*into->out)[into->at], bytes, static_cast<std::size_t>(length));
             into->at += static_cast<std::size_t>(length);
             return 0;
         }
-    } into;
-    into.out.assign(text.size(), '\0');
-    for (auto _ : state) {
-        into.at = 0;
+    };
+    WriteTimeline(state, [](const OtioReadResult& read, std::string* out) {
+        Into into{out, 0};
         OtioWriteResult written{};
-        const std::int32_t status =
-            OtioWriteTo(read.first, read.rate, "harbour", 7, Into::Take, &into, &written);
-        benchmark::DoNotOptimize(into.out.data());
-        if (status != EDL_OK || into.out != text) {
-            state.SkipWithError("the timeline does not write");
-            break;
-        }
-    }
-    Report(state, into.out.size());
-    EdlDeleteChain(read.first);
+        return OtioWriteTo(read.first, read.rate, "harbour", 7, Into::Take, &into, &written) ==
+                   EDL_OK &&
+               into.at == out->size();
+    });
 }
 
 // RapidJSON's output stream into a buffer already large enough, as the

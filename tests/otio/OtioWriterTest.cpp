@@ -15,8 +15,25 @@ using otiotest::Timeline;
 
 class OtioWriterTest : public HostTest {};
 
+// What a sink is given, kept; it stops the write with `stopWith` when
+// handed piece number `stopAt` (1 the first; 0: never).
+struct Taken {
+    std::string text;
+    std::size_t pieces = 0;
+    std::size_t stopAt = 0;
+    std::int32_t stopWith = 0;
+
+    static std::int32_t Take(void* context, const char* bytes, std::uint64_t length) {
+        auto* taken = static_cast<Taken*>(context);
+        if (++taken->pieces == taken->stopAt) return taken->stopWith;
+        taken->text.append(bytes, static_cast<std::size_t>(length));
+        return 0;
+    }
+};
+
 // Every fixture reads without error and gives, written and read again, the
-// same clips; and what was written writes back byte for byte.
+// same clips; and what was written writes back byte for byte, to a buffer
+// or to a sink.
 TEST_F(OtioWriterTest, EveryFixtureKeepsBothRoundTrips) {
     ASSERT_GT(kOtioFixtureCount, 0u);
     for (std::size_t i = 0; i < kOtioFixtureCount; ++i) {
@@ -38,6 +55,14 @@ TEST_F(OtioWriterTest, EveryFixtureKeepsBothRoundTrips) {
         const std::string again =
             otiotest::Write(second.chain.first(), second.result.rate, second.name, &status);
         EXPECT_EQ(again, written);
+        // Through a sink, the same text.
+        Taken taken;
+        OtioWriteResult result{};
+        ASSERT_EQ(OtioWriteTo(first.chain.first(), first.result.rate, first.name.data(),
+                              first.name.size(), Taken::Take, &taken, &result),
+                  EDL_OK);
+        EXPECT_EQ(taken.text, written);
+        EXPECT_EQ(result.length, written.size());
     }
 }
 
@@ -233,22 +258,6 @@ TEST_F(OtioWriterTest, KeysAndEffectNamesComeBack) {
     EXPECT_EQ(edltest::States(t.chain.first()), edltest::States(&a));
 }
 
-// What a sink is given, kept; it stops the write with `stopWith` when
-// handed piece number `stopAt` (1 the first; 0: never).
-struct Taken {
-    std::string text;
-    std::size_t pieces = 0;
-    std::size_t stopAt = 0;
-    std::int32_t stopWith = 0;
-
-    static std::int32_t Take(void* context, const char* bytes, std::uint64_t length) {
-        auto* taken = static_cast<Taken*>(context);
-        if (++taken->pieces == taken->stopAt) return taken->stopWith;
-        taken->text.append(bytes, static_cast<std::size_t>(length));
-        return 0;
-    }
-};
-
 // Host clips enough for a text of several pieces, one after another.
 std::vector<CClip> ManyClips(std::size_t count) {
     std::vector<CClip> clips(count);
@@ -269,24 +278,10 @@ void Unlink(std::vector<CClip>* clips) {
     for (CClip& clip : *clips) clip.pNext = clip.pPrev = nullptr;
 }
 
-// Written through a sink, the text is OtioWrite's byte for byte, in pieces
-// of at most 64 KiB; a sink's stop is returned and ends the write; the
+// Written through a sink, a long text is OtioWrite's byte for byte, in
+// pieces of 64 KiB; a sink's stop is returned and ends the write; the
 // refusals and arguments are OtioWrite's.
 TEST_F(OtioWriterTest, WritingToASinkGivesTheSameTextAndStopsWhenTold) {
-    for (std::size_t i = 0; i < kOtioFixtureCount; ++i) {
-        SCOPED_TRACE(kOtioFixtures[i].name);
-        Timeline t;
-        otiotest::Read(std::string(kOtioFixtures[i].bytes, kOtioFixtures[i].length), &t);
-        ASSERT_EQ(t.status, EDL_OK);
-        std::int32_t status = 0;
-        Taken taken;
-        OtioWriteResult result{};
-        ASSERT_EQ(OtioWriteTo(t.chain.first(), t.result.rate, t.name.data(), t.name.size(),
-                              Taken::Take, &taken, &result),
-                  EDL_OK);
-        EXPECT_EQ(taken.text, otiotest::Write(t.chain.first(), t.result.rate, t.name, &status));
-        EXPECT_EQ(result.length, taken.text.size());
-    }
     std::vector<CClip> clips = ManyClips(400);
     std::int32_t status = 0;
     const std::string whole = otiotest::Write(clips.data(), EdlRate::Fps25, "many", &status);
