@@ -11,8 +11,10 @@
 //
 //   vantorel-otio-bench [--rounds=N] [Google Benchmark flags]
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <time.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -368,6 +370,12 @@ int PrintBytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A read's blocks stay the heap's once it has given them back, as in a
+    // host that has read before, and as the EDL suite keeps them: else the
+    // C library gives a large timeline's tree (300 MB for 100,000 clips)
+    // back to the system after each read, and the next read faults its
+    // pages in again (88,000 faults a read of 100,000 clips, none of 1,000).
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     TimelineTexts();  // made before the rounds, not in the first one's time
     const std::vector<std::string> names = {"OtioRead/10000",         "floor/10000",
                                             "EdlRead/same timeline",  "OtioWrite/10000",
