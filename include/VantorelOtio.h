@@ -318,7 +318,9 @@ typedef std::int32_t (*OtioWriteSink)(void* context, const char* bytes, std::uin
  * OtioWrite's text, byte for byte, handed to `sink` with `context` as it
  * is written instead of into a buffer: no pass to measure, and no memory
  * of the text's size. It is written once, through one block of 64 KiB
- * from OrvAlloc beside what OtioWrite takes, given back before it returns.
+ * (and the 16 bytes that head a block of this library's) from OrvAlloc,
+ * taken first, beside what OtioWrite takes; all given back before it
+ * returns.
  *
  * *result is always filled: its length is the bytes the sink took. Returns
  * EDL_OK when the whole text went to the sink; the sink's value when it

@@ -952,8 +952,8 @@ std::int32_t Writer::Run(const CClip* first) {
 constexpr std::uint64_t kSinkBlockBytes = 64 * 1024;
 
 // The checks and the write that OtioWrite and OtioWriteTo share, into `out`
-// (which `arena` may hold the block of); *result as OtioWrite gives it, but
-// for the length.
+// (a sink's block may be in `arena` already); *result as OtioWrite gives
+// it, but for the length.
 std::int32_t WriteTimeline(const CClip* first, EdlRate rate, const char* name,
                            std::uint64_t nameLength, BufferStream* out, Arena* arena,
                            OtioWriteResult* result) {
