@@ -34,7 +34,7 @@
  *   non-throwing `new` and their texts go through the clip's setters. The
  *   JSON being read or written is held in blocks of this library's own from
  *   OrvAlloc (its tree and copies of its strings; a copy of the whole text
- *   only when a number in it must be mended for the parser), all released
+ *   only when, lenient, a lone surrogate escape is read as U+FFFD), all released
  *   before the call returns; a refused block is EDL_NO_MEMORY with no chain,
  *   as is a text of 2^48 bytes or more (and, lenient, one of 4 GiB or more
  *   with a lone surrogate escape, which is read again from a copy).
