@@ -14,12 +14,7 @@
 // target, then each benchmark's median time and throughput.
 //
 //   vantorel-edl-bench [--rounds=N] [Google Benchmark flags]
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdint>
@@ -34,9 +29,8 @@
 #include "ListFile.h"
 #include "Rounds.h"
 #include "SampleList.h"
+#include "ToolProcess.h"
 #include "VantorelEdl.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -165,30 +159,6 @@ void ReadFloor(benchmark::State& state, ChainFloor& floor) {
     ReportAllocs(state, before);
 }
 
-// A program run as a user runs it, its output sent to /dev/null. Returns
-// the process's CPU time in seconds, user and system, or a negative number
-// unless it exited with status 0.
-double RunProcess(const char* const* argv) {
-    posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-    pid_t child = 0;
-    const int spawned =
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) != 0
-            ? -1
-            : posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv),
-                          environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return -1;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // A list, and the file of it the processes read.
 struct ListOnDisk {
     const SampleText& list;
@@ -206,7 +176,7 @@ void RunOnFile(benchmark::State& state, const ListOnDisk& onDisk,
     argv.push_back(onDisk.file.path().c_str());
     argv.push_back(nullptr);
     for (auto _ : state) {
-        const double seconds = RunProcess(argv.data());
+        const double seconds = bench::RunProcess(argv.data());
         if (seconds < 0) {
             state.SkipWithError("the process did not exit with 0");
             break;

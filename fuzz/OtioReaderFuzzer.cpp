@@ -65,8 +65,25 @@ std::int32_t Read(const ExactBuffer& text, const OtioReadOptions& options, OtioR
     return status;
 }
 
+// Compares each piece a sink is given with the text OtioWrite gave, from
+// the start.
+struct SinkCompare {
+    const ExactBuffer* text;
+    std::size_t at;
+    bool same;
+
+    static std::int32_t Take(void* context, const char* bytes, std::uint64_t length) {
+        auto* compare = static_cast<SinkCompare*>(context);
+        const auto size = static_cast<std::size_t>(length);
+        compare->same = compare->same && size != 0 && size <= compare->text->size() - compare->at &&
+                        std::memcmp(compare->text->bytes() + compare->at, bytes, size) == 0;
+        compare->at += size;
+        return 0;
+    }
+};
+
 // The writer's text in a buffer of exactly its length; a buffer one byte
-// short must get its start and EDL_TOO_SMALL.
+// short must get its start and EDL_TOO_SMALL; a sink, the same text.
 ExactBuffer Write(const OtioReadResult& read, const char* name, std::uint64_t nameLength) {
     OtioWriteResult measured{};
     FUZZ_CHECK(OtioWrite(read.first, read.rate, name, nameLength, nullptr, 0, &measured) == EDL_OK);
@@ -81,6 +98,10 @@ ExactBuffer Write(const OtioReadResult& read, const char* name, std::uint64_t na
     FUZZ_CHECK(OtioWrite(read.first, read.rate, name, nameLength, start.chars(), start.size(),
                          &written) == EDL_TOO_SMALL);
     FUZZ_CHECK(std::memcmp(start.bytes(), text.bytes(), start.size()) == 0);
+    SinkCompare compare{&text, 0, true};
+    FUZZ_CHECK(OtioWriteTo(read.first, read.rate, name, nameLength, SinkCompare::Take, &compare,
+                           &written) == EDL_OK);
+    FUZZ_CHECK(compare.same && compare.at == length && written.length == measured.length);
     return text;
 }
 

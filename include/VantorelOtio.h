@@ -34,9 +34,10 @@
  *   non-throwing `new` and their texts go through the clip's setters. The
  *   JSON being read or written is held in blocks of this library's own from
  *   OrvAlloc (its tree and copies of its strings; a copy of the whole text
- *   only when a number in it must be mended for the parser), all released
+ *   only when, lenient, a lone surrogate escape is read as U+FFFD), all released
  *   before the call returns; a refused block is EDL_NO_MEMORY with no chain,
- *   as is a text of 4 GiB or more.
+ *   as is a text of 2^48 bytes or more (and, lenient, one of 4 GiB or more
+ *   with a lone surrogate escape, which is read again from a copy).
  */
 #ifndef VANTOREL_OTIO_H
 #define VANTOREL_OTIO_H
@@ -208,7 +209,8 @@ struct OtioReadResult {
  * lenient, U+FFFD (LoneSurrogate, a warning). A timeline written in
  * Windows-1252 gives its clips' texts in that code page (a character it has
  * not stays UTF-8: NotWindows1252, a warning). With a sink, the first
- * diagnostic indexes where the text's lines start (4 bytes a line, from
+ * diagnostic indexes where the text's lines start (4 bytes a line, 8 in a
+ * text of 4 GiB or more, from
  * OrvAlloc; refused, EDL_NO_MEMORY).
  *
  * *result is always filled. Returns EDL_OK with the chain (first null for
@@ -330,6 +332,37 @@ VANTOREL_OTIO_API std::int32_t OtioWrite(const CClip* first, EdlRate rate, const
  */
 VANTOREL_OTIO_API std::int32_t OtioWindows1252Bytes(const CClip* first, const char* name,
                                                     std::uint64_t nameLength, std::uint64_t* bytes);
+
+/**
+ * Receives the text OtioWriteTo writes, in pieces, in order, on the
+ * caller's thread: `length` bytes at `bytes` (1 to 65,536; lent for the
+ * call only). Returns 0 to go on; any other value stops the write, and
+ * OtioWriteTo returns that value (a host's own, positive, tells it from
+ * the EDL_ codes).
+ */
+typedef std::int32_t (*OtioWriteSink)(void* context, const char* bytes, std::uint64_t length);
+
+/**
+ * OtioWrite's text, byte for byte, handed to `sink` with `context` as it
+ * is written instead of into a buffer: no pass to measure, and no memory
+ * of the text's size. It is written once, through one block of 64 KiB
+ * (and the 16 bytes that head a block of this library's) from OrvAlloc,
+ * taken first, beside what OtioWrite takes; all given back before it
+ * returns.
+ *
+ * *result is always filled: its length is the bytes the sink took. Returns
+ * EDL_OK when the whole text went to the sink; the sink's value when it
+ * stopped the write (nothing more is written or handed over); and
+ * OtioWrite's refusals (EDL_UNWRITABLE with failedClip and problem),
+ * EDL_BAD_RATE and EDL_NO_MEMORY. A refusal or EDL_NO_MEMORY may come once
+ * the sink has had the text's start (a comment's kept JSON is read as its
+ * clip is written): a host keeps what the sink had only on EDL_OK.
+ * EDL_NULL for a null result or sink, or a null name with nameLength above
+ * 0.
+ */
+VANTOREL_OTIO_API std::int32_t OtioWriteTo(const CClip* first, EdlRate rate, const char* name,
+                                           std::uint64_t nameLength, OtioWriteSink sink,
+                                           void* context, OtioWriteResult* result);
 /// @}
 
 #endif

@@ -4,7 +4,8 @@
  * A thin C++ layer over VantorelOtio.h for hosts, in the shape of
  * VantorelEdl.hpp: reading from std::string_view into an owning chain with
  * the diagnostics in a std::vector and the timeline's name in a
- * std::string, and writing to std::string. The chain and the status codes
+ * std::string, and writing to std::string or, piece by piece, to a
+ * callable. The chain and the status codes
  * are VantorelInterchange.hpp's, so that a chain read from either format is
  * the same type.
  *
@@ -17,6 +18,7 @@
 #define VANTOREL_OTIO_HPP
 
 #include <cstdint>
+#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
@@ -118,6 +120,45 @@ inline Written Write(const CClip* first, EdlRate rate, std::string_view name) {
         [&](char* buffer, std::uint64_t size, OtioWriteResult* result) {
             return OtioWrite(first, rate, name.data(), name.size(), buffer, size, result);
         });
+}
+
+/// What WriteTo gives: OtioWriteTo's status (Status::TooSmall where `take`
+/// took no more) and result (the bytes `take` had, or the refused clip and
+/// why on Status::Unwritable).
+struct Streamed {
+    Status status = Status::Ok;  ///< Ok when `take` had the whole text
+    OtioWriteResult result{};    ///< OtioWriteTo's result
+};
+
+/**
+ * OtioWriteTo of the chain from `first`, named `name`, each piece of the
+ * text handed to `take`, callable as bool(std::string_view): true to go
+ * on, false to stop (Status::TooSmall). An exception from `take` stops the
+ * write too, and is thrown again from here once the library has returned.
+ */
+template <class Take>
+Streamed WriteTo(const CClip* first, EdlRate rate, std::string_view name, Take&& take) {
+    struct Context {
+        Take* take;
+        std::exception_ptr thrown;
+    } context{&take, nullptr};
+    const OtioWriteSink sink = [](void* opaque, const char* bytes,
+                                  std::uint64_t length) -> std::int32_t {
+        auto* given = static_cast<Context*>(opaque);
+        try {
+            return (*given->take)(std::string_view(bytes, static_cast<std::size_t>(length)))
+                       ? EDL_OK
+                       : EDL_TOO_SMALL;
+        } catch (...) {
+            given->thrown = std::current_exception();
+            return EDL_TOO_SMALL;
+        }
+    };
+    Streamed streamed;
+    streamed.status = static_cast<Status>(
+        OtioWriteTo(first, rate, name.data(), name.size(), sink, &context, &streamed.result));
+    if (context.thrown) std::rethrow_exception(context.thrown);
+    return streamed;
 }
 
 }  // namespace votio

@@ -48,4 +48,10 @@ if [ -x "$bin/vantorel-otio-bench" ]; then
     echo "== The .otio companion's quirks (ms: median of 3 rounds, CPU time; ratio: median and range)"
     "${pin[@]}" "$bin/vantorel-otio-quirks" --rounds=3 --benchmark_min_time=0.05 \
         2>"$results/otio-quirks.log" | tee "$results/otio-quirks.md"
+
+    # Some 5 GB of .otio written and read a round: fewer rounds still.
+    echo
+    echo "== A million events through .otio and back (ms: median of 3 rounds, CPU time)"
+    "${pin[@]}" "$bin/vantorel-otio-million" --rounds=3 --benchmark_min_time=0.01 \
+        2>"$results/otio-million.log" | tee "$results/otio-million.md"
 fi

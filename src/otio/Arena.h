@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Memory for one read or write, in blocks from the host's OrvAlloc, all
 // given back at once when the arena goes: the JSON tree and its strings,
-// a copy of the text when a number in it is mended, RapidJSON's own stacks.
+// a copy of the text when a lone surrogate escape is read as U+FFFD,
+// RapidJSON's own stacks.
 #ifndef VANTOREL_OTIO_ARENA_H
 #define VANTOREL_OTIO_ARENA_H
 

@@ -142,7 +142,7 @@ public:
     bool Add(std::uint64_t offset, OtioProblem problem, const char* message, Arena* arena) {
         auto* note = static_cast<JsonNote*>(arena->Take(sizeof(JsonNote), alignof(JsonNote)));
         if (note == nullptr) return false;
-        *note = JsonNote{nullptr, static_cast<std::uint32_t>(offset), problem, message};
+        *note = JsonNote{nullptr, offset, problem, message};
         *(last_ == nullptr ? &first_ : &last_->next) = note;
         last_ = note;
         return true;
@@ -212,7 +212,7 @@ public:
         if (node == nullptr) return false;
         node->number = number.value;
         return outcome == NumberOutcome::Read ||
-               notes_.Add(node->offset, OtioProblem::NumberUnderflow, kUnderflow, arena_);
+               notes_.Add(node->Offset(), OtioProblem::NumberUnderflow, kUnderflow, arena_);
     }
     // The parser lends a string or key for the call only: a known name is
     // the library's own copy of it, any other is copied into the arena.
@@ -290,7 +290,7 @@ private:
         JsonNode* node = &waiting_[count_++];
         std::memset(node, 0, sizeof *node);
         node->kind = kind;
-        node->offset = static_cast<std::uint32_t>(stream_->Tell());
+        node->SetOffset(stream_->Tell());
         if (depth_ == 0) {
             node->last = true;
             return node;
@@ -482,9 +482,8 @@ const JsonNote* Merged(JsonNote* a, JsonNote* b) {
     return first;
 }
 
-// Texts of this length or more are refused: the tree's offsets are 32 bits,
-// and a copy of the text must fit one of the arena's blocks.
-constexpr std::uint64_t kLongestText = UINT32_MAX - 64;
+// Texts of this length or more are refused: the tree's offsets are 48 bits.
+constexpr std::uint64_t kLongestText = std::uint64_t{1} << 48;
 
 // What one parse gave beyond its outcome: whether it must be made again,
 // and why.

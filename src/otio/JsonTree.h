@@ -5,8 +5,8 @@
 // as text and converted here (JsonNumber.h). The tree's strings and keys are the known names'
 // own copies (KnownNames.h), which stay in the cache, or copies in the
 // arena. Nesting past OTIO_MAX_DEPTH stops the parse, as does a number
-// longer than kLongestNumber bytes; a text of 4 GiB less 64 bytes or more
-// is refused as no memory, so offsets fit 32 bits. A lone UTF-16 surrogate
+// longer than kLongestNumber bytes; a text of 2^48 bytes or more is refused
+// as no memory, so offsets fit 48 bits. A lone UTF-16 surrogate
 // escape ("\uDC00", or "\uD800" with no low half after it), which no UTF-8
 // text can hold, stops the parse (OtioProblem::Text), or, lenient, reads
 // as U+FFFD with a note: the text is parsed again from a copy with
@@ -30,10 +30,11 @@ enum class JsonKind : std::uint8_t { Null, False, True, Int, Uint, Double, Strin
 // after it, up to the one marked last.
 struct JsonNode {
     JsonKind kind;
-    bool last;                // the last child of its parent, or the root
-    std::uint32_t keyLength;  // a member's key
-    std::uint32_t length;     // a string's bytes, or an array's or object's children
-    std::uint32_t offset;     // where in the text it was read (just past its start)
+    bool last;                 // the last child of its parent, or the root
+    std::uint16_t offsetHigh;  // Offset()'s bits 32 to 47, in what would be padding
+    std::uint32_t keyLength;   // a member's key
+    std::uint32_t length;      // a string's bytes, or an array's or object's children
+    std::uint32_t offsetLow;   // Offset()'s low 32 bits
     const char* key;
     union NumberValue {
         std::int64_t i;
@@ -47,6 +48,14 @@ struct JsonNode {
         NumberValue number;
         const JsonNode* children;  // null when there are none
     };
+
+    // Where in the text it was read (just past its start): 48 bits, so that
+    // a text past 4 GiB costs the node no room.
+    std::uint64_t Offset() const { return std::uint64_t{offsetHigh} << 32 | offsetLow; }
+    void SetOffset(std::uint64_t offset) {
+        offsetHigh = static_cast<std::uint16_t>(offset >> 32);
+        offsetLow = static_cast<std::uint32_t>(offset);
+    }
 
     // An array's or object's first child; null for any other node.
     const JsonNode* First() const {
@@ -86,7 +95,7 @@ struct ParseFailure {
 // lone surrogate read as U+FFFD. In the arena, in the order of the text.
 struct JsonNote {
     JsonNote* next;
-    std::uint32_t offset;
+    std::uint64_t offset;
     OtioProblem problem;
     const char* message;  // static
 };

@@ -214,7 +214,14 @@ private:
     bool nearRateOnce_ = false;
     bool noMemory_ = false;
     bool given_ = false;
-    std::uint32_t* lineStarts_ = nullptr;  // the line index of diagnostics
+    // The line index of diagnostics: one of these two.
+    template <class Offset>
+    bool IndexLines(Offset** starts);
+    template <class Offset>
+    void LineOf(const Offset* starts, std::uint64_t offset, std::uint64_t* line,
+                std::uint64_t* column) const;
+    std::uint32_t* lineStarts_ = nullptr;
+    std::uint64_t* wideLineStarts_ = nullptr;  // a text of 4 GiB or more
     std::uint64_t lineCount_ = 0;
 };
 
@@ -229,34 +236,22 @@ void Reader::Report(std::uint64_t offset, EdlSeverity severity, OtioProblem prob
 void Reader::Error(const JsonNode* at, OtioProblem problem, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    ReportArguments(at != nullptr ? at->offset : 0, EdlSeverity::Error, problem, format, arguments);
+    ReportArguments(at != nullptr ? at->Offset() : 0, EdlSeverity::Error, problem, format,
+                    arguments);
     va_end(arguments);
 }
 
 void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioProblem problem,
                              const char* format, va_list arguments) {
     // Where each line starts, found once at the first diagnostic for a sink
-    // (4 bytes a line, in the arena). Refused, the read gives EDL_NO_MEMORY,
-    // and no diagnostic is counted or given from then on.
-    if (sink_ != nullptr && lineStarts_ == nullptr) {
+    // (4 bytes a line, in the arena; 8 for a text of 4 GiB or more).
+    // Refused, the read gives EDL_NO_MEMORY, and no diagnostic is counted
+    // or given from then on.
+    if (sink_ != nullptr && lineStarts_ == nullptr && wideLineStarts_ == nullptr) {
         if (noMemory_) return;
-        const auto nextLine = [this](const char* p) {
-            return static_cast<const char*>(
-                std::memchr(p, '\n', static_cast<std::size_t>(text_ + length_ - p)));
-        };
-        std::uint64_t lines = 1;
-        for (const char* p = text_; (p = nextLine(p)) != nullptr; ++p) ++lines;
-        lineStarts_ = static_cast<std::uint32_t*>(
-            arena_.Take(lines * sizeof(std::uint32_t), alignof(std::uint32_t)));
-        if (lineStarts_ == nullptr) {
-            noMemory_ = true;
-            return;
-        }
-        lineStarts_[0] = 0;
-        lineCount_ = 1;
-        for (const char* p = text_; (p = nextLine(p)) != nullptr;) {
-            lineStarts_[lineCount_++] = static_cast<std::uint32_t>(++p - text_);
-        }
+        const bool wide = length_ > UINT32_MAX;
+        noMemory_ = wide ? !IndexLines(&wideLineStarts_) : !IndexLines(&lineStarts_);
+        if (noMemory_) return;
     }
     if (severity == EdlSeverity::Error) {
         ++result_->errorCount;
@@ -267,11 +262,41 @@ void Reader::ReportArguments(std::uint64_t offset, EdlSeverity severity, OtioPro
     char message[320];
     std::vsnprintf(message, sizeof message, format, arguments);
     if (offset > length_) offset = length_;
-    const std::uint32_t* const next =
-        std::upper_bound(lineStarts_, lineStarts_ + lineCount_, offset);
-    OtioDiagnostic diagnostic{static_cast<std::uint64_t>(next - lineStarts_), offset - next[-1] + 1,
-                              severity, problem, message};
+    std::uint64_t line = 0;
+    std::uint64_t column = 0;
+    if (wideLineStarts_ != nullptr) {
+        LineOf(wideLineStarts_, offset, &line, &column);
+    } else {
+        LineOf(lineStarts_, offset, &line, &column);
+    }
+    OtioDiagnostic diagnostic{line, column, severity, problem, message};
     sink_(context_, &diagnostic);
+}
+
+template <class Offset>
+bool Reader::IndexLines(Offset** starts) {
+    const auto nextLine = [this](const char* p) {
+        return static_cast<const char*>(
+            std::memchr(p, '\n', static_cast<std::size_t>(text_ + length_ - p)));
+    };
+    std::uint64_t lines = 1;
+    for (const char* p = text_; (p = nextLine(p)) != nullptr; ++p) ++lines;
+    *starts = static_cast<Offset*>(arena_.Take(lines * sizeof(Offset), alignof(Offset)));
+    if (*starts == nullptr) return false;
+    (*starts)[0] = 0;
+    lineCount_ = 1;
+    for (const char* p = text_; (p = nextLine(p)) != nullptr;) {
+        (*starts)[lineCount_++] = static_cast<Offset>(++p - text_);
+    }
+    return true;
+}
+
+template <class Offset>
+void Reader::LineOf(const Offset* starts, std::uint64_t offset, std::uint64_t* line,
+                    std::uint64_t* column) const {
+    const Offset* const next = std::upper_bound(starts, starts + lineCount_, offset);
+    *line = static_cast<std::uint64_t>(next - starts);
+    *column = offset - next[-1] + 1;
 }
 
 // The member `key`; a second member of that name is an error, since which
@@ -366,7 +391,7 @@ bool Reader::Frames(const JsonNode* time, std::int64_t* frames) {
     }
     if (known && !exact && !nearRateOnce_) {
         nearRateOnce_ = true;
-        Report(rate->offset, EdlSeverity::Warning, OtioProblem::RateNear,
+        Report(rate->Offset(), EdlSeverity::Warning, OtioProblem::RateNear,
                "a rate of %.17g taken as %s (and so for every such rate of the file)",
                rate->Number(), EdlRateName(matched));
     }
@@ -385,7 +410,7 @@ bool Reader::Frames(const JsonNode* time, std::int64_t* frames) {
     const std::int64_t whole = Nearest(scaled);
     if (Magnitude(scaled - static_cast<double>(whole)) > 1e-6 && !roundedOnce_) {
         roundedOnce_ = true;
-        Report(value->offset, EdlSeverity::Warning, OtioProblem::NotWholeFrame,
+        Report(value->Offset(), EdlSeverity::Warning, OtioProblem::NotWholeFrame,
                "a time of %.17g frames, not a whole frame: rounded to %.0f (and so for every "
                "such time of the file)",
                scaled, static_cast<double>(whole));
@@ -433,7 +458,7 @@ void Reader::NoteNotKept(const JsonNode* object, const char* what, const char* d
                 continue;
             }
         }
-        Report(child->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+        Report(child->Offset(), EdlSeverity::Warning, OtioProblem::NotKept,
                "the %s's \"%.*s\" is not kept: no clip holds it", what,
                static_cast<int>(child->keyLength > 40 ? 40 : child->keyLength), child->key);
     }
@@ -986,7 +1011,7 @@ bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, Track
                 NoteNotKept(child, "nested track", "");
                 continue;
             }
-            Report(child->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
+            Report(child->Offset(), EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    "a track of a nested stack not read: its first %s track is",
                    audio ? "audio" : "video");
         }
@@ -1014,7 +1039,7 @@ bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, Track
         const bool inside = clip.duration > 0 ? clip.recordIn < end && clipEnd > at
                                               : clip.recordIn >= at && clip.recordIn < end;
         if (!inside) {
-            Report(clip.node->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+            Report(clip.node->Offset(), EdlSeverity::Warning, OtioProblem::NotKept,
                    "a clip of a nested %s outside the part its source_range shows: not read",
                    stack ? "stack" : "track");
             continue;
@@ -1025,7 +1050,7 @@ bool Reader::ReadNested(const JsonNode* item, std::int64_t at, bool audio, Track
             clip.sourceIn += cut;
             clip.duration -= cut;
             if (clip.transition != nullptr) {
-                Report(clip.transition->offset, EdlSeverity::Warning, OtioProblem::NotKept,
+                Report(clip.transition->Offset(), EdlSeverity::Warning, OtioProblem::NotKept,
                        "a transition cut off by a nested item's source_range: not read");
                 clip.transition = nullptr;
                 clip.effectKind = 0;
@@ -1461,7 +1486,9 @@ bool Reader::ReadAudioAlone(AloneClip* alone, std::uint64_t count) {
         for (std::uint64_t k = run; k < madeCount && same == nullptr; ++k) {
             if (Stands(audio, *made[k]) && (made[k]->dwAudChan & alone[i].bit) == 0) same = made[k];
         }
-        // A copy of none whose source out is past the ceiling.
+        // A copy of a clip of audio alone whose source out is given (on
+        // its lowest track, so met first) ends past the ceiling as it does;
+        // a copy of none is refused.
         if (same == nullptr && audio.pastCeiling) {
             TimeRangeError(audio);
             ++result_->skippedItems;
@@ -1576,7 +1603,7 @@ std::int32_t Reader::Run() {
             video = track;
         } else if (!IsPlacedTrack(track)) {
             // Tracks as editors name them, from V1; videoTrack counts from 0.
-            Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
+            Report(track->Offset(), EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    "video track V%llu not read: V%llu was chosen",
                    static_cast<unsigned long long>(videoCount),
                    static_cast<unsigned long long>(options_.videoTrack) + 1);
@@ -1610,7 +1637,7 @@ std::int32_t Reader::Run() {
             if (position == options_.videoTrack || !IsPlacedTrack(track)) continue;
             NoteNotKept(track, "video track", VideoTrackName(position).text);
         } else if (!kind->TextIs("Audio") || audioTrack == 32) {
-            Report(track->offset, EdlSeverity::Warning, OtioProblem::TrackSkipped,
+            Report(track->Offset(), EdlSeverity::Warning, OtioProblem::TrackSkipped,
                    kind->TextIs("Audio") ? "an audio track past the 32 that dwAudChan holds"
                                          : "a track neither Video nor Audio: not read");
             continue;

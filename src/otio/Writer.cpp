@@ -822,6 +822,7 @@ std::int32_t Writer::Track(std::uint32_t video, std::uint32_t audio) {
             clip != nullptr ? lanes_.RoleOn(order[i], video, audio) : Lanes::Role::None;
         if (clip != nullptr && role == Lanes::Role::None) continue;
         if (clip != nullptr && leftOut_[order[i].ordinal]) continue;  // on an audio track too
+        if (out_->Stopped() != 0) return out_->Stopped();             // the sink wants no more
         const bool home = role == Lanes::Role::Home;
         const OutgoingLine line = home && audio == 0 && !lanes_.Placed()
                                       ? Outgoing(*clip, held, nextHome(i))
@@ -944,6 +945,35 @@ std::int32_t Writer::Run(const CClip* first) {
     return EDL_OK;
 }
 
+// Bytes handed to a sink at a time: few calls, and a block small beside
+// the caches.
+constexpr std::uint64_t kSinkBlockBytes = 64 * 1024;
+
+// The checks and the write that OtioWrite and OtioWriteTo share, into `out`
+// (a sink's block may be in `arena` already); *result as OtioWrite gives
+// it, but for the length.
+std::int32_t WriteTimeline(const CClip* first, EdlRate rate, const char* name,
+                           std::uint64_t nameLength, BufferStream* out, Arena* arena,
+                           OtioWriteResult* result) {
+    if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
+    if (nameLength > UINT32_MAX) return EDL_NO_MEMORY;
+    // Kept JSON nests at most OTIO_MAX_DEPTH deep, inside the timeline's
+    // few levels.
+    const std::size_t levels = OTIO_MAX_DEPTH + 16;
+    void* stack = arena->Take(levels * kWriterLevelBytes);
+    if (stack == nullptr) return EDL_NO_MEMORY;
+    ReservedAllocator allocator(stack, levels * kWriterLevelBytes);
+    std::int32_t status;
+    {
+        Writer writer(rate, name, nameLength, out, &allocator, levels, arena, result);
+        status = writer.Run(first);
+    }
+    if (status != EDL_UNWRITABLE || out->Stopped() != 0) {
+        *result = OtioWriteResult{0, nullptr, OtioProblem::None};
+    }
+    return status;
+}
+
 }  // namespace
 }  // namespace vantorel::otio
 
@@ -953,27 +983,33 @@ std::int32_t OtioWrite(const CClip* first, EdlRate rate, const char* name, std::
     if (result == nullptr) return EDL_NULL;
     *result = OtioWriteResult{0, nullptr, OtioProblem::None};
     if ((name == nullptr && nameLength > 0) || (buffer == nullptr && size > 0)) return EDL_NULL;
-    if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
-    if (nameLength > UINT32_MAX) return EDL_NO_MEMORY;
-    // Kept JSON nests at most OTIO_MAX_DEPTH deep, inside the timeline's
-    // few levels.
-    const std::size_t levels = OTIO_MAX_DEPTH + 16;
     Arena arena;
-    void* stack = arena.Take(levels * kWriterLevelBytes);
-    if (stack == nullptr) return EDL_NO_MEMORY;
-    ReservedAllocator allocator(stack, levels * kWriterLevelBytes);
     BufferStream out(buffer, size);
-    std::int32_t status;
-    {
-        Writer writer(rate, name, nameLength, &out, &allocator, levels, &arena, result);
-        status = writer.Run(first);
-    }
-    if (status != EDL_OK) {
-        if (status != EDL_UNWRITABLE) *result = OtioWriteResult{0, nullptr, OtioProblem::None};
-        return status;
-    }
+    const std::int32_t status = WriteTimeline(first, rate, name, nameLength, &out, &arena, result);
+    if (status != EDL_OK) return status;
     result->length = out.Length();
     if (size > out.Length()) buffer[out.Length()] = '\0';
     // A null buffer of size 0 measures, which is no failure.
     return size < out.Length() && buffer != nullptr ? EDL_TOO_SMALL : EDL_OK;
+}
+
+std::int32_t OtioWriteTo(const CClip* first, EdlRate rate, const char* name,
+                         std::uint64_t nameLength, OtioWriteSink sink, void* context,
+                         OtioWriteResult* result) {
+    using namespace vantorel::otio;
+    if (result == nullptr) return EDL_NULL;
+    *result = OtioWriteResult{0, nullptr, OtioProblem::None};
+    if ((name == nullptr && nameLength > 0) || sink == nullptr) return EDL_NULL;
+    if (RateFps(rate) == 0.0) return EDL_BAD_RATE;
+    Arena arena;
+    auto* block = static_cast<char*>(arena.Take(kSinkBlockBytes));
+    if (block == nullptr) return EDL_NO_MEMORY;
+    BufferStream out(block, kSinkBlockBytes, sink, context);
+    std::int32_t status = WriteTimeline(first, rate, name, nameLength, &out, &arena, result);
+    if (status == EDL_OK) {
+        out.Finish();
+        if (out.Stopped() != 0) status = out.Stopped();
+    }
+    result->length = out.Given();
+    return status;
 }

@@ -166,15 +166,16 @@ TEST_F(EdlOtioEdlTest, EdgeShapesComeBack) {
         EdlRate rate;
     } lists[] = {
         // source_ranges that end past the ceiling (a slow clip near it, a
-        // source out before the in, with copies on audio tracks and on
-        // three tracks of audio alone): the out is given.
+        // source out before the in, with copies on audio tracks, on three
+        // tracks of audio alone and on two): the out is given.
         {"past the ceiling",
          "TITLE: LATE\n\n"
          "001  REEL07   V     C        40:00:00:00 41:00:00:00 01:00:00:00 11:00:00:00\n"
          "M2   REEL07       006.0    40:00:00:00\n"
          "002  REEL08   AA/V  C        45:00:00:00 00:00:02:00 11:00:00:00 16:00:00:00\n"
          "003  REEL09   A2    C        45:00:00:00 00:00:02:00 16:00:00:00 21:00:00:00\n"
-         "AUD  3    4\n",
+         "AUD  3    4\n"
+         "004  REEL10   AA    C        45:00:00:00 00:00:02:00 21:00:00:00 31:00:00:00\n",
          EdlRate::Fps60},
         // A dissolve from black right after a clip of no time: the black
         // line is written, for the reader takes a clip of no time before a

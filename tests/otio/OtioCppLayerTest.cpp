@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "ClipTesting.h"
@@ -88,6 +89,31 @@ TEST_F(OtioCppLayerTest, WriteGivesOtioWritesTextOrWhyNot) {
     EXPECT_TRUE(looped.text.empty());
     EXPECT_EQ(looped.result.failedClip, first);
     EXPECT_EQ(looped.result.problem, OtioProblem::ChainLoop);
+}
+
+// WriteTo hands the pieces of Write's text to a callable: a false from it
+// is Status::TooSmall, and its exception comes out of WriteTo.
+TEST_F(OtioCppLayerTest, WriteToHandsThePiecesOverAndStops) {
+    votio::Timeline read = votio::Read(otiotest::Fixture("harbour.otio"));
+    ASSERT_EQ(read.status, votio::Status::Ok);
+    const votio::Written written = votio::Write(read.chain.first(), read.result.rate, read.name);
+    std::string taken;
+    const votio::Streamed streamed = votio::WriteTo(read.chain.first(), read.result.rate, read.name,
+                                                    [&](std::string_view piece) {
+                                                        taken += piece;
+                                                        return true;
+                                                    });
+    EXPECT_EQ(streamed.status, votio::Status::Ok);
+    EXPECT_EQ(streamed.result.length, written.text.size());
+    EXPECT_EQ(taken, written.text);
+
+    const votio::Streamed stopped = votio::WriteTo(read.chain.first(), read.result.rate, read.name,
+                                                   [](std::string_view) { return false; });
+    EXPECT_EQ(stopped.status, votio::Status::TooSmall);
+    EXPECT_EQ(stopped.result.length, 0u);
+    EXPECT_THROW(votio::WriteTo(read.chain.first(), read.result.rate, read.name,
+                                [](std::string_view) -> bool { throw std::runtime_error("full"); }),
+                 std::runtime_error);
 }
 
 TEST_F(OtioCppLayerTest, ARefusedBlockIsNoMemoryWithNoChain) {

@@ -15,8 +15,25 @@ using otiotest::Timeline;
 
 class OtioWriterTest : public HostTest {};
 
+// What a sink is given, kept; it stops the write with `stopWith` when
+// handed piece number `stopAt` (1 the first; 0: never).
+struct Taken {
+    std::string text;
+    std::size_t pieces = 0;
+    std::size_t stopAt = 0;
+    std::int32_t stopWith = 0;
+
+    static std::int32_t Take(void* context, const char* bytes, std::uint64_t length) {
+        auto* taken = static_cast<Taken*>(context);
+        if (++taken->pieces == taken->stopAt) return taken->stopWith;
+        taken->text.append(bytes, static_cast<std::size_t>(length));
+        return 0;
+    }
+};
+
 // Every fixture reads without error and gives, written and read again, the
-// same clips; and what was written writes back byte for byte.
+// same clips; and what was written writes back byte for byte, to a buffer
+// or to a sink.
 TEST_F(OtioWriterTest, EveryFixtureKeepsBothRoundTrips) {
     ASSERT_GT(kOtioFixtureCount, 0u);
     for (std::size_t i = 0; i < kOtioFixtureCount; ++i) {
@@ -38,6 +55,14 @@ TEST_F(OtioWriterTest, EveryFixtureKeepsBothRoundTrips) {
         const std::string again =
             otiotest::Write(second.chain.first(), second.result.rate, second.name, &status);
         EXPECT_EQ(again, written);
+        // Through a sink, the same text.
+        Taken taken;
+        OtioWriteResult result{};
+        ASSERT_EQ(OtioWriteTo(first.chain.first(), first.result.rate, first.name.data(),
+                              first.name.size(), Taken::Take, &taken, &result),
+                  EDL_OK);
+        EXPECT_EQ(taken.text, written);
+        EXPECT_EQ(result.length, written.size());
     }
 }
 
@@ -257,23 +282,94 @@ TEST_F(OtioWriterTest, KeysAndEffectNamesComeBack) {
     EXPECT_EQ(edltest::States(t.chain.first()), edltest::States(&a));
 }
 
-// A refused block anywhere in a write gives EDL_NO_MEMORY and leaves no
-// block.
+// Host clips enough for a text of several pieces, one after another.
+std::vector<CClip> ManyClips(std::size_t count) {
+    std::vector<CClip> clips(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        clips[i].InDur(static_cast<std::uint32_t>(100 + 10 * i), 10);
+        clips[i].dwClipOut = 10;
+        clips[i].dwVidChan = 1;
+        clips[i].dwAudChan = 0x3;
+        if (i > 0) {
+            clips[i].pPrev = &clips[i - 1];
+            clips[i - 1].pNext = &clips[i];
+        }
+    }
+    return clips;
+}
+
+void Unlink(std::vector<CClip>* clips) {
+    for (CClip& clip : *clips) clip.pNext = clip.pPrev = nullptr;
+}
+
+// Written through a sink, a long text is OtioWrite's byte for byte, in
+// pieces of 64 KiB; a sink's stop is returned and ends the write; the
+// refusals and arguments are OtioWrite's.
+TEST_F(OtioWriterTest, WritingToASinkGivesTheSameTextAndStopsWhenTold) {
+    std::vector<CClip> clips = ManyClips(400);
+    std::int32_t status = 0;
+    const std::string whole = otiotest::Write(clips.data(), EdlRate::Fps25, "many", &status);
+    ASSERT_GT(whole.size(), 3u * 65536);
+    Taken taken;
+    OtioWriteResult result{};
+    ASSERT_EQ(OtioWriteTo(clips.data(), EdlRate::Fps25, "many", 4, Taken::Take, &taken, &result),
+              EDL_OK);
+    EXPECT_EQ(taken.text, whole);
+    EXPECT_EQ(taken.pieces, (whole.size() + 65535) / 65536);
+
+    Taken stopping;
+    stopping.stopAt = 3;
+    stopping.stopWith = 7;
+    EXPECT_EQ(OtioWriteTo(clips.data(), EdlRate::Fps25, "many", 4, Taken::Take, &stopping, &result),
+              7);
+    EXPECT_EQ(stopping.pieces, 3u);  // none after the stop
+    EXPECT_EQ(result.length, 2u * 65536);
+    EXPECT_EQ(stopping.text, whole.substr(0, 2 * 65536));
+
+    // A kept line that does not parse, far into the chain: refused once the
+    // sink has had the text's start.
+    ASSERT_EQ(clips[300].SetComment("* OTIO: {broken"), 0u);
+    Taken refused;
+    EXPECT_EQ(OtioWriteTo(clips.data(), EdlRate::Fps25, nullptr, 0, Taken::Take, &refused, &result),
+              EDL_UNWRITABLE);
+    EXPECT_EQ(result.failedClip, &clips[300]);
+    EXPECT_EQ(result.problem, OtioProblem::KeptJson);
+    EXPECT_GT(refused.pieces, 0u);
+    Unlink(&clips);
+
+    EXPECT_EQ(OtioWriteTo(nullptr, EdlRate::Fps24, nullptr, 0, Taken::Take, &taken, nullptr),
+              EDL_NULL);
+    EXPECT_EQ(OtioWriteTo(nullptr, EdlRate::Fps24, nullptr, 0, nullptr, nullptr, &result),
+              EDL_NULL);
+    EXPECT_EQ(OtioWriteTo(nullptr, EdlRate::Fps24, nullptr, 1, Taken::Take, &taken, &result),
+              EDL_NULL);
+    EXPECT_EQ(
+        OtioWriteTo(nullptr, static_cast<EdlRate>(10), nullptr, 0, Taken::Take, &taken, &result),
+        EDL_BAD_RATE);
+}
+
+// A refused block anywhere in a write, to a buffer or to a sink, gives
+// EDL_NO_MEMORY and leaves no block.
 TEST_F(OtioWriterTest, EveryRefusedBlockLeavesNothing) {
     Timeline t;
     otiotest::Read(Fixture("kept-data.otio"), &t);
     ASSERT_EQ(t.status, EDL_OK);
-    for (std::size_t n = 1;; ++n) {
-        SCOPED_TRACE(n);
-        const std::size_t live = TestHostLiveBlockCount();
-        TestHostRefuseAllocation(n);
-        OtioWriteResult result{};
-        const std::int32_t status =
-            OtioWrite(t.chain.first(), t.result.rate, nullptr, 0, nullptr, 0, &result);
-        TestHostRefuseAllocation(0);
-        EXPECT_EQ(TestHostLiveBlockCount(), live);
-        if (status == EDL_OK) break;
-        EXPECT_EQ(status, EDL_NO_MEMORY);
+    for (const bool toSink : {false, true}) {
+        for (std::size_t n = 1;; ++n) {
+            SCOPED_TRACE(n);
+            const std::size_t live = TestHostLiveBlockCount();
+            TestHostRefuseAllocation(n);
+            OtioWriteResult result{};
+            Taken taken;
+            const std::int32_t status =
+                toSink ? OtioWriteTo(t.chain.first(), t.result.rate, nullptr, 0, Taken::Take,
+                                     &taken, &result)
+                       : OtioWrite(t.chain.first(), t.result.rate, nullptr, 0, nullptr, 0, &result);
+            TestHostRefuseAllocation(0);
+            EXPECT_EQ(TestHostLiveBlockCount(), live);
+            if (status == EDL_OK) break;
+            EXPECT_EQ(status, EDL_NO_MEMORY);
+        }
     }
 }
 

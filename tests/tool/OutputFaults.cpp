@@ -186,6 +186,9 @@ void FullDevice() {
     WriteFile(work + "/cuts.edl", ReadFile(fixtures + "/cuts.edl"));
     ExpectRefused(Run({"convert", "--to", "edl", "cuts.edl", "/dev/full"}),
                   "cannot write /dev/full: No space left on device", "OUT /dev/full");
+    // A .otio text goes out as it is written: the first piece fails.
+    ExpectRefused(Run({"convert", "--to", "otio", "cuts.edl", "/dev/full"}),
+                  "cannot write /dev/full: No space left on device", "OUT /dev/full, .otio");
     ExpectRefused(Run({"write", "cuts.edl"},
                       [] {
                           const int full = open("/dev/full", O_WRONLY);

@@ -10,7 +10,7 @@ const char kUsage[] =
     "\n"
     "Reads FILE, a CMX 3600 edit decision list (.edl) or an OpenTimelineIO\n"
     "timeline (.otio), by its extension in any letter case or by --from (-\n"
-    "reads standard input, at most 2 GiB: .otio when its first byte that is not\n"
+    "reads standard input, at most 1 TiB: .otio when its first byte that is not\n"
     "blank is {, else CMX 3600), and:\n"
     "  list     prints its events as a table: event number as written, source\n"
     "           reel, channels, transition and its length, source in and out,\n"

@@ -44,9 +44,8 @@ void DiagnosticStore::Add(std::uint64_t line, std::uint64_t column, EdlSeverity 
     if (inFileOrder_ && severity != EdlSeverity::Error && count.kept >= warningsKept_) return;
     ++count.kept;
     entries_.push_back(
-        Entry{arena_.size(), static_cast<std::uint32_t>(line), static_cast<std::uint32_t>(column),
-              static_cast<std::uint32_t>(message.size()), static_cast<std::uint16_t>(kind),
-              static_cast<std::uint8_t>(severity)});
+        Entry{arena_.size(), line, column, static_cast<std::uint32_t>(message.size()),
+              static_cast<std::uint16_t>(kind), static_cast<std::uint8_t>(severity)});
     arena_.append(message);
 }
 

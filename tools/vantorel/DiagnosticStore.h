@@ -82,14 +82,14 @@ public:
     const std::vector<KindCount>& kinds() const { return kinds_; }
 
 private:
-    // 24 bytes, the message in the arena at `offset`. An input of at most
-    // 2 GiB has fewer lines and columns than 32 bits count. Offsets rise
-    // as entries are added, so they order the entries of one place as
-    // they came.
+    // 32 bytes, the message in the arena at `offset`: an input past 4 GiB
+    // may have more lines or columns than 32 bits count. Offsets rise as
+    // entries are added, so they order the entries of one place as they
+    // came.
     struct Entry {
         std::uint64_t offset;
-        std::uint32_t line;
-        std::uint32_t column;
+        std::uint64_t line;
+        std::uint64_t column;
         std::uint32_t length;
         std::uint16_t kind;
         std::uint8_t severity;

@@ -39,7 +39,7 @@ int CloseFile(int fd) { return close(fd); }
 constexpr std::uint64_t kFirstBlock = 64 * 1024;
 
 std::string TooLong(const std::string& shownName) {
-    return shownName + ": more than 2 GiB (" + std::to_string(InputText::kMaxBytes) +
+    return shownName + ": more than 1 TiB (" + std::to_string(InputText::kMaxBytes) +
            " bytes), the most a list may be";
 }
 

@@ -10,9 +10,10 @@
 
 class InputText {
 public:
-    /// The most a list may be: 2 GiB, some hundred times the longest lists
-    /// of real work, and well short of what a 32-bit block size can count.
-    static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 31;
+    /// The most a list may be: 1 TiB, so that what the writers write reads
+    /// (a million events are some 5 GB of .otio), and well within what the
+    /// readers take (2^48 bytes of .otio); memory is the real limit.
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 40;
 
     /// Reads all of `file` ("-": standard input), byte for byte: a regular
     /// file in one read sized by its length, anything else as it comes.

@@ -41,31 +41,21 @@ std::string CannotOpen(const std::string& path, int error) {
     return "cannot open " + path + " to write: " + Reason(error);
 }
 
-bool SaveStream(const std::string& text, const std::string& path, std::string* error) {
-    const int fd = fileplatform::OpenStream(path);
-    if (fd < 0) {
-        *error = CannotOpen(path, errno);
-        return false;
-    }
-    const bool written = fileplatform::WriteAll(fd, text.data(), text.size());
-    const int writeError = errno;
-    if (!fileplatform::CloseFile(fd) || !written) {
-        *error = "cannot write " + path + ": " + Reason(written ? errno : writeError);
-        return false;
-    }
-    return true;
+std::string CannotWrite(const std::string& path, int error) {
+    return "cannot write " + path + ": " + Reason(error);
 }
 
 }  // namespace
 
-bool SaveText(const std::string& text, const std::string& path, std::string* error) {
-    std::string target;
-    if (!fileplatform::ResolvedName(path, &target)) {
+bool OutputFile::Open(const std::string& path, std::string* error) {
+    Discard();
+    path_ = path;
+    if (!fileplatform::ResolvedName(path, &target_)) {
         *error = CannotOpen(path, errno);
         return false;
     }
     std::uint32_t permissions = 0;
-    switch (fileplatform::KindOf(target, &permissions)) {
+    switch (fileplatform::KindOf(target_, &permissions)) {
         case fileplatform::NameKind::Folder:
             *error = CannotOpen(path, EISDIR);
             return false;
@@ -73,11 +63,13 @@ bool SaveText(const std::string& text, const std::string& path, std::string* err
             *error = CannotOpen(path, errno);
             return false;
         case fileplatform::NameKind::Stream:
-            return SaveStream(text, path, error);
+            fd_ = fileplatform::OpenStream(path);
+            if (fd_ < 0) *error = CannotOpen(path, errno);
+            return fd_ >= 0;
         case fileplatform::NameKind::Regular:
             // Renaming over a read-only file would work where writing it
             // would not: it stays as its owner meant.
-            if (!fileplatform::MayWrite(target)) {
+            if (!fileplatform::MayWrite(target_)) {
                 *error = CannotOpen(path, errno);
                 return false;
             }
@@ -85,34 +77,51 @@ bool SaveText(const std::string& text, const std::string& path, std::string* err
         case fileplatform::NameKind::Missing:
             break;
     }
-    std::string newFile;
-    int fd = -1;
-    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-        newFile = NewFileBeside(target);
-        fd = fileplatform::CreateNew(newFile, permissions);
-        if (fd < 0 && errno != EEXIST) break;
+    for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+        newFile_ = NewFileBeside(target_);
+        fd_ = fileplatform::CreateNew(newFile_, permissions);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
+    if (fd_ < 0) {
         *error = CannotOpen(path, errno);
+        newFile_.clear();
         return false;
     }
-    bool saved =
-        fileplatform::WriteAll(fd, text.data(), text.size()) && fileplatform::FlushToDisk(fd);
-    int saveError = errno;
-    if (!fileplatform::CloseFile(fd) && saved) {
-        saved = false;
-        saveError = errno;
+    return true;
+}
+
+bool OutputFile::Put(const char* data, std::uint64_t size) {
+    if (error_ == 0 && !fileplatform::WriteAll(fd_, data, size)) error_ = errno;
+    return error_ == 0;
+}
+
+bool OutputFile::Commit(std::string* error) {
+    int failure = error_;
+    if (failure == 0 && !newFile_.empty() && !fileplatform::FlushToDisk(fd_)) failure = errno;
+    const bool closed = fileplatform::CloseFile(fd_);
+    fd_ = -1;
+    if (failure == 0 && !closed) failure = errno;
+    if (newFile_.empty()) {
+        if (failure != 0) *error = CannotWrite(path_, failure);
+        return failure == 0;
     }
-    if (saved && !fileplatform::ReplaceName(newFile, target)) {
-        saved = false;
-        saveError = errno;
-    }
-    if (!saved) fileplatform::RemoveName(newFile);
+    if (failure == 0 && !fileplatform::ReplaceName(newFile_, target_)) failure = errno;
+    if (failure != 0) fileplatform::RemoveName(newFile_);
     fileplatform::ForgetNew();
-    if (!saved) {
-        *error = "cannot write " + path + ": " + Reason(saveError) + "; it is left as it was";
+    newFile_.clear();
+    if (failure != 0) *error = CannotWrite(path_, failure) + "; it is left as it was";
+    return failure == 0;
+}
+
+void OutputFile::Discard() {
+    if (fd_ >= 0) fileplatform::CloseFile(fd_);
+    fd_ = -1;
+    if (!newFile_.empty()) {
+        fileplatform::RemoveName(newFile_);
+        fileplatform::ForgetNew();
+        newFile_.clear();
     }
-    return saved;
+    error_ = 0;
 }
 
 bool IsSameFile(const std::string& input, const std::string& output) {
