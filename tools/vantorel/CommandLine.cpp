@@ -220,6 +220,12 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         {"--reel-width", line.reelWidth != 0, false, false, true, OptionUse::EdlOutput},
         {"--fps", line.rateGiven, true, true, true, OptionUse::EdlInput},
         {"--track", line.videoTrack != 0, true, true, true, OptionUse::OtioInput},
+        {"--from-tc", !line.selection.fromTc.empty(), true, false, true, OptionUse::AnyFile},
+        {"--to-tc", !line.selection.toTc.empty(), true, false, true, OptionUse::AnyFile},
+        {"--reel", !line.selection.reels.empty(), true, false, true, OptionUse::AnyFile},
+        {"--name", !line.selection.names.empty(), true, false, true, OptionUse::AnyFile},
+        {"--only-events", !line.selection.numbers.empty(), true, false, true, OptionUse::AnyFile},
+        {"--redact", line.redact, false, false, true, OptionUse::AnyFile},
     };
     for (const OptionUse& use : uses) {
         if (!use.given) continue;
@@ -296,11 +302,16 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             line->crlf = true;
             continue;
         }
+        if (arg == "--redact") {
+            line->redact = true;
+            continue;
+        }
         // The options with a value: "--name value" or "--name=value".
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--fps" && name != "--format" && name != "--reel-width" && name != "--track" &&
-            name != "--from" && name != "--to" && name != "--max-warnings") {
+            name != "--from" && name != "--to" && name != "--max-warnings" &&
+            name != "--keep-notes" && !IsSelectionOption(name)) {
             *error = "unknown option '" + arg + "' (see --help)";
             return false;
         }
@@ -325,6 +336,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             read = MaxWarningsOf(value, &line->maxWarnings, error);
         } else if (name == "--track") {
             read = TrackOf(value, &line->videoTrack, error);
+        } else if (IsSelectionOption(name)) {
+            read = AddSelectionOption(name, value, &line->selection, error);
+        } else if (name == "--keep-notes") {
+            read = AddPatterns(name, value, &line->keepNotes, error);
         } else if (name == "--from") {
             read = FileFormatOf(name, value, &line->from, error);
             fromGiven = true;
@@ -352,6 +367,11 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     if (operands.size() > 1 + files) {
         *error = std::string(convert ? "IN and OUT only" : "one FILE only") + ": unexpected '" +
                  operands[1 + files] + "' (see --help)";
+        return false;
+    }
+    if (!line->keepNotes.empty() && !line->redact) {
+        *error =
+            "--keep-notes chooses the notes that --redact keeps: give --redact too (see --help)";
         return false;
     }
     if (toGiven && !convert) {

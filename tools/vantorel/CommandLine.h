@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "DiagnosticReport.h"
+#include "EventSelection.h"
 #include "FileFormat.h"
 #include "VantorelEdl.h"
 
@@ -36,6 +38,11 @@ struct CommandLine {
     bool fromInput = false;           ///< - without --from: `from` is told from its text
     std::string output;               ///< convert: "-" for standard output
     FileFormat to = FileFormat::Edl;  ///< the output's format (write: the input's)
+    /// list, write, convert: the events kept (--from-tc, --to-tc, --reel,
+    /// --name, --only-events)
+    EventSelection selection;
+    bool redact = false;                 ///< write, convert: --redact
+    std::vector<NamePattern> keepNotes;  ///< --redact: the notes --keep-notes keeps
 };
 
 /// Fills *line from argv[1, argc), with the formats from --from and --to,

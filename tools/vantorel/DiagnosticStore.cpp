@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "EventSelection.h"
 #include "VantorelOtio.h"
 
 const char* DiagnosticKindText(DiagnosticKind kind) {
@@ -22,6 +23,8 @@ const char* DiagnosticKindText(DiagnosticKind kind) {
             return "a list without events";
         case kGapKind:
             return "a gap between events on a track";
+        case kTransitionCutKind:
+            return "a transition that the record range cuts";
         default:
             return "two reels that are written the same in the reel column";
     }

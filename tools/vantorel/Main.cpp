@@ -19,6 +19,7 @@
 #include "InputList.h"
 #include "InputText.h"
 #include "ListEvents.h"
+#include "NoteRedaction.h"
 #include "OutputFile.h"
 #include "RateGuess.h"
 #include "RateText.h"
@@ -144,6 +145,11 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     }
     // The chain holds what is needed from here on.
     text.Release();
+    // The events the command keeps, and what a list for a vendor leaves out.
+    if (!SelectEvents(line.selection, &list, &lines, &report, &error)) {
+        return Fail(kUsageOrInput, error);
+    }
+    if (line.redact) RedactNotes(line.keepNotes, &list);
 
     int status = RunCommand(list, line, *shownFile, lines, &report);
     if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
