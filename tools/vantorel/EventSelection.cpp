@@ -121,6 +121,32 @@ std::int64_t Clamped(std::int64_t frame) {
     return std::min<std::int64_t>(std::max<std::int64_t>(frame, 0), UINT32_MAX);
 }
 
+void SetComment(CClip* clip, const std::string& comment) {
+    if (clip->SetComment(comment.c_str()) != 0) throw std::bad_alloc();
+}
+
+// The timecode that ends the clip's first M2 line is the source frame its
+// motion starts at: where it was the source in, it moves with it.
+void MoveMotionEntry(CClip* clip, std::uint32_t oldClipIn, EdlRate rate) {
+    if (clip->dwClipIn == oldClipIn || clip->pszComment == nullptr) return;
+    std::string comment = clip->pszComment;
+    const std::size_t line = comment.compare(0, 2, "M2") == 0 ? 0 : comment.find("\nM2");
+    if (line == std::string::npos) return;
+    const std::size_t start = line == 0 ? 0 : line + 1;
+    std::size_t end = std::min(comment.find('\n', start), comment.size());
+    while (end > start && (comment[end - 1] == ' ' || comment[end - 1] == '\t')) --end;
+    constexpr std::size_t kLabel = EDL_TIMECODE_SIZE - 1;
+    std::uint32_t entry = 0;
+    if (end < start + kLabel ||
+        !TimecodeReads(comment.substr(end - kLabel, kLabel), rate, &entry) || entry != oldClipIn) {
+        return;
+    }
+    const std::string label = vedl::Timecode(clip->dwClipIn, rate);
+    if (label.empty()) return;
+    comment.replace(end - kLabel, kLabel, label);
+    SetComment(clip, comment);
+}
+
 // Cuts the clip's record range to `range`, its source times moved with it:
 // the source frame played at the record in moves with the record in, the
 // one played at the record out with the record out, at the clip's speed
@@ -155,9 +181,11 @@ void TrimClip(CClip* clip, const RecordRange& range, EdlRate rate) {
         low = Clamped(low - source(newOut - out));
     }
     high = std::max(high, low);
+    const std::uint32_t clipIn = clip->dwClipIn;
     clip->InDur(static_cast<std::uint32_t>(newIn), static_cast<std::uint32_t>(newOut - newIn));
     clip->ClipInOut(static_cast<std::uint32_t>(ordered ? low : high),
                     static_cast<std::uint32_t>(ordered ? high : low));
+    MoveMotionEntry(clip, clipIn, rate);
 }
 
 bool IsKey(std::uint32_t kind) {
@@ -223,10 +251,6 @@ struct ClipRun {
         tail = clip;
     }
 };
-
-void SetComment(CClip* clip, const std::string& comment) {
-    if (clip->SetComment(comment.c_str()) != 0) throw std::bad_alloc();
-}
 
 // The lines before the first event, kept by a first clip that goes, put
 // before the comment of the clip that comes first now.
