@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "ClipRun.h"
+#include "ClipTrim.h"
 #include "CommentParts.h"
 #include "InputList.h"
 #include "ListEvents.h"
@@ -18,12 +20,6 @@ constexpr char kToTc[] = "--to-tc";
 constexpr char kReel[] = "--reel";
 constexpr char kName[] = "--name";
 constexpr char kOnlyEvents[] = "--only-events";
-
-// The record frames kept: from up to, not including, to.
-struct RecordRange {
-    std::uint32_t from;
-    std::uint32_t to;
-};
 
 // An event number of one to nine digits, as --only-events takes it.
 bool NumberOf(const std::string& text, std::uint32_t* number) {
@@ -117,77 +113,6 @@ bool Wanted(const EventSelection& selection, const ListEvent& event) {
            anyClip(selection.names, &DCLIP::pszName);
 }
 
-std::int64_t Clamped(std::int64_t frame) {
-    return std::min<std::int64_t>(std::max<std::int64_t>(frame, 0), UINT32_MAX);
-}
-
-void SetComment(CClip* clip, const std::string& comment) {
-    if (clip->SetComment(comment.c_str()) != 0) throw std::bad_alloc();
-}
-
-// The timecode that ends the clip's first M2 line is the source frame its
-// motion starts at: where it was the source in, it moves with it.
-void MoveMotionEntry(CClip* clip, std::uint32_t oldClipIn, EdlRate rate) {
-    if (clip->dwClipIn == oldClipIn || clip->pszComment == nullptr) return;
-    std::string comment = clip->pszComment;
-    const std::size_t line = comment.compare(0, 2, "M2") == 0 ? 0 : comment.find("\nM2");
-    if (line == std::string::npos) return;
-    const std::size_t start = line == 0 ? 0 : line + 1;
-    std::size_t end = std::min(comment.find('\n', start), comment.size());
-    while (end > start && (comment[end - 1] == ' ' || comment[end - 1] == '\t')) --end;
-    constexpr std::size_t kLabel = EDL_TIMECODE_SIZE - 1;
-    std::uint32_t entry = 0;
-    if (end < start + kLabel ||
-        !TimecodeReads(comment.substr(end - kLabel, kLabel), rate, &entry) || entry != oldClipIn) {
-        return;
-    }
-    const std::string label = vedl::Timecode(clip->dwClipIn, rate);
-    if (label.empty()) return;
-    comment.replace(end - kLabel, kLabel, label);
-    SetComment(clip, comment);
-}
-
-// Cuts the clip's record range to `range`, its source times moved with it:
-// the source frame played at the record in moves with the record in, the
-// one played at the record out with the record out, at the clip's speed
-// (frames of source a frame of record), backwards for a reverse.
-void TrimClip(CClip* clip, const RecordRange& range, EdlRate rate) {
-    const std::int64_t in = clip->In();
-    const std::int64_t out = in + clip->Dur();
-    const std::int64_t newIn =
-        std::min<std::int64_t>(std::max<std::int64_t>(in, range.from), range.to);
-    const std::int64_t newOut =
-        std::min<std::int64_t>(std::max<std::int64_t>(out, range.from), range.to);
-    if (newIn == in && newOut == out) return;
-    const bool ordered = clip->dwClipIn <= clip->dwClipOut;
-    double perRecord = 1;
-    bool forward = ordered;
-    std::int32_t milliFps = 0;
-    if (SpeedOf(*clip, rate, &milliFps)) {
-        perRecord = std::abs(milliFps) / (1000.0 * LabelsPerSecond(rate));
-        forward = milliFps >= 0;
-    }
-    const auto source = [perRecord](std::int64_t recordFrames) {
-        return static_cast<std::int64_t>(
-            std::llround(static_cast<double>(recordFrames) * perRecord));
-    };
-    std::int64_t low = std::min(clip->dwClipIn, clip->dwClipOut);
-    std::int64_t high = std::max(clip->dwClipIn, clip->dwClipOut);
-    if (forward) {
-        low = Clamped(low + source(newIn - in));
-        high = Clamped(high + source(newOut - out));
-    } else {
-        high = Clamped(high - source(newIn - in));
-        low = Clamped(low - source(newOut - out));
-    }
-    high = std::max(high, low);
-    const std::uint32_t clipIn = clip->dwClipIn;
-    clip->InDur(static_cast<std::uint32_t>(newIn), static_cast<std::uint32_t>(newOut - newIn));
-    clip->ClipInOut(static_cast<std::uint32_t>(ordered ? low : high),
-                    static_cast<std::uint32_t>(ordered ? high : low));
-    MoveMotionEntry(clip, clipIn, rate);
-}
-
 bool IsKey(std::uint32_t kind) {
     return kind == EDL_KEY_KIND || kind == EDL_KEY_BACKGROUND_KIND || kind == EDL_KEY_OUT_KIND;
 }
@@ -239,23 +164,10 @@ EventParts TrimEvent(const ListEvent& event, const RecordRange& range, Diagnosti
     return parts;
 }
 
-// The clips kept or dropped, linked in order as they come.
-struct ClipRun {
-    CClip* head = nullptr;
-    CClip* tail = nullptr;
-
-    void Append(CClip* clip) {
-        clip->pPrev = tail;
-        clip->pNext = nullptr;
-        (tail != nullptr ? tail->pNext : head) = clip;
-        tail = clip;
-    }
-};
-
 // The lines before the first event, kept by a first clip that goes, put
 // before the comment of the clip that comes first now.
 void TakeLinesBeforeFirst(std::string_view before, CClip* clip) {
-    SetComment(clip, CommentParts::Joined(before, OrEmpty(clip->pszComment)));
+    SetClipComment(clip, CommentParts::Joined(before, OrEmpty(clip->pszComment)));
 }
 
 // The counting a kept clip is read at stays: where the clips dropped
@@ -264,7 +176,7 @@ void KeepCounting(CClip* before, EdlRate countingAfterBefore, EdlRate counting) 
     if (countingAfterBefore == counting) return;
     const std::string own = OrEmpty(before->pszComment);
     const char* fcm = IsDropFrame(counting) ? "FCM: DROP FRAME" : "FCM: NON-DROP FRAME";
-    SetComment(before, own.empty() ? std::string(fcm) : own + "\n" + fcm);
+    SetClipComment(before, own.empty() ? std::string(fcm) : own + "\n" + fcm);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ClipTrim.h"
 #include "CommentParts.h"
 #include "InputList.h"
 #include "ListEvents.h"
@@ -87,7 +88,7 @@ void Redact(CClip* clip, bool first, const std::vector<NamePattern>& keep) {
     const std::string text = CommentParts::Joined(StayingLines(parts.before, *clip, keep),
                                                   StayingLines(parts.own, *clip, keep));
     if (text == clip->pszComment) return;
-    if (clip->SetComment(text.c_str()) != 0) throw std::bad_alloc();
+    SetClipComment(clip, text);
 }
 
 }  // namespace
