@@ -108,7 +108,7 @@ const char kRates[] =
     "23.976 (or 23.98), 24, 25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), "
     "59.94DF or 60";
 
-const char kCommands[] = "list, check, write or convert";
+const char kCommands[] = "list, check, write, convert or flatten";
 
 bool CommandOf(const std::string& word, Command* command) {
     if (word == "list") {
@@ -119,6 +119,8 @@ bool CommandOf(const std::string& word, Command* command) {
         *command = Command::Write;
     } else if (word == "convert") {
         *command = Command::Convert;
+    } else if (word == "flatten") {
+        *command = Command::Flatten;
     } else {
         return false;
     }
@@ -186,14 +188,11 @@ bool ReelWidthOf(const std::string& text, std::uint64_t* reelWidth, std::string*
     return true;
 }
 
-// V1 is the first video track, as editors number them.
-bool TrackOf(const std::string& text, std::uint64_t* videoTrack, std::string* error) {
-    std::uint64_t track = 0;
-    if (!CountOf(text, &track) || track == 0) {
-        *error = "--track takes a video track number counted from 1 (V1), not '" + text + "'";
-        return false;
-    }
-    *videoTrack = track - 1;
+// V1 is the first video track, as editors number them; a single one is the
+// track every command reads.
+bool TrackOf(const std::string& text, CommandLine* line, std::string* error) {
+    if (!AddTracks(text, &line->tracks, error)) return false;
+    if (line->tracks.OneVideoTrack()) line->videoTrack = line->tracks.tracks[0].number - 1;
     return true;
 }
 
@@ -240,7 +239,8 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         {"--crlf", line.crlf, false, false, true, OptionUse::EdlOutput},
         {"--reel-width", line.reelWidth != 0, false, false, true, OptionUse::EdlOutput},
         {"--fps", line.rateGiven, true, true, true, OptionUse::EdlInput},
-        {"--track", line.videoTrack != 0, true, true, true, OptionUse::OtioInput},
+        {"--track", line.tracks.Given() && !line.splitTracks, true, true, true,
+         OptionUse::OtioInput},
         {"--from-tc", !line.selection.fromTc.empty(), true, false, true, OptionUse::AnyFile},
         {"--to-tc", !line.selection.toTc.empty(), true, false, true, OptionUse::AnyFile},
         {"--reel", !line.selection.reels.empty(), true, false, true, OptionUse::AnyFile},
@@ -253,7 +253,8 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         const bool fits = (line.command == Command::List && use.forList) ||
                           (line.command == Command::Check && use.forCheck) ||
                           (line.command == Command::Write && use.forWrite) ||
-                          (line.command == Command::Convert && use.forWrite);
+                          (line.command == Command::Convert && use.forWrite) ||
+                          (line.command == Command::Flatten && use.forWrite);
         if (!fits) {
             *error = std::string(use.name) + " is an option of " + CommandsOf(use) +
                      (line.command == Command::Check && use.forWrite
@@ -274,6 +275,14 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
             *error = std::string(use.name) + " is for " + wanted + " (see --help)";
             return false;
         }
+    }
+    // Several tracks are for the commands that take them one by one.
+    if (line.tracks.Given() && !line.tracks.OneVideoTrack() && !line.splitTracks &&
+        line.command != Command::Flatten) {
+        *error =
+            "--track takes one video track but for convert --split-tracks and flatten "
+            "(see --help)";
+        return false;
     }
     return true;
 }
@@ -327,6 +336,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             line->redact = true;
             continue;
         }
+        if (arg == "--split-tracks") {
+            line->splitTracks = true;
+            continue;
+        }
         // The options with a value: "--name value" or "--name=value".
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
@@ -356,7 +369,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         } else if (name == "--max-warnings") {
             read = MaxWarningsOf(value, &line->maxWarnings, error);
         } else if (name == "--track") {
-            read = TrackOf(value, &line->videoTrack, error);
+            read = TrackOf(value, line, error);
         } else if (IsSelectionOption(name)) {
             read = AddSelectionOption(name, value, &line->selection, error);
         } else if (name == "--keep-notes") {
@@ -395,7 +408,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             "--keep-notes chooses the notes that --redact keeps: give --redact too (see --help)";
         return false;
     }
-    if (toGiven && !convert) {
+    const bool flatten = line->command == Command::Flatten;
+    if (line->splitTracks && !convert) {
+        *error = "--split-tracks is an option of convert (see --help)";
+        return false;
+    }
+    if (toGiven && !convert && !flatten) {
         *error = "--to is an option of convert: write gives the format it read (see --help)";
         return false;
     }
@@ -407,7 +425,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     }
     if (convert) {
         line->output = operands[2];
-        if (!FormatOfFile(line->output, toGiven, "--to", &line->to, error)) return false;
+        // A folder has no extension: its lists are CMX 3600 but for --to.
+        if (!line->splitTracks && !FormatOfFile(line->output, toGiven, "--to", &line->to, error)) {
+            return false;
+        }
     } else {
         line->output = "-";
     }
@@ -416,6 +437,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
 
 bool SetInputFormat(CommandLine* line, FileFormat format, std::string* error) {
     line->from = format;
-    if (line->command != Command::Convert) line->to = format;
+    // flatten gives a CMX 3600 list but for --to, as a split does.
+    if (line->command != Command::Convert && line->command != Command::Flatten) line->to = format;
     return OptionsFit(*line, error);
 }

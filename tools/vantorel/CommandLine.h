@@ -11,9 +11,10 @@
 #include "DiagnosticReport.h"
 #include "EventSelection.h"
 #include "FileFormat.h"
+#include "TrackChoice.h"
 #include "VantorelEdl.h"
 
-enum class Command { List, Check, Write, Convert };
+enum class Command { List, Check, Write, Convert, Flatten };
 
 /// What list prints: the table for a person, or records for a program.
 enum class ListFormat { Table, Csv, Json };
@@ -43,6 +44,8 @@ struct CommandLine {
     EventSelection selection;
     bool redact = false;                 ///< write, convert: --redact
     std::vector<NamePattern> keepNotes;  ///< --redact: the notes --keep-notes keeps
+    TrackChoice tracks;                  ///< --track as given (videoTrack: the one video track)
+    bool splitTracks = false;            ///< convert --split-tracks: `output` is a folder
 };
 
 /// Fills *line from argv[1, argc), with the formats from --from and --to,

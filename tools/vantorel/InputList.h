@@ -5,6 +5,7 @@
 #define VANTOREL_TOOL_INPUTLIST_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,11 @@ struct InputList {
     std::uint64_t leftOut = 0;  ///< lenient: event lines (CMX 3600) or items (.otio) left out
     DiagnosticStore diagnostics{true, 0};  ///< in file order once sorted
 
-    const CClip* first() const { return chain.first(); }
+    /// Clips the tool made (flatten), linked from the first, in place of
+    /// the chain.
+    std::deque<CClip> madeClips;
+
+    const CClip* first() const { return madeClips.empty() ? chain.first() : &madeClips.front(); }
     /// "2 event lines", "1 item": what leftOut counts.
     std::string LeftOutText() const;
     /// What the tool says of a rate it was not given: " (assumed; --fps

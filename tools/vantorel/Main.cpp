@@ -24,6 +24,7 @@
 #include "RateGuess.h"
 #include "RateText.h"
 #include "TerminalText.h"
+#include "TrackCommands.h"
 #include "VersionText.h"
 
 #ifdef _WIN32
@@ -101,6 +102,12 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
     return status == kDone && !readAll ? kListFailed : status;
 }
 
+int RunTrackCommand(std::string_view text, const CommandLine& line, const std::string& shownFile,
+                    DiagnosticReport* report) {
+    return line.splitTracks ? SplitTracks(text, line, shownFile, report)
+                            : FlattenTracks(text, line, shownFile, report);
+}
+
 int Run(int argc, const char* const* argv, std::string* shownFile) {
     CommandLine line;
     std::string error;
@@ -137,6 +144,13 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
                             line.maxWarnings, line.quiet);
     PrintDiagnostics(list, *shownFile, &report);
     if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
+    // The commands that read the tracks one by one, from the text.
+    if (line.splitTracks || line.command == Command::Flatten) {
+        int status = readSome ? RunTrackCommand(bytes, line, *shownFile, &report) : kListFailed;
+        if (status == kDone && !readAll) status = kListFailed;
+        if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
+        return status;
+    }
     // The records give the line of each event, which the chain does not keep.
     std::vector<std::uint32_t> lines;
     if (line.command == Command::List && line.format != ListFormat::Table &&

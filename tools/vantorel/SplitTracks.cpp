@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: Apache-2.0
+#include <cstdio>
+#include <vector>
+
+#include "Commands.h"
+#include "EventSelection.h"
+#include "NoteRedaction.h"
+#include "TrackCommands.h"
+#include "TrackRead.h"
+
+namespace {
+
+constexpr std::uint32_t kAudioTracks = 32;
+
+// The input's name without its folder and extension.
+std::string StemOf(const std::string& file) {
+    if (file == "-") return "stdin";
+    const std::size_t slash = file.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot != 0) name.resize(dot);
+    return name;
+}
+
+// The audio tracks that any clip plays on: V1's read holds them all, as
+// clips of their own where no video clip matches them.
+std::uint32_t AudioTracksUsed(std::string_view text, const CommandLine& line) {
+    InputList list;
+    if (!ReadTrack(text, line, TrackId{}, &list)) return 0;
+    std::uint32_t used = 0;
+    for (const CClip* clip = list.first(); clip != nullptr; clip = clip->pNext) {
+        used |= clip->dwAudChan;
+    }
+    return used;
+}
+
+// Writes one track's list; false when it has no such video track.
+bool WriteTrack(std::string_view text, const CommandLine& line, const TrackId& track,
+                const std::string& shownFile, DiagnosticReport* report, int* status) {
+    InputList list;
+    if (!ReadTrack(text, line, track, &list)) return false;
+    KeepTrackClips(track, &list);
+    std::vector<std::uint32_t> noLines;
+    std::string error;
+    if (!SelectEvents(line.selection, &list, &noLines, report, &error)) {
+        std::fprintf(stderr, "vantorel: %s\n", error.c_str());
+        *status = 2;
+        return true;
+    }
+    if (line.redact) RedactNotes(line.keepNotes, &list);
+    CommandLine out = line;
+    out.output = line.output + "/" + StemOf(line.file) + "." + track.Name() +
+                 (line.to == FileFormat::Edl ? ".edl" : ".otio");
+    *status = WriteList(list, out, shownFile, report);
+    if (*status == 0) std::printf("%s\n", out.output.c_str());
+    return true;
+}
+
+}  // namespace
+
+int SplitTracks(std::string_view text, const CommandLine& line, const std::string& shownFile,
+                DiagnosticReport* report) {
+    std::vector<TrackId> tracks = line.tracks.tracks;
+    const bool everyVideo = !line.tracks.Given() || line.tracks.all;
+    int status = 0;
+    for (std::uint32_t number = 1; everyVideo; ++number) {
+        if (!WriteTrack(text, line, TrackId{false, number}, shownFile, report, &status)) break;
+        if (status != 0) return status;
+    }
+    if (line.tracks.all) {
+        tracks.clear();
+        const std::uint32_t used = AudioTracksUsed(text, line);
+        for (std::uint32_t number = 1; number <= kAudioTracks; ++number) {
+            if ((used >> (number - 1)) & 1u) tracks.push_back(TrackId{true, number});
+        }
+    }
+    for (const TrackId& track : tracks) {
+        if (!WriteTrack(text, line, track, shownFile, report, &status)) {
+            std::fprintf(stderr, "%s: error: no video track %s\n", shownFile.c_str(),
+                         track.Name().c_str());
+            return 1;
+        }
+        if (status != 0) return status;
+    }
+    return 0;
+}

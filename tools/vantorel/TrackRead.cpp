@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: Apache-2.0
+#include "TrackRead.h"
+
+#include "ClipRun.h"
+#include "VantorelOtio.h"
+
+namespace {
+
+constexpr DiagnosticKind kNoVideoTrackKind =
+    kOtioKinds + static_cast<DiagnosticKind>(OtioProblem::NoVideoTrack);
+
+}  // namespace
+
+bool ReadTrack(std::string_view text, const CommandLine& line, const TrackId& track,
+               InputList* list) {
+    if (line.from == FileFormat::Edl && !track.audio && track.number != 1) return false;
+    CommandLine read = line;
+    read.videoTrack = track.audio ? 0 : track.number - 1;
+    *list = ReadInputList(text, read);
+    if (list->diagnostics.CountOf(kNoVideoTrackKind) != 0) {
+        *list = InputList();
+        return false;
+    }
+    return true;
+}
+
+void KeepTrackClips(const TrackId& track, InputList* list) {
+    const std::uint32_t bit = track.audio ? 1u << (track.number - 1) : 0;
+    ClipRun kept;
+    ClipRun dropped;
+    std::uint64_t count = 0;
+    for (CClip* clip = list->chain.first(); clip != nullptr;) {
+        CClip* next = clip->pNext;
+        const bool plays = track.audio ? (clip->dwAudChan & bit) != 0 : clip->dwVidChan != 0;
+        if (plays && track.audio) {
+            clip->dwVidChan = 0;
+            clip->dwAudChan = bit;
+        }
+        (plays ? kept : dropped).Append(clip);
+        count += plays ? 1 : 0;
+        clip = next;
+    }
+    list->chain.release();
+    list->chain.reset(kept.head);
+    list->clipCount = count;
+    const vedl::Chain discarded(dropped.head);
+}
