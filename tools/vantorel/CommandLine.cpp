@@ -124,7 +124,7 @@ const char kRates[] =
     "23.976 (or 23.98), 24, 25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), "
     "59.94DF or 60";
 
-const char kCommands[] = "list, check, write, convert or flatten";
+const char kCommands[] = "list, check, write, convert, flatten or stats";
 
 bool CommandOf(const std::string& word, Command* command) {
     if (word == "list") {
@@ -137,6 +137,8 @@ bool CommandOf(const std::string& word, Command* command) {
         *command = Command::Convert;
     } else if (word == "flatten") {
         *command = Command::Flatten;
+    } else if (word == "stats") {
+        *command = Command::Stats;
     } else {
         return false;
     }
@@ -266,11 +268,13 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
     };
     for (const OptionUse& use : uses) {
         if (!use.given) continue;
-        const bool fits = (line.command == Command::List && use.forList) ||
-                          (line.command == Command::Check && use.forCheck) ||
-                          (line.command == Command::Write && use.forWrite) ||
-                          (line.command == Command::Convert && use.forWrite) ||
-                          (line.command == Command::Flatten && use.forWrite);
+        const bool fits =
+            (line.command == Command::List && use.forList) ||
+            (line.command == Command::Check && use.forCheck) ||
+            (line.command == Command::Write && use.forWrite) ||
+            (line.command == Command::Convert && use.forWrite) ||
+            (line.command == Command::Flatten && use.forWrite) ||
+            (line.command == Command::Stats && use.forList && std::string(use.name) != "--frames");
         if (!fits) {
             *error = std::string(use.name) + " is an option of " + CommandsOf(use) +
                      (line.command == Command::Check && use.forWrite
@@ -291,6 +295,10 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
             *error = std::string(use.name) + " is for " + wanted + " (see --help)";
             return false;
         }
+    }
+    if (line.command == Command::Stats && line.format == ListFormat::Csv) {
+        *error = "stats prints a table or JSON: --format table or --format json (see --help)";
+        return false;
     }
     // Several tracks are for the commands that take them one by one.
     if (line.tracks.Given() && !line.tracks.OneVideoTrack() && !line.splitTracks &&

@@ -14,7 +14,7 @@
 #include "TrackChoice.h"
 #include "VantorelEdl.h"
 
-enum class Command { List, Check, Write, Convert, Flatten };
+enum class Command { List, Check, Write, Convert, Flatten, Stats };
 
 /// What list prints: the table for a person, or records for a program.
 enum class ListFormat { Table, Csv, Json };

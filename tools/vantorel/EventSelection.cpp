@@ -113,10 +113,6 @@ bool Wanted(const EventSelection& selection, const ListEvent& event) {
            anyClip(selection.names, &DCLIP::pszName);
 }
 
-bool IsKey(std::uint32_t kind) {
-    return kind == EDL_KEY_KIND || kind == EDL_KEY_BACKGROUND_KIND || kind == EDL_KEY_OUT_KIND;
-}
-
 // What of an event the range keeps.
 struct EventParts {
     bool first;  ///< its first clip
@@ -152,7 +148,7 @@ EventParts TrimEvent(const ListEvent& event, const RecordRange& range, Diagnosti
                               (atFrom ? kFromTc : kToTc) + "): the " + std::to_string(keptLength) +
                               " frames in the range are kept");
             last->dwEffectLen = static_cast<std::uint32_t>(keptLength);
-        } else if (!IsKey(last->dwEffectType)) {
+        } else if (!IsKeyKind(last->dwEffectType)) {
             last->SetEffect(0, nullptr, 0);
         }
     }

@@ -25,6 +25,9 @@ struct InputList {
     std::uint64_t clipCount = 0;
     std::uint64_t errorCount = 0;
     std::uint64_t warningCount = 0;
+    /// The video tracks of the input: 1 for CMX 3600; of a .otio file,
+    /// counted where a command needs them (CountVideoTracks), else 1.
+    std::uint32_t videoTracks = 1;
     std::uint64_t leftOut = 0;  ///< lenient: event lines (CMX 3600) or items (.otio) left out
     DiagnosticStore diagnostics{true, 0};  ///< in file order once sorted
 

@@ -25,6 +25,7 @@
 #include "RateText.h"
 #include "TerminalText.h"
 #include "TrackCommands.h"
+#include "TrackRead.h"
 #include "VersionText.h"
 
 #ifdef _WIN32
@@ -91,6 +92,9 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
     int status;
     if (line.command == Command::Write || line.command == Command::Convert) {
         status = WriteList(list, line, shownFile, report);
+    } else if (line.command == Command::Stats) {
+        PrintStats(list, line, stdout);
+        status = kDone;
     } else {
         if (line.format == ListFormat::Table) {
             PrintEventTable(list, line, stdout);
@@ -157,6 +161,7 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
         list.format == FileFormat::Edl) {
         lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
+    if (line.command == Command::Stats) list.videoTracks = CountVideoTracks(bytes, line);
     // The chain holds what is needed from here on.
     text.Release();
     // The events the command keeps, and what a list for a vendor leaves out.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NoteRedaction.h"
 
-#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -10,17 +9,15 @@
 #include "CommentParts.h"
 #include "InputList.h"
 #include "ListEvents.h"
+#include "MediaNote.h"
 #include "VantorelOtio.h"
 
 namespace {
 
-// The beginnings of the lines that stay, in any letter case: the media and
-// name notes, the reel and channel notes the writer gives, and the lines
-// of CMX 3600 that say how the events play.
+// The beginnings of the lines that stay besides the media notes, in any
+// letter case: the name notes, the reel and channel notes the writer
+// gives, and the lines of CMX 3600 that say how the events play.
 const char* const kStaying[] = {
-    "* FROM CLIP:",
-    "* FROM FILE:",
-    "* SOURCE FILE:",
     "* FROM CLIP NAME:",
     "* TO CLIP NAME:",
     "* FULL REEL NAME:",
@@ -36,18 +33,6 @@ const char* const kStaying[] = {
 
 constexpr char kKeptJson[] = "* OTIO:";
 
-bool StartsWith(std::string_view line, const char* start) {
-    const std::size_t length = std::strlen(start);
-    if (line.size() < length) return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto upper = [](char c) {
-            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        };
-        if (upper(line[i]) != start[i]) return false;
-    }
-    return true;
-}
-
 // The kept JSON of a .otio clip goes but where it holds the clip's speed,
 // which no other line of the clip gives.
 bool HoldsSpeed(const CClip& clip) {
@@ -58,10 +43,12 @@ bool HoldsSpeed(const CClip& clip) {
 }
 
 bool Stays(std::string_view line, const CClip& clip, const std::vector<NamePattern>& keep) {
+    std::string_view media;
+    if (IsMediaNote(line, &media)) return true;
     for (const char* start : kStaying) {
-        if (StartsWith(line, start)) return true;
+        if (StartsWithAnyCase(line, start)) return true;
     }
-    if (StartsWith(line, kKeptJson) && HoldsSpeed(clip)) return true;
+    if (StartsWithAnyCase(line, kKeptJson) && HoldsSpeed(clip)) return true;
     return AnyMatches(keep, line);
 }
 

@@ -24,6 +24,16 @@ bool ReadTrack(std::string_view text, const CommandLine& line, const TrackId& tr
     return true;
 }
 
+std::uint32_t CountVideoTracks(std::string_view text, const CommandLine& line) {
+    std::uint32_t count = 1;
+    InputList list;
+    while (line.from == FileFormat::Otio &&
+           ReadTrack(text, line, TrackId{false, count + 1}, &list)) {
+        ++count;
+    }
+    return count;
+}
+
 void KeepTrackClips(const TrackId& track, InputList* list) {
     const std::uint32_t bit = track.audio ? 1u << (track.number - 1) : 0;
     ClipRun kept;

@@ -18,6 +18,10 @@
 bool ReadTrack(std::string_view text, const CommandLine& line, const TrackId& track,
                InputList* list);
 
+/// The video tracks of `text`: 1 for CMX 3600; for .otio, the tracks from
+/// V2 on are read until one is not there.
+std::uint32_t CountVideoTracks(std::string_view text, const CommandLine& line);
+
 /// Keeps the clips of a track's read that play on it: for a video track
 /// those with video (their audio tracks with them), for an audio track
 /// those that play on it, each with that track alone. The others are
