@@ -7,7 +7,9 @@
 //   - EdlFormatTimecode beside EdlParseTimecode, over the same frames;
 //   - the tool's `vantorel check` of the million-event list, run as a
 //     process on a file of it, beside a process that reads the same file
-//     with EdlRead and deletes the chain (vantorel-edl-read).
+//     with EdlRead and deletes the chain (vantorel-edl-read);
+//   - the tool's stats, stats of a selection and flatten of the same file,
+//     each beside its check.
 // The split alone, EdlWrite of the 10,000-event list and the deletion of
 // the million-event list's chain are shown alone. Two tables go to stdout:
 // each comparison's ratio (median and range over the rounds) with its
@@ -222,6 +224,28 @@ void CheckWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
     RunOnFile(state, onDisk, {VANTOREL_TOOL, "check", "--from=edl", "--fps=30"});
 }
 
+// The tool's counts of the list: a walk of the chain and a sort of its
+// record ranges after the read.
+void StatsWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30"});
+}
+
+// The selection on the same counts: a record range that cuts events at
+// both edges, reels by glob, names by regular expression and event numbers,
+// each event tried against every one.
+void SelectWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk,
+              {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30", "--from-tc=01:00:00:05",
+               "--to-tc=99:00:00:00", "--reel=A0[0-8]*,BL", "--name=re:^A0[0-9]",
+               "--only-events=2-999999"});
+}
+
+// The one track of the list, made anew and written: a copy of each clip
+// and the writer's text, to /dev/null.
+void FlattenWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "flatten", "--from=edl", "--fps=30"});
+}
+
 // What the tool is held against: the file read, EdlRead, EdlDeleteChain.
 void ReadInProcess(benchmark::State& state, const ListOnDisk& onDisk) {
     RunOnFile(state, onDisk, {VANTOREL_EDL_READ});
@@ -322,6 +346,12 @@ const std::vector<bench::Comparison> kComparisons = {
      "EdlParseTimecode/30", 1.5},
     {"vantorel check, 1,000,000 events, against a read in a process", "check/1000000",
      "read process/1000000", 1.3},
+    {"vantorel stats, 1,000,000 events, against its check", "stats/1000000", "check/1000000",
+     1.5},
+    {"vantorel stats of a selection, 1,000,000 events, against its check", "select/1000000",
+     "check/1000000", 1.5},
+    {"vantorel flatten, 1,000,000 events, against its check", "flatten/1000000",
+     "check/1000000", 1.5},
 };
 
 }  // namespace
@@ -350,6 +380,11 @@ int main(int argc, char** argv) {
     Add("read process/1000000", ReadInProcess, millionOnDisk, benchmark::kMillisecond)
         ->UseManualTime();
     Add("check/1000000", CheckWithTool, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
+    Add("stats/1000000", StatsWithTool, millionOnDisk, benchmark::kMillisecond)->UseManualTime();
+    Add("select/1000000", SelectWithTool, millionOnDisk, benchmark::kMillisecond)
+        ->UseManualTime();
+    Add("flatten/1000000", FlattenWithTool, millionOnDisk, benchmark::kMillisecond)
+        ->UseManualTime();
     Add("EdlDeleteChain/1000000", DeleteChain, million, benchmark::kMillisecond);
     for (const EdlRate& rate : kRates) {
         const std::string name = EdlRateName(rate);

@@ -319,6 +319,25 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
     return true;
 }
 
+// The options without a value.
+bool SetFlag(const std::string& arg, CommandLine* line) {
+    static const struct {
+        const char* name;
+        bool CommandLine::*flag;
+    } kFlags[] = {
+        {"-q", &CommandLine::quiet},        {"--quiet", &CommandLine::quiet},
+        {"--werror", &CommandLine::werror}, {"--lenient", &CommandLine::lenient},
+        {"--frames", &CommandLine::frames}, {"--crlf", &CommandLine::crlf},
+        {"--redact", &CommandLine::redact}, {"--split-tracks", &CommandLine::splitTracks},
+    };
+    for (const auto& each : kFlags) {
+        if (arg != each.name) continue;
+        line->*each.flag = true;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std::string* error) {
@@ -344,34 +363,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             line->version = true;
             return true;
         }
-        if (arg == "-q" || arg == "--quiet") {
-            line->quiet = true;
-            continue;
-        }
-        if (arg == "--werror") {
-            line->werror = true;
-            continue;
-        }
-        if (arg == "--lenient") {
-            line->lenient = true;
-            continue;
-        }
-        if (arg == "--frames") {
-            line->frames = true;
-            continue;
-        }
-        if (arg == "--crlf") {
-            line->crlf = true;
-            continue;
-        }
-        if (arg == "--redact") {
-            line->redact = true;
-            continue;
-        }
-        if (arg == "--split-tracks") {
-            line->splitTracks = true;
-            continue;
-        }
+        if (SetFlag(arg, line)) continue;
         // The options with a value: "--name value" or "--name=value".
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);

@@ -9,6 +9,7 @@
 #include "ClipRun.h"
 #include "ClipTrim.h"
 #include "CommentParts.h"
+#include "DecimalText.h"
 #include "InputList.h"
 #include "ListEvents.h"
 #include "RateText.h"
@@ -21,18 +22,6 @@ constexpr char kReel[] = "--reel";
 constexpr char kName[] = "--name";
 constexpr char kOnlyEvents[] = "--only-events";
 
-// An event number of one to nine digits, as --only-events takes it.
-bool NumberOf(const std::string& text, std::uint32_t* number) {
-    if (text.empty() || text.size() > 9) return false;
-    std::uint32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    *number = value;
-    return true;
-}
-
 // "N,M-K": numbers and ranges parted by commas.
 bool AddNumbers(const std::string& value, std::vector<EventNumberRange>* numbers,
                 std::string* error) {
@@ -42,9 +31,9 @@ bool AddNumbers(const std::string& value, std::vector<EventNumberRange>* numbers
         const std::size_t dash = part.find('-');
         EventNumberRange range{};
         const bool read = dash == std::string::npos
-                              ? NumberOf(part, &range.first)
-                              : NumberOf(part.substr(0, dash), &range.first) &&
-                                    NumberOf(part.substr(dash + 1), &range.last);
+                              ? DecimalOf(part, &range.first)
+                              : DecimalOf(part.substr(0, dash), &range.first) &&
+                                    DecimalOf(part.substr(dash + 1), &range.last);
         if (dash == std::string::npos) range.last = range.first;
         if (!read || range.last < range.first) {
             *error = std::string(kOnlyEvents) +

@@ -6,8 +6,7 @@
 
 #include "ClipTrim.h"
 #include "Commands.h"
-#include "EventSelection.h"
-#include "NoteRedaction.h"
+#include "ListChoice.h"
 #include "TrackCommands.h"
 #include "TrackRead.h"
 
@@ -76,12 +75,11 @@ bool ReadTracks(std::string_view text, const CommandLine& line, const std::strin
         }
         std::vector<std::uint32_t> noLines;
         std::string error;
-        if (!SelectEvents(line.selection, &list, &noLines, report, &error)) {
+        if (!ChooseFromList(line, &list, &noLines, report, &error)) {
             std::fprintf(stderr, "vantorel: %s\n", error.c_str());
             *status = 2;
             return false;
         }
-        if (line.redact) RedactNotes(line.keepNotes, &list);
         reads->push_back(std::move(list));
     }
     return true;

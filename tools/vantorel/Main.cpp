@@ -18,8 +18,8 @@
 #include "FilePlatform.h"
 #include "InputList.h"
 #include "InputText.h"
+#include "ListChoice.h"
 #include "ListEvents.h"
-#include "NoteRedaction.h"
 #include "OutputFile.h"
 #include "RateGuess.h"
 #include "RateText.h"
@@ -165,10 +165,7 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     // The chain holds what is needed from here on.
     text.Release();
     // The events the command keeps, and what a list for a vendor leaves out.
-    if (!SelectEvents(line.selection, &list, &lines, &report, &error)) {
-        return Fail(kUsageOrInput, error);
-    }
-    if (line.redact) RedactNotes(line.keepNotes, &list);
+    if (!ChooseFromList(line, &list, &lines, &report, &error)) return Fail(kUsageOrInput, error);
 
     int status = RunCommand(list, line, *shownFile, lines, &report);
     if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "Commands.h"
-#include "EventSelection.h"
-#include "NoteRedaction.h"
+#include "ListChoice.h"
 #include "TrackCommands.h"
 #include "TrackRead.h"
 
@@ -42,12 +41,11 @@ bool WriteTrack(std::string_view text, const CommandLine& line, const TrackId& t
     KeepTrackClips(track, &list);
     std::vector<std::uint32_t> noLines;
     std::string error;
-    if (!SelectEvents(line.selection, &list, &noLines, report, &error)) {
+    if (!ChooseFromList(line, &list, &noLines, report, &error)) {
         std::fprintf(stderr, "vantorel: %s\n", error.c_str());
         *status = 2;
         return true;
     }
-    if (line.redact) RedactNotes(line.keepNotes, &list);
     CommandLine out = line;
     out.output = line.output + "/" + StemOf(line.file) + "." + track.Name() +
                  (line.to == FileFormat::Edl ? ".edl" : ".otio");

@@ -3,27 +3,19 @@
 
 #include <algorithm>
 
+#include "DecimalText.h"
+
 namespace {
 
 constexpr std::uint32_t kAudioTracks = 32;
-
-// One to nine digits, not 0.
-bool TrackNumberOf(const std::string& text, std::uint32_t* number) {
-    if (text.empty() || text.size() > 9) return false;
-    std::uint32_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    *number = value;
-    return value != 0;
-}
 
 bool TrackOf(const std::string& text, TrackId* track) {
     const char kind = text.empty() ? '\0' : text[0];
     track->audio = kind == 'A' || kind == 'a';
     const bool named = track->audio || kind == 'V' || kind == 'v';
-    if (!TrackNumberOf(named ? text.substr(1) : text, &track->number)) return false;
+    if (!DecimalOf(named ? text.substr(1) : text, &track->number) || track->number == 0) {
+        return false;
+    }
     return !track->audio || track->number <= kAudioTracks;
 }
 
