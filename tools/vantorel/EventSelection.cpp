@@ -177,9 +177,10 @@ bool AddSelectionOption(const std::string& name, const std::string& value,
     if (name == kName) return AddPatterns(name, value, &selection->names, error);
     if (name == kOnlyEvents) return AddNumbers(value, &selection->numbers, error);
     // The rate is the list's, known once read: here the form alone, at the
-    // rate of most frames a second.
+    // rate of most frames a second, whose ceiling comes sooner than 30's.
     std::uint32_t frame = 0;
-    if (!TimecodeReads(value, EdlRate::Fps60, &frame)) {
+    const std::int32_t form = EdlParseTimecode(value.data(), value.size(), EdlRate::Fps60, &frame);
+    if (form != EDL_OK && form != EDL_TC_CEILING) {
         *error = name + " takes a record timecode, HH:MM:SS:FF, not '" + value + "'";
         return false;
     }
