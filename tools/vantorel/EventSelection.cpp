@@ -95,7 +95,8 @@ bool Wanted(const EventSelection& selection, const ListEvent& event) {
     const auto anyClip = [&clips](const std::vector<NamePattern>& patterns, char* DCLIP::*text) {
         if (patterns.empty()) return true;
         return std::any_of(std::begin(clips), std::end(clips), [&](const CClip* clip) {
-            return AnyMatches(patterns, OrEmpty(static_cast<const DCLIP*>(clip)->*text));
+            const char* value = static_cast<const DCLIP*>(clip)->*text;
+            return AnyMatches(patterns, value != nullptr ? value : "");
         });
     };
     return NumberWanted(selection.numbers, event) && anyClip(selection.reels, &DCLIP::pszReel) &&
@@ -214,6 +215,7 @@ bool SelectEvents(const EventSelection& selection, InputList* list,
         EdlRate counting = event.rate;
         for (std::size_t i = 0; i < count; ++i, ++clipIndex) {
             CClip* clip = clips[i];
+            const EdlRate after = EdlRateAfter(clip, counting);
             if (!(i == 0 ? parts.first : parts.last)) {
                 dropped.Append(clip);
             } else {
@@ -224,11 +226,11 @@ bool SelectEvents(const EventSelection& selection, InputList* list,
                     KeepCounting(kept.tail, countingAfterKept, counting);
                 }
                 kept.Append(clip);
-                countingAfterKept = EdlRateAfter(clip, counting);
+                countingAfterKept = after;
                 if (!clipLines->empty()) (*clipLines)[keptCount] = (*clipLines)[clipIndex];
                 ++keptCount;
             }
-            counting = EdlRateAfter(clip, counting);
+            counting = after;
         }
     }
     if (!clipLines->empty()) clipLines->resize(keptCount);

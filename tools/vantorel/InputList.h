@@ -31,11 +31,12 @@ struct InputList {
     std::uint64_t leftOut = 0;  ///< lenient: event lines (CMX 3600) or items (.otio) left out
     DiagnosticStore diagnostics{true, 0};  ///< in file order once sorted
 
-    /// Clips the tool made (flatten), linked from the first, in place of
-    /// the chain.
+    /// A chain linked anew by a command (flatten), in place of `chain`:
+    /// its first clip, and the clips of its own it made for it.
+    const CClip* madeFirst = nullptr;
     std::deque<CClip> madeClips;
 
-    const CClip* first() const { return madeClips.empty() ? chain.first() : &madeClips.front(); }
+    const CClip* first() const { return madeFirst != nullptr ? madeFirst : chain.first(); }
     /// "2 event lines", "1 item": what leftOut counts.
     std::string LeftOutText() const;
     /// What the tool says of a rate it was not given: " (assumed; --fps

@@ -107,9 +107,9 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
 }
 
 int RunTrackCommand(std::string_view text, const CommandLine& line, const std::string& shownFile,
-                    DiagnosticReport* report) {
-    return line.splitTracks ? SplitTracks(text, line, shownFile, report)
-                            : FlattenTracks(text, line, shownFile, report);
+                    DiagnosticReport* report, InputList* read) {
+    return line.splitTracks ? SplitTracks(text, line, shownFile, report, read)
+                            : FlattenTracks(text, line, shownFile, report, read);
 }
 
 int Run(int argc, const char* const* argv, std::string* shownFile) {
@@ -150,7 +150,8 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
     // The commands that read the tracks one by one, from the text.
     if (line.splitTracks || line.command == Command::Flatten) {
-        int status = readSome ? RunTrackCommand(bytes, line, *shownFile, &report) : kListFailed;
+        int status =
+            readSome ? RunTrackCommand(bytes, line, *shownFile, &report, &list) : kListFailed;
         if (status == kDone && !readAll) status = kListFailed;
         if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
         return status;
@@ -161,7 +162,9 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
         list.format == FileFormat::Edl) {
         lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
-    if (line.command == Command::Stats) list.videoTracks = CountVideoTracks(bytes, line);
+    if (line.command == Command::Stats) {
+        list.videoTracks = TrackReader(bytes, line, nullptr).CountVideoTracks();
+    }
     // The chain holds what is needed from here on.
     text.Release();
     // The events the command keeps, and what a list for a vendor leaves out.

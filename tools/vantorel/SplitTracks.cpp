@@ -23,21 +23,19 @@ std::string StemOf(const std::string& file) {
 
 // The audio tracks that any clip plays on: V1's read holds them all, as
 // clips of their own where no video clip matches them.
-std::uint32_t AudioTracksUsed(std::string_view text, const CommandLine& line) {
-    InputList list;
-    if (!ReadTrack(text, line, TrackId{}, &list)) return 0;
+std::uint32_t AudioTracksUsed(const InputList& v1) {
     std::uint32_t used = 0;
-    for (const CClip* clip = list.first(); clip != nullptr; clip = clip->pNext) {
+    for (const CClip* clip = v1.first(); clip != nullptr; clip = clip->pNext) {
         used |= clip->dwAudChan;
     }
     return used;
 }
 
 // Writes one track's list; false when it has no such video track.
-bool WriteTrack(std::string_view text, const CommandLine& line, const TrackId& track,
+bool WriteTrack(TrackReader* reader, const CommandLine& line, const TrackId& track,
                 const std::string& shownFile, DiagnosticReport* report, int* status) {
     InputList list;
-    if (!ReadTrack(text, line, track, &list)) return false;
+    if (!reader->Read(track, &list)) return false;
     KeepTrackClips(track, &list);
     std::vector<std::uint32_t> noLines;
     std::string error;
@@ -57,23 +55,25 @@ bool WriteTrack(std::string_view text, const CommandLine& line, const TrackId& t
 }  // namespace
 
 int SplitTracks(std::string_view text, const CommandLine& line, const std::string& shownFile,
-                DiagnosticReport* report) {
+                DiagnosticReport* report, InputList* read) {
     std::vector<TrackId> tracks = line.tracks.tracks;
-    const bool everyVideo = !line.tracks.Given() || line.tracks.all;
-    int status = 0;
-    for (std::uint32_t number = 1; everyVideo; ++number) {
-        if (!WriteTrack(text, line, TrackId{false, number}, shownFile, report, &status)) break;
-        if (status != 0) return status;
-    }
     if (line.tracks.all) {
+        // The command's read is V1's: --track all is no one video track.
+        const std::uint32_t used = AudioTracksUsed(*read);
         tracks.clear();
-        const std::uint32_t used = AudioTracksUsed(text, line);
         for (std::uint32_t number = 1; number <= kAudioTracks; ++number) {
             if ((used >> (number - 1)) & 1u) tracks.push_back(TrackId{true, number});
         }
     }
+    TrackReader reader(text, line, read);
+    int status = 0;
+    const bool everyVideo = !line.tracks.Given() || line.tracks.all;
+    for (std::uint32_t number = 1; everyVideo; ++number) {
+        if (!WriteTrack(&reader, line, TrackId{false, number}, shownFile, report, &status)) break;
+        if (status != 0) return status;
+    }
     for (const TrackId& track : tracks) {
-        if (!WriteTrack(text, line, track, shownFile, report, &status)) {
+        if (!WriteTrack(&reader, line, track, shownFile, report, &status)) {
             std::fprintf(stderr, "%s: error: no video track %s\n", shownFile.c_str(),
                          track.Name().c_str());
             return 1;

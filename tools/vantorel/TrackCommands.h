@@ -8,7 +8,11 @@
 
 #include "CommandLine.h"
 #include "DiagnosticReport.h"
+#include "InputList.h"
 
+/// Both take `read`, the command's read of line.videoTrack, for that track
+/// (TrackReader), so that it is not read twice.
+///
 /// convert --split-tracks IN OUTDIR: each track of --track (by default the
 /// video tracks; all: those and every audio track that has clips) of
 /// `text`, read on its own (TrackRead.h), selected and redacted as the
@@ -17,7 +21,7 @@
 /// Prints each file written, one a line: 0; else as WriteList, for the
 /// first track that cannot be written.
 int SplitTracks(std::string_view text, const CommandLine& line, const std::string& shownFile,
-                DiagnosticReport* report);
+                DiagnosticReport* report, InputList* read);
 
 /// flatten FILE: the video tracks of --track (by default all) of `text`,
 /// each selected as the command line says, as the one track an editor
@@ -27,6 +31,6 @@ int SplitTracks(std::string_view text, const CommandLine& line, const std::strin
 /// clips are numbered anew and carry no audio. Written as WriteList writes
 /// a list, in the format of --to (CMX 3600 by default).
 int FlattenTracks(std::string_view text, const CommandLine& line, const std::string& shownFile,
-                  DiagnosticReport* report);
+                  DiagnosticReport* report, InputList* read);
 
 #endif

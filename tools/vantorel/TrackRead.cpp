@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "TrackRead.h"
 
+#include <utility>
+
 #include "ClipRun.h"
 #include "VantorelOtio.h"
 
@@ -11,12 +13,17 @@ constexpr DiagnosticKind kNoVideoTrackKind =
 
 }  // namespace
 
-bool ReadTrack(std::string_view text, const CommandLine& line, const TrackId& track,
-               InputList* list) {
-    if (line.from == FileFormat::Edl && !track.audio && track.number != 1) return false;
-    CommandLine read = line;
-    read.videoTrack = track.audio ? 0 : track.number - 1;
-    *list = ReadInputList(text, read);
+bool TrackReader::Read(const TrackId& track, InputList* list) {
+    const std::uint64_t videoTrack = track.audio ? 0 : track.number - 1;
+    if (line_.from == FileFormat::Edl && videoTrack != 0) return false;
+    if (read_ != nullptr && videoTrack == line_.videoTrack) {
+        *list = std::move(*read_);
+        read_ = nullptr;
+        return true;
+    }
+    CommandLine read = line_;
+    read.videoTrack = videoTrack;
+    *list = ReadInputList(text_, read);
     if (list->diagnostics.CountOf(kNoVideoTrackKind) != 0) {
         *list = InputList();
         return false;
@@ -24,13 +31,10 @@ bool ReadTrack(std::string_view text, const CommandLine& line, const TrackId& tr
     return true;
 }
 
-std::uint32_t CountVideoTracks(std::string_view text, const CommandLine& line) {
+std::uint32_t TrackReader::CountVideoTracks() {
     std::uint32_t count = 1;
     InputList list;
-    while (line.from == FileFormat::Otio &&
-           ReadTrack(text, line, TrackId{false, count + 1}, &list)) {
-        ++count;
-    }
+    while (line_.from == FileFormat::Otio && Read(TrackId{false, count + 1}, &list)) ++count;
     return count;
 }
 

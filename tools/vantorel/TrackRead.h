@@ -1,26 +1,40 @@
 // SPDX-License-Identifier: Apache-2.0
-// One track of the input, read on its own: the .otio reader gives one video
-// track a read, so each track is a read of the whole text.
+// The tracks of the input, each read on its own: the .otio reader gives one
+// video track a read, so each track is a read of the whole text, but for
+// the one the command has read already.
 #ifndef VANTOREL_TOOL_TRACKREAD_H
 #define VANTOREL_TOOL_TRACKREAD_H
 
+#include <cstdint>
 #include <string_view>
 
 #include "CommandLine.h"
 #include "InputList.h"
 #include "TrackChoice.h"
 
-/// Reads `track` of `text` as ReadInputList reads the command line's video
-/// track: a video track as the reader gives it (CMX 3600: V1, the list),
-/// its clips of audio alone too; for an audio track, V1, which holds every
-/// audio track's clips. false, with nothing read, when the input has no
-/// such video track.
-bool ReadTrack(std::string_view text, const CommandLine& line, const TrackId& track,
-               InputList* list);
+class TrackReader {
+public:
+    /// Reads from `text` as ReadInputList reads it for `line`; `read`, if
+    /// not null, is the command's read of line.videoTrack, taken (once) in
+    /// place of reading that track again. Both must outlive the reader.
+    TrackReader(std::string_view text, const CommandLine& line, InputList* read)
+        : text_(text), line_(line), read_(read) {}
 
-/// The video tracks of `text`: 1 for CMX 3600; for .otio, the tracks from
-/// V2 on are read until one is not there.
-std::uint32_t CountVideoTracks(std::string_view text, const CommandLine& line);
+    /// Reads `track`: a video track as the reader gives it (CMX 3600: V1,
+    /// the list), its clips of audio alone too; for an audio track, V1,
+    /// which holds every audio track's clips. false, with nothing read,
+    /// when the input has no such video track.
+    bool Read(const TrackId& track, InputList* list);
+
+    /// The video tracks of the input: 1 for CMX 3600; for .otio, the
+    /// tracks from V2 on are read until one is not there.
+    std::uint32_t CountVideoTracks();
+
+private:
+    std::string_view text_;
+    const CommandLine& line_;
+    InputList* read_;
+};
 
 /// Keeps the clips of a track's read that play on it: for a video track
 /// those with video (their audio tracks with them), for an audio track
