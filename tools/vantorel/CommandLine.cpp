@@ -447,6 +447,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     if (!line->fromInput && !FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) {
         return false;
     }
+    if (line->splitTracks && operands[2] == "-") {
+        *error = "--split-tracks writes files in the folder OUTDIR: - is no folder (see --help)";
+        return false;
+    }
     if (convert) {
         line->output = operands[2];
         // A folder has no extension: its lists are CMX 3600 but for --to.
