@@ -250,11 +250,12 @@ struct OptionUse {
     enum { AnyFile, EdlInput, OtioInput, EdlOutput } file;
 };
 
+// flatten takes what write takes, stats what list takes but --frames.
 std::string CommandsOf(const OptionUse& use) {
     if (use.forList && use.forCheck && use.forWrite) return "every command";
-    if (use.forList && use.forWrite) return "list, write and convert";
-    if (use.forList) return "list";
-    return "write and convert";
+    if (use.forList && use.forWrite) return "list, write, convert, flatten and stats";
+    if (use.forList) return std::string(use.name) == "--frames" ? "list" : "list and stats";
+    return "write, convert and flatten";
 }
 
 bool OptionsFit(const CommandLine& line, std::string* error) {
@@ -438,7 +439,9 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         return false;
     }
     if (toGiven && !convert && !flatten) {
-        *error = "--to is an option of convert: write gives the format it read (see --help)";
+        *error =
+            "--to is an option of convert and flatten: write gives the format it read "
+            "(see --help)";
         return false;
     }
     line->file = operands[1];

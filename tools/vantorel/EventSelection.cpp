@@ -237,7 +237,12 @@ bool SelectEvents(const EventSelection& selection, InputList* list,
     list->chain.release();
     list->chain.reset(kept.head);
     list->clipCount = keptCount;
-    const vedl::Chain discarded(dropped.head);
+    // Deleting them one by one costs as much as the selection: they go
+    // with the list.
+    if (dropped.head != nullptr) {
+        dropped.tail->pNext = list->droppedClips.release();
+        list->droppedClips.reset(dropped.head);
+    }
     report->PrintRest();
     return true;
 }

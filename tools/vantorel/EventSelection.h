@@ -45,8 +45,8 @@ bool IsSelectionOption(const std::string& name);
 bool AddSelectionOption(const std::string& name, const std::string& value,
                         EventSelection* selection, std::string* error);
 
-/// Keeps in list->chain the events that the selection keeps and deletes
-/// the others; events the record range cuts are cut to it, their source
+/// Keeps in list->chain the events that the selection keeps, and moves the
+/// others to list->droppedClips; events the record range cuts are cut to it, their source
 /// times moved with their record times at the clip's speed. A transition
 /// cut in half is warned of to `report`. The clip count and the rate of the
 /// first clip follow, and *clipLines (one entry per clip, or empty) keeps

@@ -31,6 +31,9 @@ struct InputList {
     std::uint64_t leftOut = 0;  ///< lenient: event lines (CMX 3600) or items (.otio) left out
     DiagnosticStore diagnostics{true, 0};  ///< in file order once sorted
 
+    /// The clips a selection dropped (SelectEvents), owned until the list
+    /// goes, or left to the exit with its chain.
+    vedl::Chain droppedClips;
     /// A chain linked anew by a command (flatten), in place of `chain`:
     /// its first clip, and the clips of its own it made for it.
     const CClip* madeFirst = nullptr;

@@ -173,6 +173,7 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
     int status = RunCommand(list, line, *shownFile, lines, &report);
     if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
     LeaveChainToExit(std::move(list.chain));
+    LeaveChainToExit(std::move(list.droppedClips));
     return status;
 }
 
