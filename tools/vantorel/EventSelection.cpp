@@ -2,9 +2,6 @@
 #include "EventSelection.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "ClipRun.h"
 #include "ClipTrim.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // stats: the counts of ListStats as a table for a person or JSON.
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -7,7 +8,6 @@
 #include "Commands.h"
 #include "ListEvents.h"
 #include "ListStats.h"
-#include "RateText.h"
 #include "TerminalText.h"
 
 namespace {
