@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "TrackRead.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ClipRun.h"
+#include "DecimalText.h"
 #include "VantorelOtio.h"
 
 namespace {
@@ -36,6 +38,25 @@ std::uint32_t TrackReader::CountVideoTracks() {
     InputList list;
     while (line_.from == FileFormat::Otio && Read(TrackId{false, count + 1}, &list)) ++count;
     return count;
+}
+
+bool TrackReadLater(const CommandLine& line, OtioProblem problem, const std::string& message) {
+    static const char kNotRead[] = "video track V";
+    const bool everyTrack = line.splitTracks || line.command == Command::Flatten;
+    if (!everyTrack || problem != OtioProblem::TrackSkipped ||
+        message.compare(0, sizeof kNotRead - 1, kNotRead) != 0) {
+        return false;
+    }
+    const std::size_t digits = sizeof kNotRead - 1;
+    const std::size_t end = message.find(' ', digits);
+    std::uint32_t number = 0;
+    if (end == std::string::npos || !DecimalOf(message.substr(digits, end - digits), &number)) {
+        return false;
+    }
+    if (!line.tracks.Given() || line.tracks.all) return true;
+    return std::any_of(
+        line.tracks.tracks.begin(), line.tracks.tracks.end(),
+        [number](const TrackId& track) { return !track.audio && track.number == number; });
 }
 
 void KeepTrackClips(const TrackId& track, InputList* list) {

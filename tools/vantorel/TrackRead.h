@@ -6,11 +6,13 @@
 #define VANTOREL_TOOL_TRACKREAD_H
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "CommandLine.h"
 #include "InputList.h"
 #include "TrackChoice.h"
+#include "VantorelOtio.h"
 
 class TrackReader {
 public:
@@ -35,6 +37,12 @@ private:
     const CommandLine& line_;
     InputList* read_;
 };
+
+/// true for the reader's warning that a video track was not read
+/// (OtioProblem::TrackSkipped, "video track Vn not read: ..."), where the
+/// command line reads that track too (convert --split-tracks, flatten):
+/// a warning that would not be true of what the command does.
+bool TrackReadLater(const CommandLine& line, OtioProblem problem, const std::string& message);
 
 /// Keeps the clips of a track's read that play on it: for a video track
 /// those with video (their audio tracks with them), for an audio track
