@@ -162,6 +162,14 @@ void KeepCounting(CClip* before, EdlRate countingAfterBefore, EdlRate counting) 
     SetClipComment(before, own.empty() ? std::string(fcm) : own + "\n" + fcm);
 }
 
+// dwClipAux for a number the list did not write: three digits at the
+// least, as the writer numbers.
+std::uint32_t PinnedNumber(std::uint32_t number) {
+    std::uint32_t width = 1;
+    for (std::uint32_t rest = number; rest >= 10; rest /= 10) ++width;
+    return EdlEventNumber(number, std::max<std::uint32_t>(width, 3));
+}
+
 }  // namespace
 
 bool IsSelectionOption(const std::string& name) {
@@ -222,6 +230,9 @@ bool SelectEvents(const EventSelection& selection, InputList* list,
                 } else {
                     KeepCounting(kept.tail, countingAfterKept, counting);
                 }
+                // An event without a number keeps the one the whole list
+                // gives it, not one counted among the events kept.
+                if (event.freshNumber != 0) clip->dwClipAux = PinnedNumber(event.freshNumber);
                 kept.Append(clip);
                 countingAfterKept = after;
                 if (!clipLines->empty()) (*clipLines)[keptCount] = (*clipLines)[clipIndex];
