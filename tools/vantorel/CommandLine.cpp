@@ -7,6 +7,7 @@
 const char kUsage[] =
     "usage: vantorel COMMAND [OPTION...] FILE\n"
     "       vantorel convert [OPTION...] IN OUT\n"
+    "       vantorel convert --split-tracks [OPTION...] IN OUTDIR\n"
     "\n"
     "Reads FILE, a CMX 3600 edit decision list (.edl) or an OpenTimelineIO\n"
     "timeline (.otio), by its extension in any letter case or by --from (-\n"
@@ -32,11 +33,21 @@ const char kUsage[] =
     "           of an image sequence (name.[1001-1100].exr), the file or URL\n"
     "  markers  prints each LOC note (a .otio clip's markers): event, time,\n"
     "           colour, reel and text\n"
+    "  flatten  prints the one video track an editor sees, as a CMX 3600 list\n"
+    "           (or .otio, --to otio): at each record frame the clip of the\n"
+    "           highest video track that has one, cut where a higher clip\n"
+    "           covers it, numbered anew, without audio\n"
+    "  stats    prints the counts of the list: events, clips, transitions by\n"
+    "           kind, speed effects, reels, media files, the tracks the\n"
+    "           events play on (and a .otio file's video tracks), the span\n"
+    "           from the first record in to the last record out, the frames\n"
+    "           some event covers and the gaps between; a table, or one JSON\n"
+    "           object under --format json\n"
     "\n"
     "Options (before or after the command):\n"
     "  --from FORMAT   edl or otio: the input's format, for - and for a file\n"
     "                  whose extension is neither .edl nor .otio\n"
-    "  --to FORMAT     convert: edl or otio, the output's format, likewise\n"
+    "  --to FORMAT     convert, flatten: edl or otio, the output's format, likewise\n"
     "  --fps RATE      CMX 3600 input: the frame rate, 23.976 (or 23.98), 24,\n"
     "                  25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or\n"
     "                  59.94NDF), 59.94DF or 60. Without it a list whose FCM\n"
@@ -47,7 +58,18 @@ const char kUsage[] =
     "                  start in drop frame. A .otio file gives its own rate:\n"
     "                  --fps is refused for it\n"
     "  --track N       .otio input: the video track that gives the events,\n"
-    "                  counted from 1 as editors count them (V1, the default)\n"
+    "                  counted from 1 as editors count them (V1 or 1, the\n"
+    "                  default). For convert --split-tracks and flatten, a\n"
+    "                  comma list of tracks (V1,V2,A1; A1 to A32 for a list's\n"
+    "                  audio channels too) or all: every video track, and\n"
+    "                  for --split-tracks every audio track with clips. Each\n"
+    "                  track is a read of the whole file\n"
+    "  --split-tracks  convert: IN to one list per track in the folder OUTDIR,\n"
+    "                  STEM.V1.edl, STEM.A1.edl... (STEM: IN's name without its\n"
+    "                  extension; .otio for --to otio), every video track but\n"
+    "                  for --track; each file written is printed, one a line. A\n"
+    "                  video track's list has its video clips (with their\n"
+    "                  audio channels), an audio track's the clips on it\n"
     "  --lenient       list, media, markers, write, convert: leave out each\n"
     "                  event that cannot be read and give the rest (exit 1 all\n"
     "                  the same). Without it nothing is given of a file with\n"
@@ -61,7 +83,7 @@ const char kUsage[] =
     "                  for .otio); eventLine is 2 for a two-line event's second\n"
     "                  line (line and part, their names of before, are\n"
     "                  deprecated); a reel is whole, where the table cuts one\n"
-    "                  past 24 columns with ...\n"
+    "                  past 24 columns with .... stats: table or json\n"
     "  --verify DIR    media: looks for each file under DIR (repeatable; each\n"
     "                  walked once): by its path's end under DIR, else by its\n"
     "                  name alone, which several places make ambiguous (a\n"
@@ -72,6 +94,28 @@ const char kUsage[] =
     "                  CMX 3600 (N of 8 or more); a longer reel is cut, and kept\n"
     "                  whole in a note that the reader takes back; reels that\n"
     "                  come out the same are warned of\n"
+    "  --from-tc TC, --to-tc TC  list, write, convert, flatten, stats: the\n"
+    "                  events of record frames TC (at the first event's\n"
+    "                  counting) up to, not including, --to-tc; those at the\n"
+    "                  edges are cut, their source times moved with them at the\n"
+    "                  clip's speed; a transition cut in half keeps its frames\n"
+    "                  in the range, with a warning\n"
+    "  --reel PATTERN, --name PATTERN  list, write, convert, flatten, stats:\n"
+    "                  the events whose reel (or name) matches, on either line\n"
+    "                  of a two-line event: a glob (* ? [a-z] [!x], whole, in\n"
+    "                  the case given), a comma list of globs, or re:REGEX\n"
+    "                  (ECMAScript, found anywhere). Each may be given more than\n"
+    "                  once: any pattern of an option, and every option given,\n"
+    "                  must match\n"
+    "  --only-events LIST  list, write, convert, flatten, stats: the events of\n"
+    "                  these numbers as written, as 3,7-12\n"
+    "  --redact        write, convert, flatten: every comment and note goes but\n"
+    "                  the media (* FROM CLIP:, * FROM FILE:, * SOURCE FILE:),\n"
+    "                  the name and reel notes, and the lines that say timing\n"
+    "                  (FCM, M2, SPLIT, AUD, a freeze frame; a .otio clip's kept\n"
+    "                  JSON where it holds its speed); the title stays\n"
+    "  --keep-notes PATTERN  --redact: the note lines PATTERN matches as written\n"
+    "                  stay too (a glob, comma list or re:REGEX, as --reel)\n"
     "  --max-warnings N  the first N warnings (and info lines) of each kind, in\n"
     "                  file order, then a note with the count of the rest; 20\n"
     "                  by default, all for every one\n"
@@ -103,7 +147,7 @@ const char kRates[] =
     "23.976 (or 23.98), 24, 25, 29.97 (or 29.97NDF), 29.97DF, 30, 50, 59.94 (or 59.94NDF), "
     "59.94DF or 60";
 
-const char kCommands[] = "list, check, write, convert, media or markers";
+const char kCommands[] = "list, check, write, convert, media, markers, flatten or stats";
 
 bool CommandOf(const std::string& word, Command* command) {
     if (word == "list") {
@@ -118,6 +162,10 @@ bool CommandOf(const std::string& word, Command* command) {
         *command = Command::Media;
     } else if (word == "markers") {
         *command = Command::Markers;
+    } else if (word == "flatten") {
+        *command = Command::Flatten;
+    } else if (word == "stats") {
+        *command = Command::Stats;
     } else {
         return false;
     }
@@ -185,14 +233,11 @@ bool ReelWidthOf(const std::string& text, std::uint64_t* reelWidth, std::string*
     return true;
 }
 
-// V1 is the first video track, as editors number them.
-bool TrackOf(const std::string& text, std::uint64_t* videoTrack, std::string* error) {
-    std::uint64_t track = 0;
-    if (!CountOf(text, &track) || track == 0) {
-        *error = "--track takes a video track number counted from 1 (V1), not '" + text + "'";
-        return false;
-    }
-    *videoTrack = track - 1;
+// V1 is the first video track, as editors number them; a single one is the
+// track every command reads.
+bool TrackOf(const std::string& text, CommandLine* line, std::string* error) {
+    if (!AddTracks(text, &line->tracks, error)) return false;
+    if (line->tracks.OneVideoTrack()) line->videoTrack = line->tracks.tracks[0].number - 1;
     return true;
 }
 
@@ -224,11 +269,12 @@ struct OptionUse {
     enum { AnyFile, EdlInput, OtioInput, EdlOutput } file;
 };
 
+// flatten takes what write takes, stats what list takes but --frames.
 std::string CommandsOf(const OptionUse& use) {
     if (use.forList && use.forCheck && use.forWrite) return "every command";
-    if (use.forList && use.forWrite) return "list, write and convert";
-    if (use.forList) return "list";
-    return "write and convert";
+    if (use.forList && use.forWrite) return "list, write, convert, flatten and stats";
+    if (use.forList) return std::string(use.name) == "--frames" ? "list" : "list and stats";
+    return "write, convert and flatten";
 }
 
 bool OptionsFit(const CommandLine& line, std::string* error) {
@@ -239,7 +285,14 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
         {"--crlf", line.crlf, false, false, true, OptionUse::EdlOutput},
         {"--reel-width", line.reelWidth != 0, false, false, true, OptionUse::EdlOutput},
         {"--fps", line.rateGiven, true, true, true, OptionUse::EdlInput},
-        {"--track", line.videoTrack != 0, true, true, true, OptionUse::OtioInput},
+        {"--track", line.tracks.Given() && !line.splitTracks, true, true, true,
+         OptionUse::OtioInput},
+        {"--from-tc", !line.selection.fromTc.empty(), true, false, true, OptionUse::AnyFile},
+        {"--to-tc", !line.selection.toTc.empty(), true, false, true, OptionUse::AnyFile},
+        {"--reel", !line.selection.reels.empty(), true, false, true, OptionUse::AnyFile},
+        {"--name", !line.selection.names.empty(), true, false, true, OptionUse::AnyFile},
+        {"--only-events", !line.selection.numbers.empty(), true, false, true, OptionUse::AnyFile},
+        {"--redact", line.redact, false, false, true, OptionUse::AnyFile},
     };
     // media and markers list as list does, without its frame columns.
     const bool records = line.command == Command::Media || line.command == Command::Markers;
@@ -253,11 +306,13 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
     }
     for (const OptionUse& use : uses) {
         if (!use.given) continue;
-        const bool fits = (line.command == Command::List && use.forList) ||
-                          (records && use.forList) ||
-                          (line.command == Command::Check && use.forCheck) ||
-                          (line.command == Command::Write && use.forWrite) ||
-                          (line.command == Command::Convert && use.forWrite);
+        const bool fits =
+            (line.command == Command::List && use.forList) || (records && use.forList) ||
+            (line.command == Command::Check && use.forCheck) ||
+            (line.command == Command::Write && use.forWrite) ||
+            (line.command == Command::Convert && use.forWrite) ||
+            (line.command == Command::Flatten && use.forWrite) ||
+            (line.command == Command::Stats && use.forList && std::string(use.name) != "--frames");
         if (!fits) {
             *error = std::string(use.name) + " is an option of " + CommandsOf(use) +
                      (line.command == Command::Check && use.forWrite
@@ -279,7 +334,38 @@ bool OptionsFit(const CommandLine& line, std::string* error) {
             return false;
         }
     }
+    if (line.command == Command::Stats && line.format == ListFormat::Csv) {
+        *error = "stats prints a table or JSON: --format table or --format json (see --help)";
+        return false;
+    }
+    // Several tracks are for the commands that take them one by one.
+    if (line.tracks.Given() && !line.tracks.OneVideoTrack() && !line.splitTracks &&
+        line.command != Command::Flatten) {
+        *error =
+            "--track takes one video track but for convert --split-tracks and flatten "
+            "(see --help)";
+        return false;
+    }
     return true;
+}
+
+// The options without a value.
+bool SetFlag(const std::string& arg, CommandLine* line) {
+    static const struct {
+        const char* name;
+        bool CommandLine::*flag;
+    } kFlags[] = {
+        {"-q", &CommandLine::quiet},        {"--quiet", &CommandLine::quiet},
+        {"--werror", &CommandLine::werror}, {"--lenient", &CommandLine::lenient},
+        {"--frames", &CommandLine::frames}, {"--crlf", &CommandLine::crlf},
+        {"--redact", &CommandLine::redact}, {"--split-tracks", &CommandLine::splitTracks},
+    };
+    for (const auto& each : kFlags) {
+        if (arg != each.name) continue;
+        line->*each.flag = true;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -307,31 +393,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
             line->version = true;
             return true;
         }
-        if (arg == "-q" || arg == "--quiet") {
-            line->quiet = true;
-            continue;
-        }
-        if (arg == "--werror") {
-            line->werror = true;
-            continue;
-        }
-        if (arg == "--lenient") {
-            line->lenient = true;
-            continue;
-        }
-        if (arg == "--frames") {
-            line->frames = true;
-            continue;
-        }
-        if (arg == "--crlf") {
-            line->crlf = true;
-            continue;
-        }
+        if (SetFlag(arg, line)) continue;
         // The options with a value: "--name value" or "--name=value".
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--fps" && name != "--format" && name != "--reel-width" && name != "--track" &&
-            name != "--from" && name != "--to" && name != "--max-warnings" && name != "--verify") {
+            name != "--from" && name != "--to" && name != "--max-warnings" && name != "--verify" &&
+            name != "--keep-notes" && !IsSelectionOption(name)) {
             *error = "unknown option '" + arg + "' (see --help)";
             return false;
         }
@@ -355,10 +423,14 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
         } else if (name == "--max-warnings") {
             read = MaxWarningsOf(value, &line->maxWarnings, error);
         } else if (name == "--track") {
-            read = TrackOf(value, &line->videoTrack, error);
+            read = TrackOf(value, line, error);
         } else if (name == "--verify") {
             line->verifyRoots.push_back(value);
             read = true;
+        } else if (IsSelectionOption(name)) {
+            read = AddSelectionOption(name, value, &line->selection, error);
+        } else if (name == "--keep-notes") {
+            read = AddPatterns(name, value, &line->keepNotes, error);
         } else if (name == "--from") {
             read = FileFormatOf(name, value, &line->from, error);
             fromGiven = true;
@@ -388,8 +460,20 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
                  operands[1 + files] + "' (see --help)";
         return false;
     }
-    if (toGiven && !convert) {
-        *error = "--to is an option of convert: write gives the format it read (see --help)";
+    if (!line->keepNotes.empty() && !line->redact) {
+        *error =
+            "--keep-notes chooses the notes that --redact keeps: give --redact too (see --help)";
+        return false;
+    }
+    const bool flatten = line->command == Command::Flatten;
+    if (line->splitTracks && !convert) {
+        *error = "--split-tracks is an option of convert (see --help)";
+        return false;
+    }
+    if (toGiven && !convert && !flatten) {
+        *error =
+            "--to is an option of convert and flatten: write gives the format it read "
+            "(see --help)";
         return false;
     }
     line->file = operands[1];
@@ -398,9 +482,16 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
     if (!line->fromInput && !FormatOfFile(line->file, fromGiven, "--from", &line->from, error)) {
         return false;
     }
+    if (line->splitTracks && operands[2] == "-") {
+        *error = "--split-tracks writes files in the folder OUTDIR: - is no folder (see --help)";
+        return false;
+    }
     if (convert) {
         line->output = operands[2];
-        if (!FormatOfFile(line->output, toGiven, "--to", &line->to, error)) return false;
+        // A folder has no extension: its lists are CMX 3600 but for --to.
+        if (!line->splitTracks && !FormatOfFile(line->output, toGiven, "--to", &line->to, error)) {
+            return false;
+        }
     } else {
         line->output = "-";
     }
@@ -409,6 +500,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* line, std:
 
 bool SetInputFormat(CommandLine* line, FileFormat format, std::string* error) {
     line->from = format;
-    if (line->command != Command::Convert) line->to = format;
+    // flatten gives a CMX 3600 list but for --to, as a split does.
+    if (line->command != Command::Convert && line->command != Command::Flatten) line->to = format;
     return OptionsFit(*line, error);
 }

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "DiagnosticReport.h"
+#include "EventSelection.h"
 #include "FileFormat.h"
+#include "TrackChoice.h"
 #include "VantorelEdl.h"
 
-enum class Command { List, Check, Write, Convert, Media, Markers };
+enum class Command { List, Check, Write, Convert, Media, Markers, Flatten, Stats };
 
 /// What list prints: the table for a person, or records for a program.
 enum class ListFormat { Table, Csv, Json };
@@ -38,6 +40,13 @@ struct CommandLine {
     std::string output;                    ///< convert: "-" for standard output
     std::vector<std::string> verifyRoots;  ///< media --verify: the folders, in order
     FileFormat to = FileFormat::Edl;       ///< the output's format (write: the input's)
+    /// list, write, convert: the events kept (--from-tc, --to-tc, --reel,
+    /// --name, --only-events)
+    EventSelection selection;
+    bool redact = false;                 ///< write, convert: --redact
+    std::vector<NamePattern> keepNotes;  ///< --redact: the notes --keep-notes keeps
+    TrackChoice tracks;                  ///< --track as given (videoTrack: the one video track)
+    bool splitTracks = false;            ///< convert --split-tracks: `output` is a folder
 };
 
 /// Fills *line from argv[1, argc), with the formats from --from and --to,

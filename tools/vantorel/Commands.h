@@ -22,6 +22,10 @@ void PrintEventTable(const InputList& list, const CommandLine& line, std::FILE* 
 void PrintEventRecords(const InputList& list, const CommandLine& line,
                        const std::vector<std::uint32_t>& lines, std::FILE* out);
 
+/// stats: the counts of ListStats of the list, as a table or, under
+/// --format json, one JSON object.
+void PrintStats(const InputList& list, const CommandLine& line, std::FILE* out);
+
 /// Gives what the record times show to `report`, then prints the notes of
 /// the kinds not all shown, the counts by kind and the summary line, after
 /// the diagnostics: 0 for a list without errors, else 1.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "EventSelection.h"
 #include "VantorelOtio.h"
 
 const char* DiagnosticKindText(DiagnosticKind kind) {
@@ -24,6 +25,8 @@ const char* DiagnosticKindText(DiagnosticKind kind) {
             return "a gap between events on a track";
         case kCodePageKind:
             return "bytes of a list that are not UTF-8, read as Windows-1252";
+        case kTransitionCutKind:
+            return "a transition that the record range cuts";
         default:
             return "two reels that are written the same in the reel column";
     }

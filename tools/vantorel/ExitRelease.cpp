@@ -3,10 +3,14 @@
 
 namespace {
 
-// A pointer, not a vedl::Chain: an owner's destructor at exit would delete
-// the chain after all.
-CClip* chainLeftToExit = nullptr;
+// Pointers, not vedl::Chain: an owner's destructor at exit would delete the
+// chains after all.
+constexpr int kChainsLeft = 4;
+CClip* chainsLeftToExit[kChainsLeft] = {};
+int chainsLeft = 0;
 
 }  // namespace
 
-void LeaveChainToExit(vedl::Chain chain) { chainLeftToExit = chain.release(); }
+void LeaveChainToExit(vedl::Chain chain) {
+    if (chainsLeft < kChainsLeft) chainsLeftToExit[chainsLeft++] = chain.release();
+}

@@ -8,6 +8,7 @@
 
 #include "ListEvents.h"
 #include "RateGuess.h"
+#include "TrackRead.h"
 #include "VantorelOtio.hpp"
 
 namespace {
@@ -88,6 +89,10 @@ InputList ReadOtio(std::string_view text, const CommandLine& line, EdlReadMode m
     // The reader reports in its own order: every text is kept to be sorted.
     input.diagnostics = DiagnosticStore(false, WarningsKept(line));
     for (votio::Diagnostic& diagnostic : timeline.diagnostics) {
+        if (TrackReadLater(line, diagnostic.problem, diagnostic.message)) {
+            --input.warningCount;
+            continue;
+        }
         input.diagnostics.Add(diagnostic.line, diagnostic.column, diagnostic.severity,
                               kOtioKinds + static_cast<DiagnosticKind>(diagnostic.problem),
                               diagnostic.message);

@@ -5,6 +5,7 @@
 #define VANTOREL_TOOL_INPUTLIST_H
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,21 @@ struct InputList {
     std::uint64_t clipCount = 0;
     std::uint64_t errorCount = 0;
     std::uint64_t warningCount = 0;
+    /// The video tracks of the input: 1 for CMX 3600; of a .otio file,
+    /// counted where a command needs them (CountVideoTracks), else 1.
+    std::uint32_t videoTracks = 1;
     std::uint64_t leftOut = 0;  ///< lenient: event lines (CMX 3600) or items (.otio) left out
     DiagnosticStore diagnostics{true, 0};  ///< in file order once sorted
 
-    const CClip* first() const { return chain.first(); }
+    /// The clips a selection dropped (SelectEvents), owned until the list
+    /// goes, or left to the exit with its chain.
+    vedl::Chain droppedClips;
+    /// A chain linked anew by a command (flatten), in place of `chain`:
+    /// its first clip, and the clips of its own it made for it.
+    const CClip* madeFirst = nullptr;
+    std::deque<CClip> madeClips;
+
+    const CClip* first() const { return madeFirst != nullptr ? madeFirst : chain.first(); }
     /// "2 event lines", "1 item": what leftOut counts.
     std::string LeftOutText() const;
     /// What the tool says of a rate it was not given: " (assumed; --fps

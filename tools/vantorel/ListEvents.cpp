@@ -66,6 +66,10 @@ std::string TransitionText(const CClip& clip) {
     return field.empty() ? "?" : field;
 }
 
+bool IsKeyKind(std::uint32_t kind) {
+    return kind == EDL_KEY_KIND || kind == EDL_KEY_BACKGROUND_KIND || kind == EDL_KEY_OUT_KIND;
+}
+
 bool SpeedOf(const CClip& clip, EdlRate rate, std::int32_t* milliFps) {
     if (EdlMotionSpeed(&clip, milliFps) == EDL_OK) return true;
     double timeScalar = 0;

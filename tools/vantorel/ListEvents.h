@@ -88,6 +88,8 @@ inline std::string_view ViewOf(const char* text) {
 std::string ChannelText(const CClip& clip);
 /// The transition field: C, D, Wnnn, K, K B or K O; "?" for none.
 std::string TransitionText(const CClip& clip);
+/// true for the kinds of the keys (K, K B, K O), kept at any length.
+bool IsKeyKind(std::uint32_t kind);
 /// The clip's speed in frames a second, as an M2 line gives it, in
 /// thousandths: its M2 line's, else (a clip from a .otio file) the
 /// time_scalar of its LinearTimeWarp or FreezeFrame times the labels a

@@ -18,11 +18,14 @@
 #include "FilePlatform.h"
 #include "InputList.h"
 #include "InputText.h"
+#include "ListChoice.h"
 #include "ListEvents.h"
 #include "OutputFile.h"
 #include "RateGuess.h"
 #include "RateText.h"
 #include "TerminalText.h"
+#include "TrackCommands.h"
+#include "TrackRead.h"
 #include "VersionText.h"
 
 #ifdef _WIN32
@@ -94,6 +97,9 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
     } else if (line.command == Command::Markers) {
         PrintMarkers(list, line, lines, stdout);
         status = kDone;
+    } else if (line.command == Command::Stats) {
+        PrintStats(list, line, stdout);
+        status = kDone;
     } else {
         if (line.format == ListFormat::Table) {
             PrintEventTable(list, line, stdout);
@@ -103,6 +109,12 @@ int RunCommand(const InputList& list, const CommandLine& line, const std::string
         status = kDone;
     }
     return status == kDone && !readAll ? kListFailed : status;
+}
+
+int RunTrackCommand(std::string_view text, const CommandLine& line, const std::string& shownFile,
+                    DiagnosticReport* report, InputList* read) {
+    return line.splitTracks ? SplitTracks(text, line, shownFile, report, read)
+                            : FlattenTracks(text, line, shownFile, report, read);
 }
 
 int Run(int argc, const char* const* argv, std::string* shownFile) {
@@ -141,20 +153,35 @@ int Run(int argc, const char* const* argv, std::string* shownFile) {
                             line.maxWarnings, line.quiet);
     PrintDiagnostics(list, *shownFile, &report);
     if (!readAll && !line.quiet) SuggestRate(text, list, *shownFile, report.out());
+    // The commands that read the tracks one by one, from the text.
+    if (line.splitTracks || line.command == Command::Flatten) {
+        int status =
+            readSome ? RunTrackCommand(bytes, line, *shownFile, &report, &list) : kListFailed;
+        if (status == kDone && !readAll) status = kListFailed;
+        if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
+        return status;
+    }
     // The records, and media's report of what --verify finds, give the line
     // of each event, which the chain does not keep.
     std::vector<std::uint32_t> lines;
-    const bool records = (line.format != ListFormat::Table && line.command != Command::Check) ||
+    const bool records = (line.format != ListFormat::Table && line.command != Command::Check &&
+                          line.command != Command::Stats) ||
                          (line.command == Command::Media && !line.verifyRoots.empty());
     if (records && list.format == FileFormat::Edl) {
         lines = EventLineNumbers(bytes, list.diagnostics, list.clipCount);
     }
+    if (line.command == Command::Stats) {
+        list.videoTracks = TrackReader(bytes, line, nullptr).CountVideoTracks();
+    }
     // The chain holds what is needed from here on.
     text.Release();
+    // The events the command keeps, and what a list for a vendor leaves out.
+    if (!ChooseFromList(line, &list, &lines, &report, &error)) return Fail(kUsageOrInput, error);
 
     int status = RunCommand(list, line, *shownFile, lines, &report);
     if (status == kDone && line.werror && report.warnings() != 0) status = kListFailed;
     LeaveChainToExit(std::move(list.chain));
+    LeaveChainToExit(std::move(list.droppedClips));
     return status;
 }
 
