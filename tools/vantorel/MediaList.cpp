@@ -150,6 +150,9 @@ private:
     std::uint64_t counts_[5] = {};
 };
 
+// As wide as any timecode label.
+const char kLabelWidth[] = "00:00:00:00";
+
 // The cells of a clip's row into *row, whose room is kept from row to row:
 // a media path is longer than a short string holds. The media, in the last
 // column, takes no width: it is left out of a row to be measured.
@@ -161,8 +164,10 @@ void CellsOf(const MediaClip& clip, const MediaMatch* match, bool measured, Text
     cells[1] = CutToWidth(ShownText(ViewOf(clip.clip->pszReel)), kReelColumnWidth);
     cells[2].clear();
     AppendShownText(ViewOf(clip.clip->pszName), &cells[2]);
-    cells[3] = Timecode(clip.clip->dwClipIn, rate);
-    cells[4] = Timecode(clip.clip->dwClipOut, rate);
+    // A label's width is the same at every frame: a row to be measured
+    // needs none made.
+    cells[3] = measured ? kLabelWidth : Timecode(clip.clip->dwClipIn, rate);
+    cells[4] = measured ? kLabelWidth : Timecode(clip.clip->dwClipOut, rate);
     cells[5] = std::to_string(clip.SourceLength());
     cells[6] = SequenceFrames(clip);
     cells[7] = match != nullptr ? StatusWord(match->kind) : "";

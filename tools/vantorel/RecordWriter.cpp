@@ -37,6 +37,7 @@ void RecordWriter::OpenRecords(std::string_view key) {
     if (!json_) return;
     Key(key);
     Put('[');
+    recordsOpen_ = true;
 }
 
 void RecordWriter::OpenRecord() {
@@ -76,8 +77,27 @@ void RecordWriter::DropRecord() {
 }
 
 void RecordWriter::CloseDocument() {
-    if (json_) Put(recordWritten_ ? std::string_view("\n]}\n") : std::string_view("]}\n"));
+    if (json_ && !recordsOpen_) {
+        Put(std::string_view("}\n"));
+    } else if (json_) {
+        Put(recordWritten_ ? std::string_view("\n]}\n") : std::string_view("]}\n"));
+    }
     Flush();
+}
+
+void RecordWriter::OpenObject(std::string_view key) {
+    if (!json_) return;
+    Key(key);
+    Put('{');
+    outerFieldWritten_.push_back(fieldWritten_);
+    fieldWritten_ = false;
+}
+
+void RecordWriter::CloseObject() {
+    if (!json_) return;
+    Put('}');
+    fieldWritten_ = outerFieldWritten_.back();
+    outerFieldWritten_.pop_back();
 }
 
 void RecordWriter::Key(std::string_view key) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CommandLine.h"
 
@@ -39,7 +40,8 @@ public:
     /// Ends a record that is not printed: CSV takes its keys as the
     /// headings where no record gave them (a list without events).
     void DropRecord();
-    /// Ends the document and hands every byte to the stream.
+    /// Ends the document and hands every byte to the stream. A JSON
+    /// document without OpenRecords is one object of its fields.
     void CloseDocument();
 
     /// @name The fields of a record (or of the JSON document)
@@ -60,6 +62,10 @@ public:
     void ArrayText(std::string_view text);
     void ArrayNumber(std::uint64_t value);
     void CloseArray();
+    /// JSON: an object of the fields given next, to CloseObject (one in
+    /// another too). CSV has none: a document of them is JSON's alone.
+    void OpenObject(std::string_view key);
+    void CloseObject();
     /// @}
 
     /// Some text was not UTF-8, and is given with its bytes as \xNN.
@@ -109,6 +115,8 @@ private:
     bool arrayValueWritten_ = false;
     std::size_t fieldStart_ = 0;  ///< CSV: where the array's field starts
     bool notUtf8_ = false;
+    bool recordsOpen_ = false;
+    std::vector<bool> outerFieldWritten_;  ///< fieldWritten_ of each object OpenObject left
 };
 
 #endif

@@ -2,12 +2,12 @@
 // stats: the counts of ListStats as a table for a person or JSON.
 #include <algorithm>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Commands.h"
 #include "ListEvents.h"
 #include "ListStats.h"
+#include "RecordWriter.h"
 #include "TerminalText.h"
 
 namespace {
@@ -31,39 +31,49 @@ std::string Duration(std::uint64_t frames, EdlRate rate) {
 }
 
 // One JSON object: the one place the stats are given as JSON.
-std::string StatsJson(const InputList& list, const ListStats& stats, const CommandLine& line) {
-    using Json = nlohmann::ordered_json;
-    Json byKind = Json::object();
-    for (const auto& kind : stats.byTransition) byKind[kind.first] = kind.second;
-    Json tracks = Json::array();
-    if (stats.video) tracks.push_back("V" + std::to_string(line.videoTrack + 1));
-    for (std::uint32_t track = 1; track <= 32; ++track) {
-        if ((stats.audioTracks >> (track - 1)) & 1u) tracks.push_back("A" + std::to_string(track));
-    }
+void WriteStatsJson(const InputList& list, const ListStats& stats, const CommandLine& line,
+                    std::FILE* out) {
     const std::uint64_t span = stats.lastOut - stats.firstIn;
-    const Json record = {
-        {"title", IsUtf8(list.title) ? list.title : ShownText(list.title)},
-        {"rate", EdlRateName(list.rate)},
-        {"events", stats.events},
-        {"clips", stats.clips},
-        {"transitions", {{"total", stats.transitions}, {"byKind", byKind}}},
-        {"speedEffects",
-         {{"total", stats.speedEffects},
-          {"freezeFrames", stats.freezeFrames},
-          {"reverse", stats.reverse}}},
-        {"reels", stats.reels},
-        {"mediaFiles", stats.mediaFiles},
-        {"tracks", tracks},
-        {"videoTracks", stats.videoTracks},
-        {"recordIn", stats.events != 0 ? Json(Timecode(stats.firstIn, list.rate)) : Json()},
-        {"recordOut", stats.events != 0 ? Json(Timecode(stats.lastOut, list.rate)) : Json()},
-        {"duration", Duration(span, list.rate)},
-        {"durationFrames", span},
-        {"used", Duration(stats.usedFrames, list.rate)},
-        {"usedFrames", stats.usedFrames},
-        {"gaps", stats.gaps},
-        {"gapFrames", stats.gapFrames}};
-    return record.dump() + "\n";
+    RecordWriter json(ListFormat::Json, out);
+    json.OpenDocument();
+    json.Text("title", list.title);
+    json.Label("rate", EdlRateName(list.rate));
+    json.Number("events", stats.events);
+    json.Number("clips", stats.clips);
+    json.OpenObject("transitions");
+    json.Number("total", stats.transitions);
+    json.OpenObject("byKind");
+    for (const auto& kind : stats.byTransition) json.Number(kind.first, kind.second);
+    json.CloseObject();
+    json.CloseObject();
+    json.OpenObject("speedEffects");
+    json.Number("total", stats.speedEffects);
+    json.Number("freezeFrames", stats.freezeFrames);
+    json.Number("reverse", stats.reverse);
+    json.CloseObject();
+    json.Number("reels", stats.reels);
+    json.Number("mediaFiles", stats.mediaFiles);
+    json.OpenArray("tracks");
+    if (stats.video) json.ArrayText("V" + std::to_string(line.videoTrack + 1));
+    for (std::uint32_t track = 1; track <= 32; ++track) {
+        if ((stats.audioTracks >> (track - 1)) & 1u) json.ArrayText("A" + std::to_string(track));
+    }
+    json.CloseArray();
+    json.Number("videoTracks", stats.videoTracks);
+    if (stats.events != 0) {
+        json.Label("recordIn", Timecode(stats.firstIn, list.rate));
+        json.Label("recordOut", Timecode(stats.lastOut, list.rate));
+    } else {
+        json.Null("recordIn");
+        json.Null("recordOut");
+    }
+    json.Label("duration", Duration(span, list.rate));
+    json.Number("durationFrames", span);
+    json.Label("used", Duration(stats.usedFrames, list.rate));
+    json.Number("usedFrames", stats.usedFrames);
+    json.Number("gaps", stats.gaps);
+    json.Number("gapFrames", stats.gapFrames);
+    json.CloseDocument();
 }
 
 void PrintTable(const InputList& list, const ListStats& stats, const CommandLine& line,
@@ -104,7 +114,7 @@ void PrintTable(const InputList& list, const ListStats& stats, const CommandLine
 void PrintStats(const InputList& list, const CommandLine& line, std::FILE* out) {
     const ListStats stats = ListStats::Of(list);
     if (line.format == ListFormat::Json) {
-        std::fputs(StatsJson(list, stats, line).c_str(), out);
+        WriteStatsJson(list, stats, line, out);
     } else {
         PrintTable(list, stats, line, out);
     }
