@@ -203,159 +203,159 @@ void ListRecords(benchmark::State& state, const ListOnDisk& onDisk, const char* 
 void ConformCommand(benchmark::State& state, const ListOnDisk& onDisk, const char* command,
                     const char* format) {
     RunOnFile(state, onDisk, {VANTOREL_TOOL, command, "--from=edl", "--fps=30", format});
-    // The tool's counts of the list: a walk of the chain and a sort of its
-    // record ranges after the read.
-    void StatsWithTool(benchmark::State & state, const ListOnDisk& onDisk) {
-        RunOnFile(state, onDisk, {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30"});
-    }
+}
 
-    // The selection on the same counts: a record range that cuts the first
-    // event, reels and names by glob and event numbers, each event tried
-    // against every one.
-    void SelectWithTool(benchmark::State & state, const ListOnDisk& onDisk) {
-        RunOnFile(state, onDisk,
-                  {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30", "--from-tc=01:00:00:05",
-                   "--to-tc=99:00:00:00", "--reel=A0[0-8]*,BL", "--name=A0[0-9]*",
-                   "--only-events=2-999999"});
-    }
+// The tool's counts of the list: a walk of the chain and a sort of its
+// record ranges after the read.
+void StatsWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30"});
+}
 
-    // The names by a regular expression instead (std::regex), shown alone.
-    void SelectByRegexWithTool(benchmark::State & state, const ListOnDisk& onDisk) {
-        RunOnFile(state, onDisk,
-                  {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30", "--name=re:^A0[0-9]"});
-    }
+// The selection on the same counts: a record range that cuts the first
+// event, reels and names by glob and event numbers, each event tried
+// against every one.
+void SelectWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(
+        state, onDisk,
+        {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30", "--from-tc=01:00:00:05",
+         "--to-tc=99:00:00:00", "--reel=A0[0-8]*,BL", "--name=A0[0-9]*", "--only-events=2-999999"});
+}
 
-    // The list written back, what flatten's writing costs alone, shown alone.
-    void WriteWithTool(benchmark::State & state, const ListOnDisk& onDisk) {
-        RunOnFile(state, onDisk, {VANTOREL_TOOL, "write", "--from=edl", "--fps=30"});
-    }
+// The names by a regular expression instead (std::regex), shown alone.
+void SelectByRegexWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk,
+              {VANTOREL_TOOL, "stats", "--from=edl", "--fps=30", "--name=re:^A0[0-9]"});
+}
 
-    // The one track of the list, made anew and written: a copy of each clip
-    // and the writer's text, to /dev/null.
-    void FlattenWithTool(benchmark::State & state, const ListOnDisk& onDisk) {
-        RunOnFile(state, onDisk, {VANTOREL_TOOL, "flatten", "--from=edl", "--fps=30"});
-    }
+// The list written back, what flatten's writing costs alone, shown alone.
+void WriteWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "write", "--from=edl", "--fps=30"});
+}
 
-    // What the tool is held against: the file read, EdlRead, EdlDeleteChain.
-    void ReadInProcess(benchmark::State & state, const ListOnDisk& onDisk) {
-        RunOnFile(state, onDisk, {VANTOREL_EDL_READ});
-    }
+// The one track of the list, made anew and written: a copy of each clip
+// and the writer's text, to /dev/null.
+void FlattenWithTool(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_TOOL, "flatten", "--from=edl", "--fps=30"});
+}
 
-    // Clips to text, into a buffer already large enough.
-    void WriteList(benchmark::State & state, const SampleText& list) {
-        const vedl::List read = vedl::Read(list.text, EdlRate::Fps30);
-        if (read.status != vedl::Status::Ok) {
-            state.SkipWithError("the list does not read");
-            return;
+// What the tool is held against: the file read, EdlRead, EdlDeleteChain.
+void ReadInProcess(benchmark::State& state, const ListOnDisk& onDisk) {
+    RunOnFile(state, onDisk, {VANTOREL_EDL_READ});
+}
+
+// Clips to text, into a buffer already large enough.
+void WriteList(benchmark::State& state, const SampleText& list) {
+    const vedl::List read = vedl::Read(list.text, EdlRate::Fps30);
+    if (read.status != vedl::Status::Ok) {
+        state.SkipWithError("the list does not read");
+        return;
+    }
+    const CClip* first = read.chain.first();
+    const EdlRate rate = read.result.rate;
+    std::string out = vedl::Write(first, rate, read.title).text;
+    EdlWriteResult written{};
+    for (auto _ : state) {
+        const std::int32_t status = EdlWrite(first, rate, read.title.data(), read.title.size(),
+                                             &out[0], out.size(), &written);
+        benchmark::DoNotOptimize(out.data());
+        if (status != EDL_OK) {
+            state.SkipWithError("the list does not write");
+            break;
         }
-        const CClip* first = read.chain.first();
-        const EdlRate rate = read.result.rate;
-        std::string out = vedl::Write(first, rate, read.title).text;
-        EdlWriteResult written{};
-        for (auto _ : state) {
-            const std::int32_t status = EdlWrite(first, rate, read.title.data(), read.title.size(),
-                                                 &out[0], out.size(), &written);
-            benchmark::DoNotOptimize(out.data());
-            if (status != EDL_OK) {
-                state.SkipWithError("the list does not write");
-                break;
-            }
-        }
-        state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(out.size()));
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(out.size()));
+}
 
-    // Frames spread over the whole range of the rate, the same for formatting
-    // and parsing; a power of two, so that the next index is a mask.
-    constexpr std::uint32_t kFrameSpread = 1024;
+// Frames spread over the whole range of the rate, the same for formatting
+// and parsing; a power of two, so that the next index is a mask.
+constexpr std::uint32_t kFrameSpread = 1024;
 
-    std::vector<std::uint32_t> SpreadFrames(EdlRate rate) {
-        std::vector<std::uint32_t> frames(kFrameSpread);
-        std::uint64_t state = 0x9E3779B97F4A7C15u;
-        for (std::uint32_t& frame : frames) {
-            state = state * 6364136223846793005u + 1442695040888963407u;
-            frame = static_cast<std::uint32_t>((state >> 32) % (EdlLastTimecodeFrame(rate) + 1u));
-        }
-        return frames;
+std::vector<std::uint32_t> SpreadFrames(EdlRate rate) {
+    std::vector<std::uint32_t> frames(kFrameSpread);
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (std::uint32_t& frame : frames) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        frame = static_cast<std::uint32_t>((state >> 32) % (EdlLastTimecodeFrame(rate) + 1u));
     }
+    return frames;
+}
 
-    void FormatTimecodes(benchmark::State & state, EdlRate rate) {
-        const std::vector<std::uint32_t> frames = SpreadFrames(rate);
+void FormatTimecodes(benchmark::State& state, EdlRate rate) {
+    const std::vector<std::uint32_t> frames = SpreadFrames(rate);
+    char label[EDL_TIMECODE_SIZE];
+    std::uint32_t next = 0;
+    for (auto _ : state) {
+        const std::int32_t status = EdlFormatTimecode(frames[next], rate, label, sizeof label);
+        benchmark::DoNotOptimize(status);
+        benchmark::DoNotOptimize(label);
+        next = (next + 1) & (kFrameSpread - 1);
+    }
+}
+
+void ParseTimecodes(benchmark::State& state, EdlRate rate) {
+    std::vector<std::string> labels;
+    for (const std::uint32_t frame : SpreadFrames(rate)) {
         char label[EDL_TIMECODE_SIZE];
-        std::uint32_t next = 0;
-        for (auto _ : state) {
-            const std::int32_t status = EdlFormatTimecode(frames[next], rate, label, sizeof label);
-            benchmark::DoNotOptimize(status);
-            benchmark::DoNotOptimize(label);
-            next = (next + 1) & (kFrameSpread - 1);
-        }
+        EdlFormatTimecode(frame, rate, label, sizeof label);
+        labels.emplace_back(label);
     }
-
-    void ParseTimecodes(benchmark::State & state, EdlRate rate) {
-        std::vector<std::string> labels;
-        for (const std::uint32_t frame : SpreadFrames(rate)) {
-            char label[EDL_TIMECODE_SIZE];
-            EdlFormatTimecode(frame, rate, label, sizeof label);
-            labels.emplace_back(label);
-        }
-        std::uint32_t next = 0;
-        for (auto _ : state) {
-            std::uint32_t frame = 0;
-            const std::int32_t status =
-                EdlParseTimecode(labels[next].data(), EDL_TIMECODE_SIZE - 1, rate, &frame);
-            benchmark::DoNotOptimize(status);
-            benchmark::DoNotOptimize(frame);
-            next = (next + 1) & (kFrameSpread - 1);
-        }
+    std::uint32_t next = 0;
+    for (auto _ : state) {
+        std::uint32_t frame = 0;
+        const std::int32_t status =
+            EdlParseTimecode(labels[next].data(), EDL_TIMECODE_SIZE - 1, rate, &frame);
+        benchmark::DoNotOptimize(status);
+        benchmark::DoNotOptimize(frame);
+        next = (next + 1) & (kFrameSpread - 1);
     }
+}
 
-    // The benchmarks in the order the rounds run them, for the second table.
-    std::vector<std::string>& Registered() {
-        static std::vector<std::string> names;
-        return names;
-    }
+// The benchmarks in the order the rounds run them, for the second table.
+std::vector<std::string>& Registered() {
+    static std::vector<std::string> names;
+    return names;
+}
 
-    template <class Work, class Argument>
-    benchmark::internal::Benchmark* Add(const std::string& name, Work work, Argument& argument,
-                                        benchmark::TimeUnit unit) {
-        Registered().push_back(name);
-        return benchmark::RegisterBenchmark(
-                   name.c_str(),
-                   [work, &argument](benchmark::State& state) { work(state, argument); })
-            ->Unit(unit);
-    }
+template <class Work, class Argument>
+benchmark::internal::Benchmark* Add(const std::string& name, Work work, Argument& argument,
+                                    benchmark::TimeUnit unit) {
+    Registered().push_back(name);
+    return benchmark::RegisterBenchmark(
+               name.c_str(), [work, &argument](benchmark::State& state) { work(state, argument); })
+        ->Unit(unit);
+}
 
-    // The floor is the work any reader of the list does: within 15% of it.
-    constexpr double kReadTarget = 1.15;
+// The floor is the work any reader of the list does: within 15% of it.
+constexpr double kReadTarget = 1.15;
 
-    const std::vector<bench::Comparison> kComparisons = {
-        {"EdlRead, 10,000 events, against its floor", "EdlRead/10000", "floor/10000", kReadTarget},
-        {"EdlRead, 1,000,000 events, against its floor", "EdlRead/1000000", "floor/1000000",
-         kReadTarget},
-        {"EdlFormatTimecode against EdlParseTimecode, 29.97 DF", "EdlFormatTimecode/29.97 DF",
-         "EdlParseTimecode/29.97 DF", 1.5},
-        {"EdlFormatTimecode against EdlParseTimecode, 30", "EdlFormatTimecode/30",
-         "EdlParseTimecode/30", 1.5},
-        {"vantorel check, 1,000,000 events, against a read in a process", "check/1000000",
-         "read process/1000000", 1.3},
-        {"vantorel list --format json, 1,000,000 events, against its check", "list json/1000000",
-         "check/1000000", 2.0},
-        {"vantorel list --format csv, 1,000,000 events, against its check", "list csv/1000000",
-         "check/1000000", 2.0},
-        {"vantorel media, 1,000,000 conform events, against their check", "media/1000000",
-         "check conform/1000000", 1.5},
-        {"vantorel media --format json, 1,000,000 conform events, against their check",
-         "media json/1000000", "check conform/1000000", 1.5},
-        {"vantorel markers, 1,000,000 conform events, against their check", "markers/1000000",
-         "check conform/1000000", 1.5},
-        {"vantorel markers --format json, 1,000,000 conform events, against their check",
-         "markers json/1000000", "check conform/1000000", 1.5},
-        {"vantorel stats, 1,000,000 events, against its check", "stats/1000000", "check/1000000",
-         1.5},
-        {"vantorel stats of a selection, 1,000,000 events, against its check", "select/1000000",
-         "check/1000000", 1.5},
-        {"vantorel flatten, 1,000,000 events, against its check", "flatten/1000000",
-         "check/1000000", 1.5},
-    };
+const std::vector<bench::Comparison> kComparisons = {
+    {"EdlRead, 10,000 events, against its floor", "EdlRead/10000", "floor/10000", kReadTarget},
+    {"EdlRead, 1,000,000 events, against its floor", "EdlRead/1000000", "floor/1000000",
+     kReadTarget},
+    {"EdlFormatTimecode against EdlParseTimecode, 29.97 DF", "EdlFormatTimecode/29.97 DF",
+     "EdlParseTimecode/29.97 DF", 1.5},
+    {"EdlFormatTimecode against EdlParseTimecode, 30", "EdlFormatTimecode/30",
+     "EdlParseTimecode/30", 1.5},
+    {"vantorel check, 1,000,000 events, against a read in a process", "check/1000000",
+     "read process/1000000", 1.3},
+    {"vantorel list --format json, 1,000,000 events, against its check", "list json/1000000",
+     "check/1000000", 2.0},
+    {"vantorel list --format csv, 1,000,000 events, against its check", "list csv/1000000",
+     "check/1000000", 2.0},
+    {"vantorel media, 1,000,000 conform events, against their check", "media/1000000",
+     "check conform/1000000", 1.5},
+    {"vantorel media --format json, 1,000,000 conform events, against their check",
+     "media json/1000000", "check conform/1000000", 1.5},
+    {"vantorel markers, 1,000,000 conform events, against their check", "markers/1000000",
+     "check conform/1000000", 1.5},
+    {"vantorel markers --format json, 1,000,000 conform events, against their check",
+     "markers json/1000000", "check conform/1000000", 1.5},
+    {"vantorel stats, 1,000,000 events, against its check", "stats/1000000", "check/1000000", 1.5},
+    {"vantorel stats of a selection, 1,000,000 events, against its check", "select/1000000",
+     "check/1000000", 1.5},
+    {"vantorel flatten, 1,000,000 events, against its check", "flatten/1000000", "check/1000000",
+     1.5},
+};
 
 }  // namespace
 
