@@ -118,7 +118,27 @@ void CheckListOf(const OtioReadResult& read) {
     fuzzsupport::CheckListLines(list, __FILE__, __LINE__);
 }
 
+// The texts a clip's kept JSON gives (its media's url, its markers as
+// notes) fit the length they are measured at, and end in a NUL.
+void CheckKeptTexts(const OtioReadResult& read) {
+    for (const CClip* clip = read.first; clip != nullptr; clip = clip->pNext) {
+        for (int which = 0; which < 2; ++which) {
+            const auto call = [&](char* buffer, std::uint64_t size, std::uint64_t* length) {
+                return which == 0 ? OtioMediaUrl(clip, buffer, size, length)
+                                  : OtioMarkerNotes(clip, read.rate, buffer, size, length);
+            };
+            std::uint64_t measured = 0;
+            if (call(nullptr, 0, &measured) != EDL_OK) continue;
+            ExactBuffer text(static_cast<std::size_t>(measured) + 1);
+            std::uint64_t length = 0;
+            FUZZ_CHECK(call(text.chars(), text.size(), &length) == EDL_OK);
+            FUZZ_CHECK(length == measured && text.chars()[length] == '\0');
+        }
+    }
+}
+
 void RoundTrip(const OtioReadResult& first, OtioReadOptions options) {
+    CheckKeptTexts(first);
     CheckListOf(first);
     // The name is given back whole only when it fits its buffer.
     const std::uint64_t nameLength = first.nameLength < sizeof firstName ? first.nameLength : 0;

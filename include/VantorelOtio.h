@@ -261,6 +261,24 @@ VANTOREL_OTIO_API std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double
  */
 VANTOREL_OTIO_API std::int32_t OtioMediaUrl(const CClip* clip, char* buffer, std::uint64_t size,
                                             std::uint64_t* length);
+
+/**
+ * The markers kept in the clip's comment as JSON, where they are no LOC
+ * note of their own (a marker with a length, a comment, metadata or a
+ * colour no list names), each as the "* LOC: " line a list gives a marker:
+ * its start as a timecode at `rate`, its colour padded to 7 (a Color.1's
+ * name, else the nearest marker colour to it; RED, OTIO's, where the
+ * marker gives none), its name (else its comment; a line end in it as
+ * a blank). One line each, in their order, parted by LF, into
+ * buffer[0, size) with a NUL, *length its bytes; a marker whose start is
+ * no frame of the rate's timecodes is left out. EDL_OK; EDL_TOO_SMALL when
+ * size is not above *length (buffer holds its start); a null buffer with
+ * size 0 measures. EDL_NOT_FOUND without such a marker; EDL_BAD_RATE;
+ * EDL_NULL for a null clip or length, or a null buffer with size above 0;
+ * EDL_NO_MEMORY.
+ */
+VANTOREL_OTIO_API std::int32_t OtioMarkerNotes(const CClip* clip, EdlRate rate, char* buffer,
+                                               std::uint64_t size, std::uint64_t* length);
 /// @}
 
 /// @name Writing .otio

@@ -70,12 +70,84 @@ bool SequenceFrames(const JsonNode* reference, std::uint64_t* frames) {
     return true;
 }
 
+// A RationalTime.1's frame at `fps`, the nearest; false for another value.
+bool FrameOf(const JsonNode* time, double fps, std::int64_t* frame) {
+    const JsonNode* value = Member(time, "value");
+    const JsonNode* rate = Member(time, "rate");
+    if (value == nullptr || rate == nullptr || !value->IsNumber() || !rate->IsNumber() ||
+        !(rate->Number() > 0.0)) {
+        return false;
+    }
+    const double frames = value->Number() * fps / rate->Number();
+    if (!(frames >= 0.0 && frames <= TC_MAX_FRAME)) return false;
+    *frame = Nearest(frames);
+    return true;
+}
+
 // Appends `text` (length bytes) to buffer[0, size) at *at, counting past the end.
 void Put(const char* text, std::size_t length, char* buffer, std::uint64_t size,
          std::uint64_t* at) {
     for (std::size_t i = 0; i < length; ++i, ++*at) {
         if (*at < size) buffer[*at] = text[i];
     }
+}
+
+// As Put, a line end or NUL as a blank: one note line each.
+void PutOnOneLine(const char* text, std::size_t length, char* buffer, std::uint64_t size,
+                  std::uint64_t* at) {
+    for (std::size_t i = 0; i < length; ++i, ++*at) {
+        const char c = text[i] == '\n' || text[i] == '\r' || text[i] == '\0' ? ' ' : text[i];
+        if (*at < size) buffer[*at] = c;
+    }
+}
+
+// A marker's colour as a word: OTIO's name of it, or of a Color.1 the
+// nearest of the marker colours to its red, green and blue; RED, OTIO's
+// own, where it gives none.
+const char* MarkerWord(const JsonNode* color, std::size_t* length) {
+    const JsonNode* name =
+        color != nullptr && color->kind == JsonKind::String ? color : Member(color, "name");
+    if (name != nullptr && name->kind == JsonKind::String && name->length > 0) {
+        *length = name->length;
+        return name->text;
+    }
+    struct Known {
+        const char* word;
+        double r, g, b;
+    };
+    static const Known kKnown[] = {
+        {"PINK", 1, 0.5, 0.75}, {"RED", 1, 0, 0},   {"ORANGE", 1, 0.5, 0}, {"YELLOW", 1, 1, 0},
+        {"GREEN", 0, 1, 0},     {"CYAN", 0, 1, 1},  {"BLUE", 0, 0, 1},     {"PURPLE", 0.5, 0, 0.5},
+        {"MAGENTA", 1, 0, 1},   {"BLACK", 0, 0, 0}, {"WHITE", 1, 1, 1}};
+    const char* word = "RED";
+    const JsonNode* r = Member(color, "r");
+    const JsonNode* g = Member(color, "g");
+    const JsonNode* b = Member(color, "b");
+    if (r != nullptr && g != nullptr && b != nullptr && r->IsNumber() && g->IsNumber() &&
+        b->IsNumber()) {
+        double best = 4.0;
+        for (const Known& known : kKnown) {
+            const double dr = r->Number() - known.r;
+            const double dg = g->Number() - known.g;
+            const double db = b->Number() - known.b;
+            const double distance = dr * dr + dg * dg + db * db;
+            if (distance < best) {
+                best = distance;
+                word = known.word;
+            }
+        }
+    }
+    *length = std::strlen(word);
+    return word;
+}
+
+// How a text result ends: a NUL after it where there is room.
+std::int32_t Ended(char* buffer, std::uint64_t size, std::uint64_t at, std::uint64_t* length) {
+    *length = at;
+    if (buffer == nullptr) return EDL_OK;
+    if (at >= size) return EDL_TOO_SMALL;
+    buffer[at] = '\0';
+    return EDL_OK;
 }
 
 }  // namespace
@@ -186,9 +258,54 @@ std::int32_t OtioMediaUrl(const CClip* clip, char* buffer, std::uint64_t size,
     } else {
         return EDL_NOT_FOUND;
     }
-    *length = at;
-    if (buffer == nullptr) return EDL_OK;
-    if (at >= size) return EDL_TOO_SMALL;
-    buffer[at] = '\0';
-    return EDL_OK;
+    return Ended(buffer, size, at, length);
+}
+
+std::int32_t OtioMarkerNotes(const CClip* clip, EdlRate rate, char* buffer, std::uint64_t size,
+                             std::uint64_t* length) {
+    using namespace vantorel::otio;
+    if (clip == nullptr || length == nullptr || (buffer == nullptr && size > 0)) return EDL_NULL;
+    *length = 0;
+    const double fps = RateFps(rate);
+    if (fps == 0.0) return EDL_BAD_RATE;
+    const char* json = nullptr;
+    std::size_t jsonLength = 0;
+    if (!FindKeptJson(clip->pszComment, &json, &jsonLength)) return EDL_NOT_FOUND;
+    Arena arena;
+    KeptParts parts;
+    const ParseOutcome outcome = ParseKept(json, jsonLength, &arena, &parts);
+    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
+    if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
+    const JsonNode* markers = Member(parts.clip, "markers");
+    if (markers == nullptr || markers->kind != JsonKind::Array) return EDL_NOT_FOUND;
+    std::uint64_t at = 0;
+    for (const JsonNode* marker = markers->First(); marker != nullptr; marker = marker->Next()) {
+        std::int64_t start = 0;
+        char timecode[EDL_TIMECODE_SIZE];
+        if (!FrameOf(Member(Member(marker, "marked_range"), "start_time"), fps, &start) ||
+            EdlFormatTimecode(static_cast<std::uint32_t>(start), rate, timecode, sizeof timecode) !=
+                EDL_OK) {
+            continue;
+        }
+        // The name, else the comment.
+        const JsonNode* name = Member(marker, "name");
+        const JsonNode* comment = Member(marker, "comment");
+        const bool named = name != nullptr && name->kind == JsonKind::String && name->length > 0;
+        const JsonNode* text = named ? name : comment;
+        std::size_t colorLength = 0;
+        const char* word = MarkerWord(Member(marker, "color"), &colorLength);
+        if (at > 0) Put("\n", 1, buffer, size, &at);
+        Put("* LOC: ", 7, buffer, size, &at);
+        Put(timecode, EDL_TIMECODE_SIZE - 1, buffer, size, &at);
+        Put(" ", 1, buffer, size, &at);
+        PutOnOneLine(word, colorLength, buffer, size, &at);
+        // The columns a list gives: the colour padded to 7.
+        for (std::size_t pad = colorLength; pad < 7; ++pad) Put(" ", 1, buffer, size, &at);
+        Put(" ", 1, buffer, size, &at);
+        if (text != nullptr && text->kind == JsonKind::String) {
+            PutOnOneLine(text->text, text->length, buffer, size, &at);
+        }
+    }
+    if (at == 0) return EDL_NOT_FOUND;
+    return Ended(buffer, size, at, length);
 }

@@ -192,6 +192,27 @@ TEST_F(OtioReaderTest, MediaKeptAsJsonGivesItsUrl) {
     EXPECT_EQ(OtioMediaUrl(cuts.at(0), nullptr, 0, nullptr), EDL_NULL);
 }
 
+// Markers kept as JSON (one with a length, a Color.1) as the LOC notes a
+// list gives them: the colour named, or the nearest marker colour.
+TEST_F(OtioReaderTest, MarkersKeptAsJsonGiveTheirNotes) {
+    Timeline t;
+    otiotest::Read(Fixture("kept-data.otio"), &t);
+    ASSERT_EQ(t.status, EDL_OK);
+    const CClip* clip = t.at(2);
+    std::uint64_t length = 0;
+    ASSERT_EQ(OtioMarkerNotes(clip, t.result.rate, nullptr, 0, &length), EDL_OK);
+    std::string notes(static_cast<std::size_t>(length) + 1, '#');
+    EXPECT_EQ(OtioMarkerNotes(clip, t.result.rate, notes.data(), length, &length), EDL_TOO_SMALL);
+    ASSERT_EQ(OtioMarkerNotes(clip, t.result.rate, notes.data(), notes.size(), &length), EDL_OK);
+    notes.pop_back();
+    EXPECT_EQ(notes,
+              "* LOC: 00:00:42:02 RED     check focus\n"
+              "* LOC: 00:00:42:12 GREEN   fix sky");
+    EXPECT_EQ(OtioMarkerNotes(t.at(0), t.result.rate, nullptr, 0, &length), EDL_NOT_FOUND);
+    EXPECT_EQ(OtioMarkerNotes(clip, static_cast<EdlRate>(99), nullptr, 0, &length), EDL_BAD_RATE);
+    EXPECT_EQ(OtioMarkerNotes(nullptr, t.result.rate, nullptr, 0, &length), EDL_NULL);
+}
+
 TEST_F(OtioReaderTest, GeneratorsMarkersEffectsAndUnknownDataAreKept) {
     Timeline t;
     otiotest::Read(Fixture("kept-data.otio"), &t);

@@ -31,6 +31,18 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
 
+// A text of the library's, measured and then given into *text by
+// call(buffer, size, &length); false where it gives none.
+template <class Call>
+bool LibraryText(Call call, std::string* text) {
+    std::uint64_t length = 0;
+    if (call(nullptr, 0, &length) != EDL_OK) return false;
+    text->resize(static_cast<std::size_t>(length) + 1);
+    if (call(text->data(), text->size(), &length) != EDL_OK) return false;
+    text->resize(static_cast<std::size_t>(length));
+    return true;
+}
+
 }  // namespace
 
 bool MediaOf(const CClip& clip, std::string_view* media, std::string* kept) {
@@ -47,13 +59,24 @@ bool MediaOf(const CClip& clip, std::string_view* media, std::string* kept) {
         }
     });
     if (found) return true;
-    std::uint64_t length = 0;
-    if (OtioMediaUrl(&clip, nullptr, 0, &length) != EDL_OK) return false;
-    kept->resize(static_cast<std::size_t>(length) + 1);
-    if (OtioMediaUrl(&clip, kept->data(), kept->size(), &length) != EDL_OK) return false;
-    kept->resize(static_cast<std::size_t>(length));
+    if (!LibraryText(
+            [&](char* buffer, std::uint64_t size, std::uint64_t* length) {
+                return OtioMediaUrl(&clip, buffer, size, length);
+            },
+            kept)) {
+        return false;
+    }
     *media = *kept;
     return true;
+}
+
+std::string_view KeptMarkerNotes(const CClip& clip, EdlRate rate, std::string* kept) {
+    const bool given = LibraryText(
+        [&](char* buffer, std::uint64_t size, std::uint64_t* length) {
+            return OtioMarkerNotes(&clip, rate, buffer, size, length);
+        },
+        kept);
+    return given ? std::string_view(*kept) : std::string_view();
 }
 
 bool ReadLocator(std::string_view line, EdlRate rate, Locator* locator) {

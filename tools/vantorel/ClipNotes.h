@@ -17,6 +17,10 @@
 /// then views; false without either.
 bool MediaOf(const CClip& clip, std::string_view* media, std::string* kept);
 
+/// The LOC note lines of the .otio markers the clip keeps as JSON, parted
+/// by LF, in *kept, which the result views; empty without any.
+std::string_view KeptMarkerNotes(const CClip& clip, EdlRate rate, std::string* kept);
+
 /// A * LOC: note: "* LOC: 01:00:05:00 RED     the text".
 struct Locator {
     std::string_view line;      ///< the whole note

@@ -32,15 +32,25 @@ template <typename EachLocator>
 std::uint64_t ForEachLocator(const InputList& list, const std::vector<std::uint32_t>& lines,
                              EachLocator each) {
     std::uint64_t events = 0;
-    ForEachClipLine(list.first(), list.rate, lines,
-                    [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
-                        std::uint32_t eventLine) {
-                        if (eventLine == 1) ++events;
-                        ClipLocator found{&event, &clip, fileLine, eventLine, {}};
-                        ForEachKeptLine(clip, [&](std::string_view line) {
-                            if (ReadLocator(line, event.rate, &found.locator)) each(found);
-                        });
-                    });
+    ForEachClipLine(
+        list.first(), list.rate, lines,
+        [&](const ListEvent& event, const CClip& clip, std::uint32_t fileLine,
+            std::uint32_t eventLine) {
+            if (eventLine == 1) ++events;
+            ClipLocator found{&event, &clip, fileLine, eventLine, {}};
+            const auto take = [&](std::string_view line) {
+                if (ReadLocator(line, event.rate, &found.locator)) each(found);
+            };
+            ForEachKeptLine(clip, take);
+            // And the .otio markers the clip keeps as JSON, as the
+            // notes they would be.
+            std::string kept;
+            for (std::string_view rest = KeptMarkerNotes(clip, event.rate, &kept); !rest.empty();) {
+                const std::size_t end = rest.find('\n');
+                take(rest.substr(0, end));
+                rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            }
+        });
     return events;
 }
 
