@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ChainLength.h"
 #include "VantorelOtio.h"
 #include "Windows1252.h"
 
@@ -56,20 +57,10 @@ std::int32_t OtioWindows1252Bytes(const CClip* first, const char* name, std::uin
                                   std::uint64_t* bytes) {
     if (bytes == nullptr || (name == nullptr && nameLength > 0)) return EDL_NULL;
     *bytes = 0;
-    // A pNext that loops, found as Brent's cycle search finds it: the
-    // walk below would not end.
-    const CClip* saved = first;
-    std::uint64_t power = 1;
-    std::uint64_t steps = 0;
-    for (const CClip* clip = first != nullptr ? first->pNext : nullptr; clip != nullptr;
-         clip = clip->pNext) {
-        if (clip == saved) return EDL_UNWRITABLE;
-        if (++steps == power) {
-            saved = clip;
-            power *= 2;
-            steps = 0;
-        }
-    }
+    // A pNext that loops: the walk below would not end.
+    std::uint64_t count = 0;
+    const CClip* repeated = nullptr;
+    if (!vantorel::otio::ChainLength(first, &count, &repeated)) return EDL_UNWRITABLE;
     vantorel::otio::ChainIsWindows1252(first, name, nameLength, bytes);
     return EDL_OK;
 }

@@ -158,17 +158,8 @@ bool OnlyMembers(const JsonNode* object, std::initializer_list<const char*> name
 // A RationalTime.1 as a whole frame at `fps`, quietly: false where it is
 // none (the reader's own checks report times).
 bool WholeFrame(const JsonNode* time, double fps, std::int64_t* frame) {
-    const JsonNode* schema = Member(time, "OTIO_SCHEMA");
-    const JsonNode* rate = Member(time, "rate");
-    const JsonNode* value = Member(time, "value");
-    if (schema == nullptr || !schema->TextIs("RationalTime.1") || rate == nullptr ||
-        value == nullptr || !rate->IsNumber() || !value->IsNumber() || !(rate->Number() > 0.0)) {
-        return false;
-    }
-    const double frames = value->Number() * fps / rate->Number();
-    if (!(frames >= 0.0 && frames <= TC_MAX_FRAME)) return false;
-    *frame = Nearest(frames);
-    return Magnitude(frames - static_cast<double>(*frame)) <= 1e-6;
+    bool whole = false;
+    return NearestFrame(time, fps, frame, &whole) && whole;
 }
 
 // The shortest digits of a double that read back as it, when they are a
@@ -653,6 +644,21 @@ bool UnnamedClipName(const CClip& clip, char* out, std::size_t size) {
     if (name.text == nullptr || name.length == 0 || name.length >= size) return false;
     std::memcpy(out, name.text, name.length);
     out[name.length] = '\0';
+    return true;
+}
+
+bool NearestFrame(const JsonNode* time, double fps, std::int64_t* frame, bool* whole) {
+    const JsonNode* schema = Member(time, "OTIO_SCHEMA");
+    const JsonNode* rate = Member(time, "rate");
+    const JsonNode* value = Member(time, "value");
+    if (schema == nullptr || !schema->TextIs("RationalTime.1") || rate == nullptr ||
+        value == nullptr || !rate->IsNumber() || !value->IsNumber() || !(rate->Number() > 0.0)) {
+        return false;
+    }
+    const double frames = value->Number() * fps / rate->Number();
+    if (!(frames >= 0.0 && frames <= TC_MAX_FRAME)) return false;
+    *frame = Nearest(frames);
+    *whole = Magnitude(frames - static_cast<double>(*frame)) <= 1e-6;
     return true;
 }
 

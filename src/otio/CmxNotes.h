@@ -135,6 +135,11 @@ bool NotesOfStructures(const JsonNode* item, EdlRate rate, const char* reel, std
 // The clip's active media reference (Clip.1's one, Clip.2's chosen), or null.
 const JsonNode* ActiveReference(const JsonNode* clip);
 
+// A RationalTime.1 at `fps` as its nearest frame, *whole telling whether
+// it is one; false where it is no such time or lies outside 0 to
+// TC_MAX_FRAME.
+bool NearestFrame(const JsonNode* time, double fps, std::int64_t* frame, bool* whole);
+
 // --- The writer's derivations: each writes the value of its member.
 
 // A RationalTime.1 of `frames` at `fps`.

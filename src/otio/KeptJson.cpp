@@ -70,18 +70,16 @@ bool SequenceFrames(const JsonNode* reference, std::uint64_t* frames) {
     return true;
 }
 
-// A RationalTime.1's frame at `fps`, the nearest; false for another value.
-bool FrameOf(const JsonNode* time, double fps, std::int64_t* frame) {
-    const JsonNode* value = Member(time, "value");
-    const JsonNode* rate = Member(time, "rate");
-    if (value == nullptr || rate == nullptr || !value->IsNumber() || !rate->IsNumber() ||
-        !(rate->Number() > 0.0)) {
-        return false;
-    }
-    const double frames = value->Number() * fps / rate->Number();
-    if (!(frames >= 0.0 && frames <= TC_MAX_FRAME)) return false;
-    *frame = Nearest(frames);
-    return true;
+// The JSON kept in the clip's comment, parsed into `arena`: EDL_OK with
+// its parts; EDL_NOT_FOUND without any, or with none of kept JSON's form;
+// EDL_NO_MEMORY.
+std::int32_t ParseClipKept(const CClip& clip, Arena* arena, KeptParts* parts) {
+    const char* json = nullptr;
+    std::size_t length = 0;
+    if (!FindKeptJson(clip.pszComment, &json, &length)) return EDL_NOT_FOUND;
+    const ParseOutcome outcome = ParseKept(json, length, arena, parts);
+    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
+    return outcome == ParseOutcome::Ok ? EDL_OK : EDL_NOT_FOUND;
 }
 
 // Appends `text` (length bytes) to buffer[0, size) at *at, counting past the end.
@@ -171,14 +169,10 @@ std::int32_t OtioSpeed(const CClip* clip, EdlRate rate, double* timeScalar) {
 std::int32_t OtioSpeed(const CClip* clip, double* timeScalar) {
     using namespace vantorel::otio;
     if (clip == nullptr || timeScalar == nullptr) return EDL_NULL;
-    const char* json = nullptr;
-    std::size_t length = 0;
-    if (!FindKeptJson(clip->pszComment, &json, &length)) return EDL_NOT_FOUND;
     Arena arena;
     KeptParts parts;
-    const ParseOutcome outcome = ParseKept(json, length, &arena, &parts);
-    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
-    if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
+    const std::int32_t kept = ParseClipKept(*clip, &arena, &parts);
+    if (kept != EDL_OK) return kept;
     const JsonNode* effects = Member(parts.clip, "effects");
     if (effects == nullptr || effects->kind != JsonKind::Array) return EDL_NOT_FOUND;
     for (const JsonNode* effect = effects->First(); effect != nullptr; effect = effect->Next()) {
@@ -204,14 +198,10 @@ std::int32_t OtioMediaUrl(const CClip* clip, char* buffer, std::uint64_t size,
     using namespace vantorel::otio;
     if (clip == nullptr || length == nullptr || (buffer == nullptr && size > 0)) return EDL_NULL;
     *length = 0;
-    const char* json = nullptr;
-    std::size_t jsonLength = 0;
-    if (!FindKeptJson(clip->pszComment, &json, &jsonLength)) return EDL_NOT_FOUND;
     Arena arena;
     KeptParts parts;
-    const ParseOutcome outcome = ParseKept(json, jsonLength, &arena, &parts);
-    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
-    if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
+    const std::int32_t kept = ParseClipKept(*clip, &arena, &parts);
+    if (kept != EDL_OK) return kept;
     const JsonNode* reference = ActiveReference(parts.clip);
     const JsonNode* schema = Member(reference, "OTIO_SCHEMA");
     if (schema == nullptr || schema->kind != JsonKind::String) return EDL_NOT_FOUND;
@@ -268,21 +258,19 @@ std::int32_t OtioMarkerNotes(const CClip* clip, EdlRate rate, char* buffer, std:
     *length = 0;
     const double fps = RateFps(rate);
     if (fps == 0.0) return EDL_BAD_RATE;
-    const char* json = nullptr;
-    std::size_t jsonLength = 0;
-    if (!FindKeptJson(clip->pszComment, &json, &jsonLength)) return EDL_NOT_FOUND;
     Arena arena;
     KeptParts parts;
-    const ParseOutcome outcome = ParseKept(json, jsonLength, &arena, &parts);
-    if (outcome == ParseOutcome::NoMemory) return EDL_NO_MEMORY;
-    if (outcome != ParseOutcome::Ok) return EDL_NOT_FOUND;
+    const std::int32_t kept = ParseClipKept(*clip, &arena, &parts);
+    if (kept != EDL_OK) return kept;
     const JsonNode* markers = Member(parts.clip, "markers");
     if (markers == nullptr || markers->kind != JsonKind::Array) return EDL_NOT_FOUND;
     std::uint64_t at = 0;
     for (const JsonNode* marker = markers->First(); marker != nullptr; marker = marker->Next()) {
         std::int64_t start = 0;
         char timecode[EDL_TIMECODE_SIZE];
-        if (!FrameOf(Member(Member(marker, "marked_range"), "start_time"), fps, &start) ||
+        bool whole = false;
+        if (!NearestFrame(Member(Member(marker, "marked_range"), "start_time"), fps, &start,
+                          &whole) ||
             EdlFormatTimecode(static_cast<std::uint32_t>(start), rate, timecode, sizeof timecode) !=
                 EDL_OK) {
             continue;

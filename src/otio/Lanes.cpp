@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ChainLength.h"
+
 namespace vantorel::otio {
 
 bool IsAudioOnly(const CClip& clip) { return clip.dwVidChan == 0 && clip.dwAudChan != 0; }
@@ -87,15 +89,9 @@ void SetEnd(std::uint64_t* tree, std::uint64_t leaves, std::uint32_t track, std:
 
 std::int32_t Lanes::Place(const CClip* first, const CClip** refused, OtioProblem* problem) {
     std::uint64_t count = 0;
-    const CClip* hare = first;
-    for (const CClip* clip = first; clip != nullptr; clip = clip->pNext) {
-        for (int step = 0; step < 2 && hare != nullptr; ++step) hare = hare->pNext;
-        if (hare != nullptr && hare == clip->pNext) {
-            *refused = clip->pNext;
-            *problem = OtioProblem::ChainLoop;
-            return EDL_UNWRITABLE;
-        }
-        ++count;
+    if (!ChainLength(first, &count, refused)) {
+        *problem = OtioProblem::ChainLoop;
+        return EDL_UNWRITABLE;
     }
     if (count == 0) return EDL_OK;
     // At most one video track a clip.
